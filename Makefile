@@ -1,0 +1,50 @@
+# The whole set-up on a fresh Debian 12 machine: `make run` or `make test`.
+BUILD_DIR ?= build
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+JOBS ?= $(shell nproc)
+HEADLESS = QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
+
+.PHONY: all deps configure build run test bench fuzz screenshots install format clean
+
+all: build
+
+deps:
+	bash scripts/install-deps.sh
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+
+build: configure
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+
+run: build
+	$(BUILD_DIR)/src/kelvara
+
+test: build
+	cd $(BUILD_DIR) && $(HEADLESS) ctest --output-on-failure -j$(JOBS)
+
+bench: build
+	$(HEADLESS) $(BUILD_DIR)/bench/bench_schedulereader
+	$(HEADLESS) bash scripts/bench-startup.sh $(BUILD_DIR)
+
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+	  -DKELVARA_FUZZ=ON -DKELVARA_BUILD_TESTS=OFF -DKELVARA_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_DIR) -j$(JOBS) --target fuzz_schedulereader
+	mkdir -p $(FUZZ_DIR)/corpus
+	cp tests/data/fuzz-seed-*.csv $(FUZZ_DIR)/corpus/
+	$(FUZZ_DIR)/fuzz/fuzz_schedulereader -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+	  -rss_limit_mb=4096 $(FUZZ_DIR)/corpus
+
+screenshots: build
+	bash scripts/screenshots.sh $(BUILD_DIR)
+
+install: build
+	cmake --install $(BUILD_DIR)
+
+format:
+	clang-format -i src/*.cpp src/*.h tests/*.cpp tests/*.h bench/*.cpp fuzz/*.cpp
+
+clean:
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

@@ -1,0 +1,137 @@
+#include "app.h"
+
+#include "appinfo.h"
+#include "defenvironment.h"
+#include "environment.h"
+#include "modelstations.h"
+#include "settingsstore.h"
+#include "system.h"
+#include "toastmessage.h"
+#include "updatechecker.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QSettings>
+
+namespace {
+
+App *theInstance = nullptr;
+
+const QString themeKey = QStringLiteral("color_theme_id");
+const QString scaleKey = QStringLiteral("uiScalling");
+constexpr int defaultScale = 100;
+constexpr int minimumScale = 25;
+constexpr int maximumScale = 200;
+
+// The engine must never delete the members it is handed: they go with App.
+template <typename Member>
+QObject *nativeOwned(Member *member)
+{
+    QQmlEngine::setObjectOwnership(member, QQmlEngine::CppOwnership);
+    return member;
+}
+
+} // namespace
+
+App *App::instance()
+{
+    if (!theInstance) {
+        App *created = new App;
+        theInstance = created;
+    }
+    return theInstance;
+}
+
+App::App()
+    : m_fullVersion(AppInfo::version())
+    , m_buildYear(AppInfo::buildYear())
+    , m_webSite(AppInfo::productPageUrl())
+{
+    m_environment = new Environment(this);
+    qmlRegisterType<DefEnvironment>("com.vostrel.Kelvara.DefEnvironment", 1, 0, "DefEnvironment");
+    qmlRegisterSingletonType<Environment>(
+        "com.vostrel.Kelvara.Environment", 1, 0, "Environment",
+        [](QQmlEngine *, QJSEngine *) { return nativeOwned(App::instance()->environment()); });
+    m_toastMessage = new ToastMessage(this);
+    qmlRegisterSingletonType<ToastMessage>(
+        "com.vostrel.Kelvara.ToastMessage", 1, 0, "ToastMessage",
+        [](QQmlEngine *, QJSEngine *) { return nativeOwned(App::instance()->toastMessage()); });
+    m_system = new System(this);
+    qmlRegisterSingletonType<System>(
+        "com.vostrel.Kelvara.System", 1, 0, "System",
+        [](QQmlEngine *, QJSEngine *) { return nativeOwned(App::instance()->system()); });
+    qmlRegisterType<ModelStations>("com.vostrel.Kelvara.ModelStations", 1, 0, "ModelStations");
+
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(m_environment->dpi() * 1.6);
+    QGuiApplication::setFont(font);
+
+    m_updateChecker = new UpdateChecker(this);
+    connect(m_updateChecker, &UpdateChecker::finished, this, &App::onCheckFinished);
+}
+
+App::~App()
+{
+    // The engine owns the instance it was handed; a later instance() starts afresh.
+    if (theInstance == this)
+        theInstance = nullptr;
+}
+
+int App::colorTheme() const { return QSettings().value(themeKey, 0).toInt(); }
+
+void App::setColorTheme(int theme)
+{
+    QSettings().setValue(themeKey, theme);
+    emit colorThemeChanged(theme);
+}
+
+int App::uiScalling() const
+{
+    const int scale = readSettings(scaleKey, defaultScale).toInt();
+    if (scale >= minimumScale && scale <= maximumScale)
+        return scale;
+    writeSettings(scaleKey, defaultScale);
+    return defaultScale;
+}
+
+void App::setUiScalling(int scalling)
+{
+    writeSettings(scaleKey, scalling);
+    emit uiScallingChanged(scalling);
+}
+
+QString App::colorThemeStr()
+{
+    switch (colorTheme()) {
+    case 0:
+        return QStringLiteral("qrc:/qml/Theme/LightTheme");
+    case 1:
+        return QStringLiteral("qrc:/qml/Theme/DarkTheme");
+    default:
+        QSettings().setValue(themeKey, 0);
+        return QStringLiteral("qrc:/qml/Theme/LightTheme");
+    }
+}
+
+void App::checkUpdates() { m_updateChecker->checkUpdates(); }
+
+void App::startUpdate()
+{
+    m_updateChecker->startUpdate();
+    if (!m_updateChecker->errorString().trimmed().isEmpty())
+        emit errorHappen(m_updateChecker->errorString());
+}
+
+void App::onCheckFinished()
+{
+    const QString &error = m_updateChecker->errorString();
+    if (!error.trimmed().isEmpty()) {
+        emit errorHappen(error);
+        return;
+    }
+    if (m_updateChecker->isNewVersion())
+        emit newVersion();
+    else
+        emit noUpdate();
+}

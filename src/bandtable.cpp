@@ -1,0 +1,48 @@
+#include "bandtable.h"
+
+namespace {
+
+struct Band {
+    double from;
+    double to;
+    const char *label;
+};
+
+constexpr Band bands[] = {
+    {25670, 26100, "11 m"}, {21450, 21850, "13 m"}, {18900, 19020, "15 m"}, {17480, 17900, "16 m"},
+    {15100, 15830, "19 m"}, {13570, 13870, "22 m"}, {11600, 12100, "25 m"}, {9400, 9900, "31 m"},
+    {7200, 7450, "41 m"},   {5900, 6200, "49 m"},   {4750, 4995, "60 m"},   {3900, 4000, "75 m"},
+    {3200, 3400, "90 m"},   {2300, 2495, "120 m"},  {530, 1700, "MW"},      {153, 279, "LW"},
+};
+constexpr int bandCount = int(sizeof(bands) / sizeof(bands[0]));
+
+// Built once so that every record shares the label's storage instead of allocating it.
+const QString *labelStrings()
+{
+    static const QString *labels = [] {
+        auto *strings = new QString[bandCount];
+        for (int i = 0; i < bandCount; ++i)
+            strings[i] = QString::fromLatin1(bands[i].label);
+        return strings;
+    }();
+    return labels;
+}
+
+} // namespace
+
+QString bandLabel(double frequencyKhz)
+{
+    for (int i = 0; i < bandCount; ++i) {
+        if (frequencyKhz >= bands[i].from && frequencyKhz <= bands[i].to)
+            return labelStrings()[i];
+    }
+    return QString();
+}
+
+QStringList bandLabels()
+{
+    QStringList labels;
+    for (int i = 0; i < bandCount; ++i)
+        labels << labelStrings()[i];
+    return labels;
+}

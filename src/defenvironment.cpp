@@ -1,0 +1,6 @@
+#include "defenvironment.h"
+
+DefEnvironment::DefEnvironment(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "stationrecord.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QList>
+#include <QString>
+
+class LanguageTable;
+class QTextCodec;
+
+// Reads the stored schedule and selects the transmissions on the air at a given UTC time.
+class ScheduleReader
+{
+public:
+    ScheduleReader();
+    ~ScheduleReader();
+    ScheduleReader(const ScheduleReader &) = delete;
+    ScheduleReader &operator=(const ScheduleReader &) = delete;
+
+    bool open(const QString &path);
+
+    // The transmissions on the air now, newest line of the file first. An empty stationName
+    // selects every station; otherwise only lines whose trimmed station column equals it.
+    QList<StationRecord> readOnAir(const QString &path, const QString &stationName,
+                                   bool showToast);
+    QList<StationRecord> readOnAir(const QString &path, const QString &stationName,
+                                   bool showToast, const QDateTime &utcNow);
+
+    // 0 after a successful open, -1 after a failed one.
+    int errorCode() const { return m_errorCode; }
+    const QString &errorText() const { return m_errorText; }
+
+private:
+    QString decode(const char *bytes, int size) const;
+
+    int m_errorCode = 0;
+    QString m_errorText;
+    QFile file;
+    LanguageTable *languages;
+    QTextCodec *codec;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDate>
+#include <QVarLengthArray>
+
+// The rules that decide whether one schedule line is on the air: the time window, the days
+// of operation and the date range. Each works on raw bytes (uchar, for the scan) and on
+// UTF-16 code units (ushort, for decoded text) alike, so both give the same answers.
+namespace ScheduleRules {
+
+using Codes = QVarLengthArray<ushort, 64>;
+
+inline bool isSpace(ushort c) { return c == ' ' || (c >= 9 && c <= 13) || c == 0xA0; }
+
+// A decimal whole number as the framework reads one: an optional sign, then digits only.
+template <typename Char>
+bool readWholeNumber(const Char *text, int size, int *value);
+
+// The frequency in kHz: digits with an optional decimal fraction; anything else is 0.
+template <typename Char>
+double readFrequency(const Char *text, int size);
+
+// Start and end of the daily window, each HHmm as a number; end < start runs past midnight.
+// On the air when now lies in the window, ends included. afterMidnight tells that now lies
+// in the part after midnight, which belongs to the previous UTC day.
+bool windowHolds(int start, int end, int now, bool *afterMidnight);
+
+// The days-of-operation column (trimmed here): whether the line runs on the given UTC day.
+template <typename Char>
+bool daysAllow(const Char *text, int size, QDate day);
+
+// Columns 9 and 10 with their [notes] removed.
+struct DateRange {
+    bool restricted = false;
+    int first = 0; // month * 100 + day
+    int last = 0;
+};
+// False when the columns hold something that is neither empty nor a ddmm date.
+template <typename Char>
+bool readDateRange(const Char *first, int firstSize, const Char *last, int lastSize,
+                   DateRange *range);
+bool dateRangeAllows(const DateRange &range, QDate day);
+
+// Column 8 marks an inactive entry with 8 or 98.
+template <typename Char>
+bool isInactiveMark(const Char *text, int size);
+
+} // namespace ScheduleRules

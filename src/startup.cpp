@@ -1,0 +1,76 @@
+#include "startup.h"
+
+#include "app.h"
+#include "appinfo.h"
+#include "documenturlinterceptor.h"
+#include "statusbar.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QTranslator>
+
+namespace {
+
+const QString translationPrefix = QStringLiteral("KelvaraSchedules_");
+
+} // namespace
+
+QStringList translationFileNames(const QStringList &uiLanguages, const QString &folder)
+{
+    QStringList names;
+    for (const QString &language : uiLanguages)
+        names << folder + translationPrefix + QLocale(language).name();
+    return names;
+}
+
+QString loadTranslation(QTranslator &translator, const QStringList &uiLanguages,
+                        const QString &folder)
+{
+    for (const QString &fileName : translationFileNames(uiLanguages, folder)) {
+        if (translator.load(fileName))
+            return fileName;
+    }
+    return QString();
+}
+
+int runApplication(int &argc, char **argv, const QUrl &mainDocument)
+{
+    QCoreApplication::setOrganizationName(AppInfo::organisationName());
+    QCoreApplication::setOrganizationDomain(AppInfo::organisationDomain());
+    QCoreApplication::setApplicationName(AppInfo::applicationName());
+    QCoreApplication::setApplicationVersion(AppInfo::version());
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/res/icons/icon.png")));
+
+    QTranslator translator;
+    if (!loadTranslation(translator, QLocale::system().uiLanguages()).isEmpty())
+        QCoreApplication::installTranslator(&translator);
+
+    int result = 0;
+    {
+        QQmlApplicationEngine engine;
+        DocumentUrlInterceptor interceptor;
+        engine.setUrlInterceptor(&interceptor);
+        App::instance();
+        qmlRegisterType<StatusBar>("StatusBar", 0, 1, "StatusBar");
+        qmlRegisterSingletonType<App>("com.vostrel.Kelvara.App", 1, 0, "App",
+                                      [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                          return App::instance();
+                                      });
+        QObject::connect(
+            &engine, &QQmlApplicationEngine::objectCreated, &application,
+            [mainDocument](QObject *object, const QUrl &url) {
+                if (!object && (url == mainDocument ||
+                                url == DocumentUrlInterceptor::documentFile(mainDocument)))
+                    QCoreApplication::exit(-1);
+            },
+            Qt::QueuedConnection);
+        engine.load(mainDocument);
+        result = QGuiApplication::exec();
+    }
+    return result;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QTranslator;
+
+// The translation files tried for the user's languages, in order of preference.
+QStringList translationFileNames(const QStringList &uiLanguages,
+                                 const QString &folder = QStringLiteral(":/i18n/"));
+
+// Loads the first translation that exists into translator and returns its file name, or an
+// empty text when none does.
+QString loadTranslation(QTranslator &translator, const QStringList &uiLanguages,
+                        const QString &folder = QStringLiteral(":/i18n/"));
+
+// Starts the application with mainDocument as its window and runs it to its end; the result
+// is the process's exit code (-1 when the window cannot be created).
+int runApplication(int &argc, char **argv, const QUrl &mainDocument);

@@ -1,0 +1,72 @@
+#include "updatechecker.h"
+
+#include "appinfo.h"
+#include "filedownloader.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+#include <QUrl>
+#include <QVersionNumber>
+
+UpdateChecker::UpdateChecker(QObject *parent)
+    : QObject(parent)
+    , downloader(new FileDownloader(this))
+    , versionDocumentUrl(AppInfo::versionDocumentUrl())
+{
+    connect(downloader, &FileDownloader::finished, this, [this] { takeResult(); });
+}
+
+void UpdateChecker::checkUpdates()
+{
+    if (downloader->isBusy())
+        return;
+    errorText.clear();
+    newVersionFound = false;
+    downloader->download(versionDocumentUrl);
+}
+
+bool UpdateChecker::isNewer(const QString &published, const QString &own)
+{
+    const QVersionNumber publishedVersion = QVersionNumber::fromString(published);
+    const QVersionNumber ownVersion = QVersionNumber::fromString(own);
+    qDebug() << "You" << ownVersion;
+    qDebug() << "Actual" << publishedVersion;
+    // Trailing zeros name the same release: "1.4.0" is no update for "1.4".
+    const int comparison =
+        QVersionNumber::compare(publishedVersion.normalized(), ownVersion.normalized());
+    qDebug() << "compare" << comparison;
+    return comparison > 0;
+}
+
+void UpdateChecker::takeResult()
+{
+    QString published;
+    if (downloader->error() != 0) {
+        errorText = downloader->errorString();
+    } else {
+        QJsonParseError status;
+        const QJsonDocument document = QJsonDocument::fromJson(downloader->downloadedData(), &status);
+        if (status.error != QJsonParseError::NoError || !document.isObject())
+            errorText = status.errorString();
+        else
+            published = document.object().value(QStringLiteral("current_version")).toString();
+    }
+    if (errorText.trimmed().isEmpty() && isNewer(published, AppInfo::version()))
+        newVersionFound = true;
+    emit finished();
+}
+
+void UpdateChecker::startUpdate()
+{
+    qDebug() << "Start update app ...";
+    errorText.clear();
+    if (QDesktopServices::openUrl(QUrl(AppInfo::downloadPageUrl(), QUrl::TolerantMode))) {
+        QTimer::singleShot(quitDelay, this, [] { QCoreApplication::exit(0); });
+    } else {
+        errorText = QStringLiteral("Error open url with desktop service!");
+    }
+}
