@@ -35,6 +35,15 @@ QString loadTranslation(QTranslator &translator, const QStringList &uiLanguages,
     return QString();
 }
 
+void registerApplicationTypes()
+{
+    qmlRegisterType<StatusBar>("StatusBar", 0, 1, "StatusBar");
+    // The engine takes the application object over and deletes it when it goes.
+    qmlRegisterSingletonType<App>(
+        "com.vostrel.Kelvara.App", 1, 0, "App",
+        [](QQmlEngine *, QJSEngine *) -> QObject * { return App::instance(); });
+}
+
 int runApplication(int &argc, char **argv, const QUrl &mainDocument)
 {
     QCoreApplication::setOrganizationName(AppInfo::organisationName());
@@ -56,11 +65,7 @@ int runApplication(int &argc, char **argv, const QUrl &mainDocument)
         DocumentUrlInterceptor interceptor;
         engine.setUrlInterceptor(&interceptor);
         App::instance();
-        qmlRegisterType<StatusBar>("StatusBar", 0, 1, "StatusBar");
-        qmlRegisterSingletonType<App>("com.vostrel.Kelvara.App", 1, 0, "App",
-                                      [](QQmlEngine *, QJSEngine *) -> QObject * {
-                                          return App::instance();
-                                      });
+        registerApplicationTypes();
         QObject::connect(
             &engine, &QQmlApplicationEngine::objectCreated, &application,
             [mainDocument](QObject *object, const QUrl &url) {

@@ -15,6 +15,9 @@ QStringList translationFileNames(const QStringList &uiLanguages,
 QString loadTranslation(QTranslator &translator, const QStringList &uiLanguages,
                         const QString &folder = QStringLiteral(":/i18n/"));
 
+// Registers the types that the application object does not: StatusBar and App itself.
+void registerApplicationTypes();
+
 // Starts the application with mainDocument as its window and runs it to its end; the result
 // is the process's exit code (-1 when the window cannot be created).
 int runApplication(int &argc, char **argv, const QUrl &mainDocument);
