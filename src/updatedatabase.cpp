@@ -34,18 +34,20 @@ QString UpdateDatabase::seasonFileName(const QDate &day)
     const int lastSunday = weekday == 7 ? day.daysInMonth() : day.daysInMonth() - weekday;
     qDebug() << "last Sunday in Month:" << lastSunday;
 
+    // The B season that began in October of the year before (2099's for January 2100).
+    const int previousYearNumber = (yearNumber + 99) % 100;
     QString letter = QStringLiteral("b");
     int seasonYear = yearNumber;
     switch (day.month()) {
     case 1:
     case 2:
-        seasonYear = yearNumber - 1;
+        seasonYear = previousYearNumber;
         break;
     case 3:
         if (day.day() >= lastSunday)
             letter = QStringLiteral("a");
         else
-            seasonYear = yearNumber - 1;
+            seasonYear = previousYearNumber;
         break;
     case 10:
         if (day.day() < lastSunday)

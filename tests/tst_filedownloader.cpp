@@ -1,0 +1,104 @@
+#include "filedownloader.h"
+#include "httpserver.h"
+#include "testsupport.h"
+
+#include <QSignalSpy>
+
+class TestFileDownloader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void goodReplyIsKeptAndLogged();
+    void emptyBodyIsNoError();
+    void redirectKeepingTheSchemeIsFollowed();
+    void failureIsLoggedAndClearsTheBody();
+    void silentServerTimesOut();
+
+private:
+    void fetch(FileDownloader &downloader, const QString &path);
+    HttpServer server;
+};
+
+void TestFileDownloader::initTestCase() { QVERIFY(server.start()); }
+
+void TestFileDownloader::fetch(FileDownloader &downloader, const QString &path)
+{
+    QSignalSpy finished(&downloader, &FileDownloader::finished);
+    downloader.download(server.url(path));
+    QVERIFY(downloader.isBusy());
+    QVERIFY(finished.wait(10000));
+    QTest::qWait(20);
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!downloader.isBusy());
+}
+
+void TestFileDownloader::goodReplyIsKeptAndLogged()
+{
+    server.setResponse("/good", HttpServer::ok("hello"));
+    FileDownloader downloader;
+    TestSupport::MessageRecorder recorder;
+    fetch(downloader, "/good");
+    QCOMPARE(downloader.downloadedData(), QByteArray("hello"));
+    QCOMPARE(downloader.error(), 0);
+    QCOMPARE(recorder.lines(QtDebugMsg),
+             QStringList({"Download file ... \"" + server.url("/good") + "\"",
+                          "Downloaded file finished \"" + server.url("/good") + "\" size 5"}));
+}
+
+void TestFileDownloader::emptyBodyIsNoError()
+{
+    server.setResponse("/empty", HttpServer::ok(QByteArray()));
+    FileDownloader downloader;
+    TestSupport::MessageRecorder recorder;
+    fetch(downloader, "/empty");
+    QVERIFY(downloader.downloadedData().isEmpty());
+    QCOMPARE(downloader.error(), 0);
+    QVERIFY(recorder.lines(QtDebugMsg).last().endsWith("size 0"));
+}
+
+void TestFileDownloader::redirectKeepingTheSchemeIsFollowed()
+{
+    HttpServer::Response moved;
+    moved.status = 301;
+    moved.reason = "Moved Permanently";
+    moved.headers = {{"Location", server.url("/target").toLatin1()}};
+    server.setResponse("/moved", moved);
+    server.setResponse("/target", HttpServer::ok("arrived"));
+    FileDownloader downloader;
+    fetch(downloader, "/moved");
+    QCOMPARE(downloader.error(), 0);
+    QCOMPARE(downloader.downloadedData(), QByteArray("arrived"));
+}
+
+void TestFileDownloader::failureIsLoggedAndClearsTheBody()
+{
+    server.setResponse("/good", HttpServer::ok("kept for now"));
+    FileDownloader downloader;
+    fetch(downloader, "/good");
+    QCOMPARE(downloader.downloadedData(), QByteArray("kept for now"));
+
+    TestSupport::MessageRecorder recorder;
+    fetch(downloader, "/missing");
+    QCOMPARE(downloader.error(), -1);
+    QVERIFY(downloader.downloadedData().isEmpty());
+    const QString text = "Error transferring " + server.url("/missing") + " - server replied: Not Found";
+    QCOMPARE(downloader.errorString(), text);
+    QCOMPARE(recorder.lines(QtWarningMsg),
+             QStringList{"Error download file \"" + server.url("/missing") + "\" \"" + text + "\""});
+}
+
+void TestFileDownloader::silentServerTimesOut()
+{
+    HttpServer::Response silent;
+    silent.silent = true;
+    server.setResponse("/silent", silent);
+    FileDownloader downloader;
+    downloader.setTransferTimeout(300);
+    fetch(downloader, "/silent");
+    QCOMPARE(downloader.error(), -1);
+    QCOMPARE(downloader.errorString(), "Operation canceled");
+}
+
+KELVARA_TEST_MAIN(TestFileDownloader)
+#include "tst_filedownloader.moc"
