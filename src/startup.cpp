@@ -44,13 +44,26 @@ void registerApplicationTypes()
         [](QQmlEngine *, QJSEngine *) -> QObject * { return App::instance(); });
 }
 
-int runApplication(int &argc, char **argv, const QUrl &mainDocument)
+void configureApplication()
 {
     QCoreApplication::setOrganizationName(AppInfo::organisationName());
     QCoreApplication::setOrganizationDomain(AppInfo::organisationDomain());
     QCoreApplication::setApplicationName(AppInfo::applicationName());
     QCoreApplication::setApplicationVersion(AppInfo::version());
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+}
+
+void prepareEngine(QQmlEngine &engine)
+{
+    static DocumentUrlInterceptor interceptor;
+    engine.setUrlInterceptor(&interceptor);
+    App::instance();
+    registerApplicationTypes();
+}
+
+int runApplication(int &argc, char **argv, const QUrl &mainDocument)
+{
+    configureApplication();
 
     QGuiApplication application(argc, argv);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/res/icons/icon.png")));
@@ -62,10 +75,7 @@ int runApplication(int &argc, char **argv, const QUrl &mainDocument)
     int result = 0;
     {
         QQmlApplicationEngine engine;
-        DocumentUrlInterceptor interceptor;
-        engine.setUrlInterceptor(&interceptor);
-        App::instance();
-        registerApplicationTypes();
+        prepareEngine(engine);
         QObject::connect(
             &engine, &QQmlApplicationEngine::objectCreated, &application,
             [mainDocument](QObject *object, const QUrl &url) {

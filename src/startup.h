@@ -15,8 +15,18 @@ QStringList translationFileNames(const QStringList &uiLanguages,
 QString loadTranslation(QTranslator &translator, const QStringList &uiLanguages,
                         const QString &folder = QStringLiteral(":/i18n/"));
 
+class QQmlEngine;
+
 // Registers the types that the application object does not: StatusBar and App itself.
 void registerApplicationTypes();
+
+// Names the application for the settings store and switches on high-DPI scaling; before the
+// application object exists.
+void configureApplication();
+
+// Readies an engine for the documents: their addresses, the application object and every
+// registered type.
+void prepareEngine(QQmlEngine &engine);
 
 // Starts the application with mainDocument as its window and runs it to its end; the result
 // is the process's exit code (-1 when the window cannot be created).

@@ -1,0 +1,78 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.vostrel.Kelvara.App 1.0
+import "../../Primitives/"
+import "../Stations/"
+
+// Product name, version, rights and the product page.
+Item {
+    id: about
+
+    PageHeader {
+        id: header
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        title: qsTr("About")
+    }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: parent.width - dpi * 6
+        spacing: dpi
+
+        Text {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: currentTheme.foregroundColor
+            font.bold: true
+            font.pixelSize: dpi * 5
+            text: "Kelvara"
+        }
+
+        Text {
+            Layout.fillWidth: true
+            text: " "
+        }
+
+        Text {
+            objectName: "versionLine"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: currentTheme.foregroundColor
+            font.pixelSize: fontSize
+            text: qsTr("Version: ") + App.fullVersion
+        }
+
+        Text {
+            objectName: "rightsLine"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: currentTheme.foregroundColor
+            font.pixelSize: fontSize
+            text: qsTr("Copyright © VOSTREL ") + App.buildYear
+        }
+
+        Text {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: currentTheme.foregroundColor
+            font.pixelSize: fontSize
+            text: qsTr("Schedule data: the EiBi shortwave schedules")
+        }
+
+        WebLink {
+            id: webLink
+            objectName: "webLink"
+            Layout.fillWidth: true
+            font.pixelSize: fontSize
+            url: App.webSite
+            text: "<html><a href=\"" + App.webSite + "\">" + App.webSite + "</a></html>"
+        }
+    }
+}

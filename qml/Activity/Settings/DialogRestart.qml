@@ -1,0 +1,19 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../../Primitives/"
+
+WindowDialog {
+    id: dialogRestart
+
+    title: qsTr("Restart")
+    standardButtons: Dialog.Ok
+    onClosed: Qt.quit()
+
+    Text {
+        width: Math.min(implicitWidth, dialogRestart.width - dpi * 10)
+        wrapMode: Text.Wrap
+        font.pixelSize: fontSize
+        color: currentTheme.foregroundColor
+        text: qsTr("Changes to the settings will take effect after restarting Kelvara")
+    }
+}

@@ -1,0 +1,125 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Qt.labs.settings 1.0
+import com.vostrel.Kelvara.App 1.0
+import com.vostrel.Kelvara.DefEnvironment 1.0
+import com.vostrel.Kelvara.Environment 1.0
+import "../Stations/"
+
+// Colour theme and interface scale.
+Item {
+    id: settingsActivity
+
+    PageHeader {
+        id: header
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        title: qsTr("Settings")
+    }
+
+    Flickable {
+        id: flickable
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, dpi * 90)
+        flickableDirection: Flickable.VerticalFlick
+        contentHeight: Math.max(content.height, height)
+        clip: true
+
+        Column {
+            id: content
+            width: parent.width
+
+            Item {
+                id: themeRow
+                width: parent.width
+                height: themeColumn.implicitHeight + dpi * 6
+
+                ColumnLayout {
+                    id: themeColumn
+                    anchors.fill: parent
+                    anchors.margins: dpi * 3
+                    spacing: dpi * 1
+
+                    Label {
+                        text: qsTr("Theme")
+                        font.bold: true
+                        font.pixelSize: fontSize
+                        color: currentTheme.foregroundColor
+                    }
+
+                    Label {
+                        id: themeLine
+                        objectName: "themeLine"
+                        Layout.fillWidth: true
+                        text: App.colorThemeStr()
+                        font.pixelSize: fontSize
+                        color: currentTheme.foregroundColor
+                        elide: Text.ElideMiddle
+                    }
+                }
+
+                MouseArea {
+                    objectName: "themeRow"
+                    anchors.fill: parent
+                    onClicked: dialogTheme.open()
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: visible ? scaleRow.implicitHeight + dpi * 6 : 0
+                visible: Environment.deviceType() === DefEnvironment.DESKTOP
+                enabled: visible
+
+                RowLayout {
+                    id: scaleRow
+                    anchors.fill: parent
+                    anchors.margins: dpi * 3
+                    spacing: dpi * 1
+
+                    Label {
+                        text: qsTr("UI Scalling")
+                        font.bold: true
+                        font.pixelSize: fontSize
+                        color: currentTheme.foregroundColor
+                    }
+
+                    ComboBox {
+                        id: scaleList
+                        objectName: "scaleList"
+                        Layout.fillWidth: true
+                        Layout.rightMargin: dpi * 2
+                        font.pixelSize: fontSize
+                        model: ["25%", "50%", "75%", "100%", "125%", "150%", "175%", "200%"]
+                        Component.onCompleted: currentIndex = Math.floor((App.uiScalling - 25) / 25)
+                        onActivated: {
+                            App.uiScalling = 25 + 25 * index
+                            dialogRestart.open()
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                width: parent.width
+                height: dpi * 0.3
+                color: Qt.rgba(0, 0, 0, 0.15)
+            }
+        }
+    }
+
+    DialogTheme {
+        id: dialogTheme
+        objectName: "dialogTheme"
+        onThemeApplied: themeLine.text = path
+    }
+
+    DialogRestart {
+        id: dialogRestart
+        objectName: "dialogRestart"
+    }
+}

@@ -1,0 +1,15 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// A window dialog whose body is one wrapping text.
+WindowDialog {
+    property alias text: body.text
+
+    Label {
+        id: body
+        width: parent.width
+        wrapMode: Text.Wrap
+        color: currentTheme.foregroundColor
+        font.pixelSize: fontSize
+    }
+}

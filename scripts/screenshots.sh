@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots of the real application under a virtual display, with the
+# bundled season schedule at a fixed time. Usage: scripts/screenshots.sh [build folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+probe="$build/tests/screenshot_probe"
+out=docs
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# scene theme scale width height file
+shots=(
+  "main 0 100 480 700 on-the-air-light.png"
+  "main 1 100 480 700 on-the-air-dark.png"
+  "filtered 0 100 480 700 one-station.png"
+  "stations 0 100 480 700 stations.png"
+  "settings 1 100 480 700 settings-dark.png"
+  "about 0 100 480 700 about.png"
+  "main 0 150 1280 800 on-the-air-wide-150.png"
+)
+for shot in "${shots[@]}"; do
+  read -r scene theme scale width height file <<<"$shot"
+  home="$work/$file"
+  mkdir -p "$home/data/VOSTREL/Kelvara" "$home/config/VOSTREL"
+  cp tests/data/sked-a26.csv "$home/data/VOSTREL/Kelvara/eibi.csv"
+  printf 'color_theme_id=%s\nwin_width=%s\nwin_height=%s\n\n[user]\nuiScalling=%s\n' \
+    "$theme" "$width" "$height" "$scale" >"$home/config/VOSTREL/Kelvara.conf"
+  HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" TZ=UTC \
+    FAKETIME_DONT_FAKE_MONOTONIC=1 QT_QUICK_BACKEND=software \
+    xvfb-run -a -s "-screen 0 1400x900x24" faketime -f "@2026-06-13 14:10:00" \
+    "$probe" "$out/$file" "$scene" >/dev/null 2>&1
+  echo "$out/$file"
+done

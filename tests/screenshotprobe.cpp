@@ -1,0 +1,62 @@
+// Starts the real main window, brings it to a scene and saves a picture of it. Used by the
+// screenshot script under a virtual display.
+#include "modelstations.h"
+#include "startup.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace {
+
+// Runs a statement in the main window's own scope, where its ids are known.
+void run(QObject *root, const QString &statement)
+{
+    QQmlExpression expression(qmlContext(root), root, statement);
+    expression.evaluate();
+    if (expression.hasError())
+        qWarning() << expression.error();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 3)
+        return 2;
+    configureApplication();
+    QGuiApplication application(argc, argv);
+    const QString output = QString::fromLocal8Bit(argv[1]);
+    const QString scene = QString::fromLocal8Bit(argv[2]);
+
+    QQmlApplicationEngine engine;
+    prepareEngine(engine);
+    engine.load(QUrl(QStringLiteral("qrc:/qml/main")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    QObject *root = window;
+    auto *model = root->findChild<ModelStations *>("modelStations");
+
+    QTimer::singleShot(1500, [&] {
+        if (scene == QLatin1String("filtered"))
+            model->updateModel(model->getStationsList().value(model->getStationsList().size() / 3), false);
+        else if (scene == QLatin1String("stations"))
+            run(root, "stackView.push(viewStations)");
+        else if (scene == QLatin1String("settings"))
+            run(root, "stackView.push(viewSettings)");
+        else if (scene == QLatin1String("about"))
+            run(root, "stackView.push(viewAbout)");
+        else if (scene == QLatin1String("menu"))
+            run(root, "stackView.currentItem.children[1].released()");
+    });
+    QTimer::singleShot(3000, [&] {
+        window->grabWindow().save(output);
+        QCoreApplication::quit();
+    });
+    return QGuiApplication::exec();
+}
