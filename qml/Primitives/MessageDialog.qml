@@ -3,11 +3,13 @@ import QtQuick.Controls 2.15
 
 // A window dialog whose body is one wrapping text.
 WindowDialog {
+    id: dialog
+
     property alias text: body.text
 
     Label {
         id: body
-        width: parent.width
+        width: dialog.availableWidth
         wrapMode: Text.Wrap
         color: currentTheme.foregroundColor
         font.pixelSize: fontSize

@@ -1,0 +1,51 @@
+import QtQuick 2.15
+import QtTest 1.15
+import com.vostrel.Kelvara.App 1.0
+import "qrc:/qml/Activity/About/"
+
+Harness {
+    id: applicationWindow
+
+    About {
+        id: about
+        anchors.fill: parent
+    }
+
+    TestCase {
+        name: "About"
+        when: windowShown
+
+        function findNamed(item, name) {
+            if (item.objectName === name)
+                return item
+            for (var i = 0; i < item.children.length; ++i) {
+                var found = findNamed(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function test_texts() {
+            compare(findNamed(about, "versionLine").text, "Version: 1.4")
+            verify(findNamed(about, "rightsLine").text.endsWith("2022"))
+        }
+
+        function test_linkColoursAndOpenedPage() {
+            var link = findNamed(about, "webLink")
+            compare(String(link.linkColor), "#16689f")
+            var before = urlRecorder.opened.length
+            // A press beside the letters of the link still counts.
+            mousePress(link, 2, link.height / 2)
+            compare(String(link.linkColor), "#2f41a5")
+            mouseRelease(link, 2, link.height / 2)
+            compare(String(link.linkColor), "#3f51b5")
+            compare(urlRecorder.opened.length, before + 1)
+            compare(urlRecorder.opened[before], App.webSite)
+            verify(App.webSite.endsWith("/kelvara"))
+            mouseClick(link, link.width / 2, link.height / 2)
+            compare(urlRecorder.opened.length, before + 2)
+            compare(String(link.linkColor), "#3f51b5")
+        }
+    }
+}

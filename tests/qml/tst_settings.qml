@@ -1,0 +1,104 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.12
+import QtTest 1.15
+import StatusBar 0.1
+import com.vostrel.Kelvara.App 1.0
+import "qrc:/qml/Activity/Settings/"
+
+Harness {
+    id: applicationWindow
+
+    StatusBar {
+        id: statusBar
+    }
+
+    Component {
+        id: pageComponent
+        SettingsActivity {
+            anchors.fill: parent
+        }
+    }
+
+    TestCase {
+        name: "SettingsActivity"
+        when: windowShown
+
+        // Finds a descendant by object name, through items, popups and their contents.
+        function findNamed(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            var kids = item.data !== undefined ? item.data : []
+            for (var i = 0; i < kids.length; ++i) {
+                var found = findNamed(kids[i], name)
+                if (found)
+                    return found
+            }
+            if (item.contentItem !== undefined && item.contentItem !== item)
+                return findNamed(item.contentItem, name)
+            return null
+        }
+
+        function test_scaleIndex_data() {
+            return [
+                { tag: "25", scale: 25, index: 0, text: "25%" },
+                { tag: "100", scale: 100, index: 3, text: "100%" },
+                { tag: "110 is not a step", scale: 110, index: 3, text: "100%" },
+                { tag: "200", scale: 200, index: 7, text: "200%" },
+            ]
+        }
+
+        function test_scaleIndex(data) {
+            App.uiScalling = data.scale
+            var page = createTemporaryObject(pageComponent, applicationWindow)
+            var list = findNamed(page, "scaleList")
+            verify(list)
+            verify(list.visible)
+            compare(list.currentIndex, data.index)
+            compare(list.displayText, data.text)
+            App.uiScalling = 100
+        }
+
+        function test_choosingAScaleStoresItAndAsksForARestart() {
+            App.uiScalling = 100
+            var page = createTemporaryObject(pageComponent, applicationWindow)
+            var list = findNamed(page, "scaleList")
+            var restart = findNamed(page, "dialogRestart")
+            list.activated(5)
+            compare(App.uiScalling, 150)
+            tryCompare(restart, "opened", true)
+            compare(restart.title, "Restart")
+            App.uiScalling = 100
+        }
+
+        function test_darkThemeAppliesAtOnce() {
+            App.colorTheme = 0
+            var page = createTemporaryObject(pageComponent, applicationWindow)
+            var line = findNamed(page, "themeLine")
+            compare(line.text, "qrc:/qml/Theme/LightTheme")
+            var dialog = findNamed(page, "dialogTheme")
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            var dark = findNamed(dialog, "darkButton")
+            verify(dark)
+            mousePress(dark, dark.width / 2, dark.height / 2)
+            compare(App.colorTheme, 1)
+            compare(line.text, "qrc:/qml/Theme/DarkTheme")
+            compare(String(applicationWindow.currentTheme.backgroundColor), "#2d2d2d")
+            compare(applicationWindow.currentTheme.theme, Material.Dark)
+            compare(String(statusBar.color), "#2d2d2d")
+            verify(dialog.visible)
+            mouseRelease(dark, dark.width / 2, dark.height / 2)
+            var light = findNamed(dialog, "lightButton")
+            mousePress(light, light.width / 2, light.height / 2)
+            mouseRelease(light, light.width / 2, light.height / 2)
+            compare(App.colorTheme, 0)
+            compare(line.text, "qrc:/qml/Theme/LightTheme")
+            compare(String(applicationWindow.currentTheme.backgroundColor), "#fcfcfc")
+            dialog.accept()
+            tryCompare(dialog, "visible", false)
+        }
+    }
+}

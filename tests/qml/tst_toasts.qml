@@ -1,0 +1,52 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "qrc:/qml/Primitives/Toastr/"
+
+Harness {
+    id: root
+
+    ToastManager {
+        id: toastManager
+    }
+
+    Component {
+        id: toastComponent
+        Toast {}
+    }
+
+    TestCase {
+        name: "Toasts"
+        when: windowShown
+
+        function test_newestOnTopEachGoneAfterItsTime() {
+            toastManager.show("first")
+            wait(200)
+            toastManager.show("second")
+            toastManager.show("third\nwith a second line")
+            compare(toastManager.count, 3)
+            compare(toastManager.model.get(0).text, "third\nwith a second line")
+            compare(toastManager.model.get(2).text, "first")
+            wait(400)
+            var top = toastManager.itemAtIndex(0)
+            var bottom = toastManager.itemAtIndex(2)
+            verify(top.y < bottom.y)
+            verify(top.opacity > 0.5)
+            // The first goes about 5 s after its own call, the others 200 ms later.
+            tryCompare(toastManager, "count", 2, 5500)
+            compare(toastManager.model.get(0).text, "third\nwith a second line")
+            compare(toastManager.model.get(1).text, "second")
+            tryCompare(toastManager, "count", 0, 1500)
+        }
+
+        function test_durationHasAFloor() {
+            var toast = createTemporaryObject(toastComponent, root)
+            toast.show("short", 100)
+            compare(toast.time, 600)
+            toast.show("longer", 2000)
+            compare(toast.time, 2000)
+            toast.show("default")
+            compare(toast.time, 5000)
+            compare(toast.text, "default")
+        }
+    }
+}
