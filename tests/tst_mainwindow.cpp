@@ -1,0 +1,211 @@
+// The real main window against a season's schedule at a fixed instant (the process runs under
+// faketime): the main road, navigation between the pages, and what persists over a restart.
+#include "app.h"
+#include "bandtable.h"
+#include "modelstations.h"
+#include "startup.h"
+#include "testsupport.h"
+#include "toastmessage.h"
+#include "updatedatabase.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSignalSpy>
+
+namespace {
+
+// The records on the air on Saturday 2026-06-13 at 14:10 UTC.
+constexpr int onAirCount = 503;
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void listShowsTheRowsUnderBandHeadings();
+    void rowArrowNarrowsToOneStation();
+    void stationsPageChoosesOneStation();
+    void sizeAndScrollOffsetPersistThroughARestart();
+
+private:
+    void start();
+    void stop();
+    QVariant evaluate(const QString &expression);
+    QQuickItem *item(const char *name) const;
+    QList<QQuickItem *> visibleItems(QQuickItem *list, const char *name) const;
+
+    QScopedPointer<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+    ModelStations *model = nullptr;
+    QStringList qmlWarnings;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QCOMPARE(QDateTime::currentDateTimeUtc().date(), QDate(2026, 6, 13));
+    TestSupport::writeFile(UpdateDatabase::databasePath(),
+                           TestSupport::readFile(TestSupport::dataPath("sked-a26.csv")));
+    start();
+}
+
+void TestMainWindow::cleanup()
+{
+    QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+}
+
+void TestMainWindow::start()
+{
+    engine.reset(new QQmlApplicationEngine);
+    prepareEngine(*engine);
+    connect(engine.data(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
+        for (const QQmlError &warning : warnings)
+            qmlWarnings << warning.toString();
+    });
+    engine->load(QUrl("qrc:/qml/main"));
+    QCOMPARE(engine->rootObjects().size(), 1);
+    window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+    QVERIFY(window);
+    QCOMPARE(window->title(), "Kelvara");
+    model = window->findChild<ModelStations *>("modelStations");
+    QVERIFY(model);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(model->rowCount(), onAirCount);
+}
+
+void TestMainWindow::stop()
+{
+    engine.reset();
+    window = nullptr;
+    model = nullptr;
+}
+
+QVariant TestMainWindow::evaluate(const QString &statement)
+{
+    QQmlExpression expression(qmlContext(window), window, statement);
+    const QVariant result = expression.evaluate();
+    if (expression.hasError())
+        qmlWarnings << expression.error().toString();
+    return result;
+}
+
+QQuickItem *TestMainWindow::item(const char *name) const
+{
+    return window->findChild<QQuickItem *>(name);
+}
+
+QList<QQuickItem *> TestMainWindow::visibleItems(QQuickItem *list, const char *name) const
+{
+    // Delegates belong to the list's visual tree, not to its object tree.
+    QList<QQuickItem *> found;
+    QList<QQuickItem *> pending = list->childItems();
+    while (!pending.isEmpty()) {
+        QQuickItem *candidate = pending.takeFirst();
+        if (candidate->objectName() == QLatin1String(name) && candidate->isVisible())
+            found << candidate;
+        pending << candidate->childItems();
+    }
+    std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
+        return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+    });
+    return found;
+}
+
+void TestMainWindow::listShowsTheRowsUnderBandHeadings()
+{
+    QQuickItem *list = item("listViewOnAir");
+    QVERIFY(list);
+    QCOMPARE(list->property("count").toInt(), onAirCount);
+    QCOMPARE(list->property("section").value<QObject *>()->property("property").toString(), "mBand");
+    // The schedule runs by frequency, so the rows run from the shortest band down.
+    const QStringList bands = bandLabels();
+    QCOMPARE(model->data(model->index(0), ModelStations::BandRole).toString(), "11 m");
+    for (int row = 1; row < onAirCount; ++row) {
+        QVERIFY(bands.indexOf(model->data(model->index(row), ModelStations::BandRole).toString()) >=
+                bands.indexOf(model->data(model->index(row - 1), ModelStations::BandRole).toString()));
+    }
+    QVERIFY(!visibleItems(list, "rowArrow").isEmpty());
+    QVERIFY(!item("backButton")->isVisible());
+}
+
+void TestMainWindow::rowArrowNarrowsToOneStation()
+{
+    QQuickItem *list = item("listViewOnAir");
+    QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
+    const QString station = model->data(model->index(0), ModelStations::NameRole).toString();
+    const QList<QQuickItem *> arrows = visibleItems(list, "rowArrow");
+    QVERIFY(!arrows.isEmpty());
+    QVERIFY(QMetaObject::invokeMethod(arrows.first(), "released"));
+    QVERIFY(model->property("enabledFilter").toBool());
+    QVERIFY(model->rowCount() < onAirCount);
+    for (int row = 0; row < model->rowCount(); ++row)
+        QCOMPARE(model->data(model->index(row), ModelStations::NameRole).toString().trimmed(), station);
+    QTRY_VERIFY(item("backButton")->isVisible());
+    QTRY_VERIFY(visibleItems(list, "rowArrow").isEmpty());
+    QCOMPARE(list->property("count").toInt(), model->rowCount());
+
+    QVERIFY(QMetaObject::invokeMethod(item("backButton"), "released"));
+    QVERIFY(!model->property("enabledFilter").toBool());
+    QCOMPARE(model->rowCount(), onAirCount);
+    QTRY_VERIFY(!item("backButton")->isVisible());
+    QCOMPARE(toasts.size(), 0);
+}
+
+void TestMainWindow::stationsPageChoosesOneStation()
+{
+    evaluate("stackView.push(viewStations, {\"focus\": \"true\"})");
+    QTRY_VERIFY(item("listViewStations"));
+    QQuickItem *stations = item("listViewStations");
+    const QStringList names = model->getStationsList();
+    QCOMPARE(stations->property("count").toInt(), names.size());
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(names, sorted);
+
+    QTRY_VERIFY(!visibleItems(stations, "stationArrow").isEmpty());
+    QVERIFY(QMetaObject::invokeMethod(visibleItems(stations, "stationArrow").first(), "released"));
+    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 3);
+    QTRY_VERIFY(item("listViewStation"));
+    QVERIFY(model->property("enabledFilter").toBool());
+    QCOMPARE(item("listViewStation")->property("count").toInt(), model->rowCount());
+    for (int row = 0; row < model->rowCount(); ++row)
+        QCOMPARE(model->data(model->index(row), ModelStations::NameRole).toString().trimmed(), names.first());
+
+    evaluate("stackView.pop()");
+    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 2);
+    QVERIFY(model->property("enabledFilter").toBool());
+    evaluate("stackView.pop()");
+    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
+    QVERIFY(!model->property("enabledFilter").toBool());
+    QCOMPARE(model->rowCount(), onAirCount);
+}
+
+void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart()
+{
+    window->resize(640, 820);
+    QQuickItem *list = item("listViewOnAir");
+    list->setProperty("contentY", 2400.0);
+    QTRY_COMPARE(window->width(), 640);
+    // The window's size is stored a moment after it changes; the offset when the list goes.
+    QTest::qWait(800);
+    stop();
+    {
+        QSettings settings;
+        QCOMPARE(settings.value("win_width").toInt(), 640);
+        QCOMPARE(settings.value("win_height").toInt(), 820);
+        QCOMPARE(settings.value("listViewOnAirContY").toInt(), 2400);
+    }
+    start();
+    QCOMPARE(window->width(), 640);
+    QCOMPARE(window->height(), 820);
+    QTRY_COMPARE(item("listViewOnAir")->property("contentY").toDouble(), 2400.0);
+}
+
+KELVARA_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
