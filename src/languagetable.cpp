@@ -1,9 +1,7 @@
 #include "languagetable.h"
 
-#include <QDebug>
+#include "logging.h"
 
-#include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -576,15 +574,6 @@ QString shortName(const QString &description)
     return word.trimmed();
 }
 
-int compareCode(const QByteArray &entry, QLatin1String code)
-{
-    const int common = std::min(entry.size(), code.size());
-    const int result = common == 0 ? 0 : std::memcmp(entry.constData(), code.data(), size_t(common));
-    if (result != 0)
-        return result;
-    return entry.size() - code.size();
-}
-
 } // namespace
 
 LanguageTable::LanguageTable()
@@ -598,10 +587,14 @@ LanguageTable::LanguageTable()
     for (auto it = descriptions.cbegin(); it != descriptions.cend(); ++it)
         names.insert(it.key(), shortName(it.value()));
 
+    codeBytes.reserve(names.size());
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
         const QString found = names.value(it.key());
-        if (!found.isEmpty() && (byteIndex.isEmpty() || byteIndex.last().first != it.key().toLatin1()))
-            byteIndex.append(qMakePair(it.key().toLatin1(), found));
+        if (found.isEmpty())
+            continue;
+        codeBytes.append(it.key().toLatin1());
+        const QByteArray &bytes = codeBytes.last();
+        byteIndex.emplace(std::string_view(bytes.constData(), size_t(bytes.size())), found);
     }
 }
 
@@ -615,18 +608,21 @@ QString LanguageTable::name(const QString &code) const
 
 QString LanguageTable::name(QLatin1String code) const
 {
-    auto it = std::lower_bound(byteIndex.cbegin(), byteIndex.cend(), code,
-                               [](const QPair<QByteArray, QString> &entry, QLatin1String key) {
-                                   return compareCode(entry.first, key) < 0;
-                               });
-    if (it != byteIndex.cend() && compareCode(it->first, code) == 0)
+    const auto it = byteIndex.find(std::string_view(code.data(), size_t(code.size())));
+    if (it != byteIndex.end())
         return it->second;
-    return unknown(QString(code));
+    warnQuoted("************** Unknown language code", code);
+    return unknownName();
 }
 
 QString LanguageTable::unknown(const QString &code) const
 {
-    qWarning() << "************** Unknown language code" << code;
+    warnQuoted("************** Unknown language code", code);
+    return unknownName();
+}
+
+const QString &LanguageTable::unknownName()
+{
     static const QString unknownText = QStringLiteral("Unknown");
     return unknownText;
 }

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QVector>
 
+#include <string_view>
+#include <unordered_map>
+
 // The schedule data set's language codes and the short names that the pages show.
 class LanguageTable
 {
@@ -19,9 +22,11 @@ public:
 
 private:
     QString unknown(const QString &code) const;
+    static const QString &unknownName();
 
     QMultiMap<QString, QString> descriptions;
     QMultiMap<QString, QString> names;
-    // The non-empty entries of names, sorted by code, for the byte look-up.
-    QVector<QPair<QByteArray, QString>> byteIndex;
+    // The non-empty entries of names by their code's bytes, for the byte look-up.
+    QVector<QByteArray> codeBytes;
+    std::unordered_map<std::string_view, QString> byteIndex;
 };

@@ -44,13 +44,62 @@ Field trimmed(Field field)
 
 // "1400" reads 14:00. Pieces shorter than two characters are padded with blanks before the
 // colon, as inserting past the end of a text does.
-QString timeText(Field piece)
+void appendClock(QChar *&out, Field piece)
 {
-    QString text = QString::fromLatin1(reinterpret_cast<const char *>(piece.data), piece.size);
-    if (text.size() < 2)
-        text = text.leftJustified(2, QLatin1Char(' '));
-    text.insert(2, QLatin1Char(':'));
+    for (int i = 0; i < 2; ++i)
+        *out++ = QLatin1Char(i < piece.size ? char(piece.data[i]) : ' ');
+    *out++ = QLatin1Char(':');
+    for (int i = 2; i < piece.size; ++i)
+        *out++ = QLatin1Char(char(piece.data[i]));
+}
+
+QString timeText(Field start, Field end)
+{
+    QString text(qMax(start.size, 2) + qMax(end.size, 2) + 5, Qt::Uninitialized);
+    QChar *out = text.data();
+    appendClock(out, start);
+    *out++ = QLatin1Char(' ');
+    *out++ = QLatin1Char('-');
+    *out++ = QLatin1Char(' ');
+    appendClock(out, end);
     return text;
+}
+
+bool isDigit(uchar c) { return uchar(c - '0') < 10; }
+
+// The next ";" in [from, to), or to. Eight bytes at a time: fields are short, lines many.
+const uchar *nextSemicolon(const uchar *from, const uchar *to)
+{
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highs = 0x8080808080808080ULL;
+    constexpr quint64 semicolons = ones * ';';
+    while (to - from >= 8) {
+        quint64 word;
+        std::memcpy(&word, from, sizeof word);
+        const quint64 match = word ^ semicolons;
+        const quint64 zeros = (match - ones) & ~match & highs;
+        if (zeros)
+            return from + (__builtin_ctzll(zeros) >> 3);
+        from += 8;
+    }
+    while (from < to && *from != ';')
+        ++from;
+    return from;
+}
+
+// Empty, blank, or one bracketed note such as "[0923]": no date at all.
+bool holdsNoDate(Field field)
+{
+    field = trimmed(field);
+    if (field.size == 0)
+        return true;
+    if (field.data[0] != '[' || field.data[field.size - 1] != ']')
+        return false;
+    for (int i = 1; i < field.size - 1; ++i) {
+        if (field.data[i] == '[' || field.data[i] == ']')
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -131,67 +180,99 @@ QList<StationRecord> ScheduleReader::readOnAir(const QString &path, const QStrin
     line = line ? line + 1 : end; // the header line is never data
 
     Field fields[minimumFields];
-    while (line < end) {
-        const uchar *newline = static_cast<const uchar *>(std::memchr(line, '\n', size_t(end - line)));
-        const uchar *lineEnd = newline ? newline : end;
-        const uchar *next = newline ? newline + 1 : end;
-        if (newline && lineEnd > line && lineEnd[-1] == '\r')
-            --lineEnd;
-
-        int fieldCount = 0;
-        const uchar *fieldStart = line;
-        while (fieldCount < minimumFields) {
-            const uchar *separator = static_cast<const uchar *>(
-                std::memchr(fieldStart, ';', size_t(lineEnd - fieldStart)));
-            const uchar *fieldEnd = separator ? separator : lineEnd;
-            fields[fieldCount++] = Field{fieldStart, int(fieldEnd - fieldStart)};
-            if (!separator)
+    // Cuts the line into its first eleven fields; the result is the number of fields, at most
+    // eleven (the rest are never read).
+    auto cut = [&fields](const uchar *begin, const uchar *finish) {
+        int count = 0;
+        const uchar *start = begin;
+        while (count < minimumFields) {
+            const uchar *separator = nextSemicolon(start, finish);
+            fields[count++] = Field{start, int(separator - start)};
+            if (separator == finish)
                 break;
-            fieldStart = separator + 1;
+            start = separator + 1;
         }
-        const uchar *thisLine = line;
-        line = next;
-        if (fieldCount < minimumFields)
-            continue;
-
-        ScheduleRules::DateRange dateRange;
-        if (!ScheduleRules::readDateRange(fields[9].data, fields[9].size, fields[10].data,
+        return count;
+    };
+    // The checks that come before the time window: enough fields, readable date columns, an
+    // active entry, the chosen station.
+    ScheduleRules::DateRange dateRange;
+    auto isCandidate = [&](const uchar *begin, const uchar *finish) {
+        if (cut(begin, finish) < minimumFields)
+            return false;
+        if (!(holdsNoDate(fields[9]) && holdsNoDate(fields[10])) &&
+            !ScheduleRules::readDateRange(fields[9].data, fields[9].size, fields[10].data,
                                           fields[10].size, &dateRange))
-            continue;
-        if (ScheduleRules::isInactiveMark(fields[8].data, fields[8].size))
-            continue;
+            return false;
+        if (fields[8].size != 0 && ScheduleRules::isInactiveMark(fields[8].data, fields[8].size))
+            return false;
         if (!stationName.isEmpty()) {
             const Field station = trimmed(fields[4]);
             if (decode(reinterpret_cast<const char *>(station.data), station.size) != stationName)
-                continue;
+                return false;
         }
+        return true;
+    };
 
-        const Field window = fields[1];
-        const uchar *firstDash =
-            static_cast<const uchar *>(std::memchr(window.data, '-', size_t(window.size)));
+    while (line < end) {
+        const uchar *newline = static_cast<const uchar *>(std::memchr(line, '\n', size_t(end - line)));
+        const uchar *lineEnd = newline ? newline : end;
+        const uchar *thisLine = line;
+        line = newline ? newline + 1 : end;
+        if (newline && lineEnd > thisLine && lineEnd[-1] == '\r')
+            --lineEnd;
+
+        // The time window is tested first, on the raw bytes: it rejects most lines. Whatever
+        // the order, a line is reported or kept exactly as the checks in their order decide.
+        const uchar *windowStart = nextSemicolon(thisLine, lineEnd);
+        if (windowStart == lineEnd)
+            continue; // a single field
+        ++windowStart;
+        const uchar *windowEnd = nextSemicolon(windowStart, lineEnd);
+        const Field window{windowStart, int(windowEnd - windowStart)};
         Field startPiece = window;
         Field endPiece = window;
-        if (firstDash) {
-            startPiece.size = int(firstDash - window.data);
-            const uchar *lastDash = window.data + window.size - 1;
-            while (*lastDash != '-')
-                --lastDash;
-            endPiece = Field{lastDash + 1, int(window.data + window.size - lastDash - 1)};
-        }
         int start = 0;
         int finish = 0;
-        if (!ScheduleRules::readWholeNumber(startPiece.data, startPiece.size, &start) ||
-            !ScheduleRules::readWholeNumber(endPiece.data, endPiece.size, &finish)) {
-            const QString wholeLine =
-                decode(reinterpret_cast<const char *>(thisLine), int(lineEnd - thisLine));
-            qWarning() << "Error parse time!" << wholeLine.split(QLatin1Char(';'));
+        bool timeRead = false;
+        const uchar *w = window.data;
+        if (window.size == 9 && w[4] == '-' && isDigit(w[0]) && isDigit(w[1]) && isDigit(w[2]) &&
+            isDigit(w[3]) && isDigit(w[5]) && isDigit(w[6]) && isDigit(w[7]) && isDigit(w[8])) {
+            // The usual HHmm-HHmm, read at once.
+            startPiece.size = 4;
+            endPiece = Field{w + 5, 4};
+            start = (w[0] - '0') * 1000 + (w[1] - '0') * 100 + (w[2] - '0') * 10 + (w[3] - '0');
+            finish = (w[5] - '0') * 1000 + (w[6] - '0') * 100 + (w[7] - '0') * 10 + (w[8] - '0');
+            timeRead = true;
+        } else {
+            if (const uchar *firstDash = static_cast<const uchar *>(
+                    std::memchr(window.data, '-', size_t(window.size)))) {
+                startPiece.size = int(firstDash - window.data);
+                const uchar *lastDash = window.data + window.size - 1;
+                while (*lastDash != '-')
+                    --lastDash;
+                endPiece = Field{lastDash + 1, int(window.data + window.size - lastDash - 1)};
+            }
+            timeRead = ScheduleRules::readWholeNumber(startPiece.data, startPiece.size, &start) &&
+                       ScheduleRules::readWholeNumber(endPiece.data, endPiece.size, &finish);
+        }
+        if (!timeRead) {
+            if (isCandidate(thisLine, lineEnd)) {
+                const QString wholeLine =
+                    decode(reinterpret_cast<const char *>(thisLine), int(lineEnd - thisLine));
+                qWarning() << "Error parse time!" << wholeLine.split(QLatin1Char(';'));
+            }
             continue;
         }
         bool afterMidnight = false;
         if (!ScheduleRules::windowHolds(start, finish, nowHHmm, &afterMidnight))
             continue;
+        dateRange = ScheduleRules::DateRange();
+        if (!isCandidate(thisLine, lineEnd))
+            continue;
         const QDate broadcastDay = afterMidnight ? today.addDays(-1) : today;
-        if (!ScheduleRules::daysAllow(fields[2].data, fields[2].size, broadcastDay) ||
+        if ((fields[2].size != 0 &&
+             !ScheduleRules::daysAllow(fields[2].data, fields[2].size, broadcastDay)) ||
             !ScheduleRules::dateRangeAllows(dateRange, broadcastDay))
             continue;
 
@@ -201,15 +282,16 @@ QList<StationRecord> ScheduleReader::readOnAir(const QString &path, const QStrin
                               ? languages->name(QLatin1String(languageCode, fields[5].size))
                               : languages->name(decode(languageCode, fields[5].size));
         const Field area = trimmed(fields[6]);
-        record.targetArea =
-            targetAreaName(decode(reinterpret_cast<const char *>(area.data), area.size), true);
+        const char *areaCode = reinterpret_cast<const char *>(area.data);
+        record.targetArea = isAscii(areaCode, area.size)
+                                ? targetAreaName(QLatin1String(areaCode, area.size), true)
+                                : targetAreaName(decode(areaCode, area.size), true);
         record.band = bandLabel(ScheduleRules::readFrequency(fields[0].data, fields[0].size));
         if (record.band.isEmpty())
             continue;
         record.name = decode(reinterpret_cast<const char *>(fields[4].data), fields[4].size);
         record.frequency = decode(reinterpret_cast<const char *>(fields[0].data), fields[0].size);
-        record.time = timeText(trimmed(startPiece)) + QStringLiteral(" - ") +
-                      timeText(trimmed(endPiece));
+        record.time = timeText(trimmed(startPiece), trimmed(endPiece));
         record.country = decode(reinterpret_cast<const char *>(fields[3].data), fields[3].size);
         records.prepend(std::move(record));
     }

@@ -1,6 +1,9 @@
 #include "targetareatable.h"
 
-#include <QDebug>
+#include "logging.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -8,6 +11,8 @@ struct Area {
     const char *code;
     const char *text;
 };
+
+constexpr int length(const char *text) { return *text ? 1 + length(text + 1) : 0; }
 
 constexpr Area areas[] = {
     {"Af", "Africa"},
@@ -56,16 +61,62 @@ constexpr Direction directions[] = {
     {'E', "East "}, {'N', "North "}, {'S', "South "}, {'W', "West "}, {'C', "Central "},
 };
 
-// Texts made once, so that the records share them.
-const QString *areaTexts()
+constexpr int directionCount = int(sizeof(directions) / sizeof(directions[0]));
+
+// Every text the table can give, made once so that the records share them: the area texts,
+// then for each direction letter that letter's prefix before each area text.
+struct Texts {
+    QString areas[areaCount];
+    QString compounds[directionCount][areaCount];
+};
+
+const Texts &texts()
 {
-    static const QString *texts = [] {
-        auto *strings = new QString[areaCount];
-        for (int i = 0; i < areaCount; ++i)
-            strings[i] = QString::fromLatin1(areas[i].text);
-        return strings;
+    static const Texts *made = [] {
+        auto *t = new Texts;
+        for (int i = 0; i < areaCount; ++i) {
+            t->areas[i] = QString::fromLatin1(areas[i].text);
+            for (int d = 0; d < directionCount; ++d)
+                t->compounds[d][i] = QString::fromLatin1(directions[d].prefix) + t->areas[i];
+        }
+        return t;
     }();
-    return texts;
+    return *made;
+}
+
+// Codes have at most three characters: the length and the bytes packed into one number.
+quint32 packedCode(const char *code, int size)
+{
+    quint32 key = quint32(size) << 24;
+    for (int i = 0; i < size; ++i)
+        key |= quint32(uchar(code[i])) << (16 - 8 * i);
+    return key;
+}
+
+int areaIndex(QLatin1String code)
+{
+    using Entry = std::pair<quint32, int>;
+    static const auto sorted = [] {
+        std::array<Entry, areaCount> entries{};
+        for (int i = 0; i < areaCount; ++i)
+            entries[size_t(i)] = {packedCode(areas[i].code, length(areas[i].code)), i};
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    }();
+    if (code.isEmpty() || code.size() > 3)
+        return -1;
+    const quint32 key = packedCode(code.data(), code.size());
+    const auto found = std::lower_bound(sorted.begin(), sorted.end(), Entry{key, -1});
+    return found != sorted.end() && found->first == key ? found->second : -1;
+}
+
+int directionIndex(QChar letter)
+{
+    for (int d = 0; d < directionCount; ++d) {
+        if (letter == QLatin1Char(directions[d].letter))
+            return d;
+    }
+    return -1;
 }
 
 const QString &unknownText()
@@ -76,32 +127,42 @@ const QString &unknownText()
 
 } // namespace
 
-QString directionPrefix(const QString &code)
+QString targetAreaName(QLatin1String code, bool withDirection)
 {
-    if (code.isEmpty())
-        return QString();
-    const QChar first = code.at(0);
-    for (const Direction &direction : directions) {
-        if (first == QLatin1Char(direction.letter))
-            return QString::fromLatin1(direction.prefix);
+    const int index = areaIndex(code);
+    if (index >= 0)
+        return texts().areas[index];
+    if (withDirection && code.size() > 1) {
+        const int direction = directionIndex(QLatin1Char(code.at(0)));
+        if (direction >= 0) {
+            const QLatin1String rest(code.data() + 1, code.size() - 1);
+            const int restIndex = areaIndex(rest);
+            if (restIndex >= 0)
+                return texts().compounds[direction][restIndex];
+            warnQuoted("Unknown target area", rest);
+        }
     }
-    return QString();
+    warnQuoted("Unknown target area", code);
+    return unknownText();
 }
 
 QString targetAreaName(const QString &code, bool withDirection)
 {
-    for (int i = 0; i < areaCount; ++i) {
-        if (code == QLatin1String(areas[i].code))
-            return areaTexts()[i];
-    }
-    if (withDirection) {
-        const QString prefix = directionPrefix(code);
-        if (!prefix.isEmpty() && code.size() > 1) {
-            const QString rest = targetAreaName(code.mid(1), false);
-            if (rest != unknownText())
-                return prefix + rest;
+    // Every code of the table is Latin-1; other text can only be unknown.
+    for (const QChar c : code) {
+        if (c.unicode() > 0xff) {
+            if (withDirection && code.size() > 1 && directionIndex(code.at(0)) >= 0)
+                warnQuoted("Unknown target area", code.mid(1));
+            warnQuoted("Unknown target area", code);
+            return unknownText();
         }
     }
-    qWarning() << "Unknown target area" << code;
-    return unknownText();
+    const QByteArray latin1 = code.toLatin1();
+    return targetAreaName(QLatin1String(latin1), withDirection);
+}
+
+QString directionPrefix(const QString &code)
+{
+    const int direction = code.isEmpty() ? -1 : directionIndex(code.at(0));
+    return direction < 0 ? QString() : QString::fromLatin1(directions[direction].prefix);
 }

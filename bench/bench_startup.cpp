@@ -1,0 +1,74 @@
+// Cold starts of the application to its first frame with a real season's list, against an
+// empty Material window measured the same way in the same run, and the rescan of the list.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QTemporaryDir home;
+    QDir(home.path()).mkpath("data/VOSTREL/Kelvara");
+    QFile::copy(QStringLiteral(KELVARA_SEASON_FILE), home.filePath("data/VOSTREL/Kelvara/eibi.csv"));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.insert("XDG_RUNTIME_DIR", home.path());
+    if (!environment.contains("QT_QPA_PLATFORM"))
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+    if (!environment.contains("QT_QUICK_BACKEND"))
+        environment.insert("QT_QUICK_BACKEND", "software");
+
+    const QRegularExpression firstFrame("first frame ([0-9.]+) ms \\((\\d+) rows\\)");
+    const QRegularExpression rescanFrame("rescan to frame ([0-9.]+) ms");
+    std::vector<double> appTimes, emptyTimes, rescanTimes;
+    int rows = 0;
+    for (int round = 0; round < 15; ++round) {
+        for (const QString mode : {"app", "empty"}) {
+            QProcess process;
+            process.setProcessEnvironment(environment);
+            process.start(QStringLiteral(KELVARA_STARTUP_FRAME), {mode});
+            process.waitForFinished(30000);
+            const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+            const auto first = firstFrame.match(output);
+            if (!first.hasMatch()) {
+                std::printf("no frame from %s: %s\n", qPrintable(mode), qPrintable(output));
+                return 1;
+            }
+            (mode == QLatin1String("app") ? appTimes : emptyTimes).push_back(first.captured(1).toDouble());
+            if (mode == QLatin1String("app")) {
+                rows = first.captured(2).toInt();
+                rescanTimes.push_back(rescanFrame.match(output).captured(1).toDouble());
+            }
+        }
+    }
+    const double app = median(appTimes);
+    const double empty = median(emptyTimes);
+    std::printf("cold start to the list's first frame (%d rows), median of %zu: %.1f ms\n", rows,
+                appTimes.size(), app);
+    std::printf("cold start of an empty Material window, median of %zu: %.1f ms\n",
+                emptyTimes.size(), empty);
+    std::printf("ratio: %.2f\n", app / empty);
+    std::printf("rescan with the list's rebuild to the next frame, median: %.1f ms\n",
+                median(rescanTimes));
+    return 0;
+}
