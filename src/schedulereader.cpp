@@ -67,6 +67,28 @@ QString timeText(Field start, Field end)
 
 bool isDigit(uchar c) { return uchar(c - '0') < 10; }
 
+bool areFourDigits(const uchar *bytes)
+{
+    quint32 word;
+    std::memcpy(&word, bytes, sizeof word);
+    // A byte below "0" borrows, one above "9" carries into its top bit.
+    return (((word - 0x30303030U) | (word + 0x46464646U) | word) & 0x80808080U) == 0;
+}
+
+// The frequency's value; whole numbers, by far the most common, without the general reader.
+double frequencyOf(Field field)
+{
+    if (field.size > 0 && field.size <= 9) {
+        int value = 0;
+        int i = 0;
+        for (; i < field.size && isDigit(field.data[i]); ++i)
+            value = value * 10 + (field.data[i] - '0');
+        if (i == field.size)
+            return value;
+    }
+    return ScheduleRules::readFrequency(field.data, field.size);
+}
+
 // The next ";" in [from, to), or to. Eight bytes at a time: fields are short, lines many.
 const uchar *nextSemicolon(const uchar *from, const uchar *to)
 {
@@ -236,8 +258,7 @@ QList<StationRecord> ScheduleReader::readOnAir(const QString &path, const QStrin
         int finish = 0;
         bool timeRead = false;
         const uchar *w = window.data;
-        if (window.size == 9 && w[4] == '-' && isDigit(w[0]) && isDigit(w[1]) && isDigit(w[2]) &&
-            isDigit(w[3]) && isDigit(w[5]) && isDigit(w[6]) && isDigit(w[7]) && isDigit(w[8])) {
+        if (window.size == 9 && w[4] == '-' && areFourDigits(w) && areFourDigits(w + 5)) {
             // The usual HHmm-HHmm, read at once.
             startPiece.size = 4;
             endPiece = Field{w + 5, 4};
@@ -286,7 +307,7 @@ QList<StationRecord> ScheduleReader::readOnAir(const QString &path, const QStrin
         record.targetArea = isAscii(areaCode, area.size)
                                 ? targetAreaName(QLatin1String(areaCode, area.size), true)
                                 : targetAreaName(decode(areaCode, area.size), true);
-        record.band = bandLabel(ScheduleRules::readFrequency(fields[0].data, fields[0].size));
+        record.band = bandLabel(frequencyOf(fields[0]));
         if (record.band.isEmpty())
             continue;
         record.name = decode(reinterpret_cast<const char *>(fields[4].data), fields[4].size);

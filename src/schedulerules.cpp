@@ -189,20 +189,6 @@ double readFrequency(const Char *text, int size)
     return value;
 }
 
-bool windowHolds(int start, int end, int now, bool *afterMidnight)
-{
-    *afterMidnight = false;
-    if (start <= end)
-        return start <= now && now <= end;
-    if (now >= start)
-        return true;
-    if (now <= end) {
-        *afterMidnight = true;
-        return true;
-    }
-    return false;
-}
-
 template <typename Char>
 bool daysAllow(const Char *text, int size, QDate day)
 {

@@ -23,7 +23,16 @@ double readFrequency(const Char *text, int size);
 // Start and end of the daily window, each HHmm as a number; end < start runs past midnight.
 // On the air when now lies in the window, ends included. afterMidnight tells that now lies
 // in the part after midnight, which belongs to the previous UTC day.
-bool windowHolds(int start, int end, int now, bool *afterMidnight);
+inline bool windowHolds(int start, int end, int now, bool *afterMidnight)
+{
+    *afterMidnight = false;
+    if (start <= end)
+        return start <= now && now <= end;
+    if (now >= start)
+        return true;
+    *afterMidnight = now <= end;
+    return *afterMidnight;
+}
 
 // The days-of-operation column (trimmed here): whether the line runs on the given UTC day.
 template <typename Char>
