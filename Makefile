@@ -26,7 +26,7 @@ test: build
 
 bench: build
 	$(HEADLESS) $(BUILD_DIR)/bench/bench_schedulereader
-	$(HEADLESS) bash scripts/bench-startup.sh $(BUILD_DIR)
+	$(HEADLESS) $(BUILD_DIR)/bench/bench_startup
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
