@@ -21,8 +21,7 @@ namespace {
 
 // Reads a line at a time through the codec and splits it: the obvious way to write it.
 QList<StationRecord> straightforwardRead(const QString &path, const QDateTime &utcNow,
-                                         const LanguageTable &languages)
-{
+                                         const LanguageTable &languages) {
     QList<StationRecord> records;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -69,27 +68,28 @@ QList<StationRecord> straightforwardRead(const QString &path, const QDateTime &u
         QString endText = pieces.last().trimmed();
         record.name = fields[4];
         record.frequency = fields[0];
-        record.time = startText.insert(2, QLatin1Char(':')) + " - " + endText.insert(2, QLatin1Char(':'));
+        record.time =
+            startText.insert(2, QLatin1Char(':')) + " - " + endText.insert(2, QLatin1Char(':'));
         record.country = fields[3];
         records.prepend(record);
     }
     return records;
 }
 
-double median(std::vector<double> values)
-{
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
-long heapInUse() { return long(mallinfo2().uordblks); }
+long heapInUse() {
+    return long(mallinfo2().uordblks);
+}
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QCoreApplication application(argc, argv);
     // Both readers log the same lines; the terminal's speed is not what is measured.
     qInstallMessageHandler(quiet);

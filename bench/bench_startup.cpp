@@ -13,20 +13,19 @@
 
 namespace {
 
-double median(std::vector<double> values)
-{
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QCoreApplication application(argc, argv);
     QTemporaryDir home;
     QDir(home.path()).mkpath("data/VOSTREL/Kelvara");
-    QFile::copy(QStringLiteral(KELVARA_SEASON_FILE), home.filePath("data/VOSTREL/Kelvara/eibi.csv"));
+    QFile::copy(QStringLiteral(KELVARA_SEASON_FILE),
+                home.filePath("data/VOSTREL/Kelvara/eibi.csv"));
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", home.path());
@@ -54,7 +53,8 @@ int main(int argc, char *argv[])
                 std::printf("no frame from %s: %s\n", qPrintable(mode), qPrintable(output));
                 return 1;
             }
-            (mode == QLatin1String("app") ? appTimes : emptyTimes).push_back(first.captured(1).toDouble());
+            (mode == QLatin1String("app") ? appTimes : emptyTimes)
+                .push_back(first.captured(1).toDouble());
             if (mode == QLatin1String("app")) {
                 rows = first.captured(2).toInt();
                 rescanTimes.push_back(rescanFrame.match(output).captured(1).toDouble());

@@ -18,8 +18,7 @@
 namespace {
 
 // Milliseconds since the process was created, read from the kernel's own clock.
-double millisecondsSinceProcessStart()
-{
+double millisecondsSinceProcessStart() {
     QFile stat(QStringLiteral("/proc/self/stat"));
     stat.open(QIODevice::ReadOnly);
     const QList<QByteArray> fields = stat.readAll().split(' ');
@@ -38,8 +37,7 @@ ApplicationWindow { width: 480; height: 700; visible: true; title: "Empty" }
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QElapsedTimer sinceMain;
     sinceMain.start();
     const bool empty = argc > 1 && QByteArray(argv[1]) == "empty";
@@ -63,8 +61,8 @@ int main(int argc, char *argv[])
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
         ++frames;
         if (frames == 1) {
-            std::printf("first frame %.1f ms (%d rows)\n", beforeMain + sinceMain.nsecsElapsed() / 1e6,
-                        model ? model->rowCount() : 0);
+            std::printf("first frame %.1f ms (%d rows)\n",
+                        beforeMain + sinceMain.nsecsElapsed() / 1e6, model ? model->rowCount() : 0);
             if (!model) {
                 QTimer::singleShot(0, &application, &QCoreApplication::quit);
                 return;

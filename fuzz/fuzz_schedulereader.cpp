@@ -15,8 +15,7 @@ void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static QTemporaryDir *folder = [] {
         qInstallMessageHandler(quiet);
         return new QTemporaryDir;

@@ -25,17 +25,14 @@ constexpr int minimumScale = 25;
 constexpr int maximumScale = 200;
 
 // The engine must never delete the members it is handed: they go with App.
-template <typename Member>
-QObject *nativeOwned(Member *member)
-{
+template <typename Member> QObject *nativeOwned(Member *member) {
     QQmlEngine::setObjectOwnership(member, QQmlEngine::CppOwnership);
     return member;
 }
 
 } // namespace
 
-App *App::instance()
-{
+App *App::instance() {
     if (!theInstance) {
         App *created = new App;
         theInstance = created;
@@ -46,8 +43,7 @@ App *App::instance()
 App::App()
     : m_fullVersion(AppInfo::version())
     , m_buildYear(AppInfo::buildYear())
-    , m_webSite(AppInfo::productPageUrl())
-{
+    , m_webSite(AppInfo::productPageUrl()) {
     m_environment = new Environment(this);
     qmlRegisterType<DefEnvironment>("com.vostrel.Kelvara.DefEnvironment", 1, 0, "DefEnvironment");
     qmlRegisterSingletonType<Environment>(
@@ -71,23 +67,22 @@ App::App()
     connect(m_updateChecker, &UpdateChecker::finished, this, &App::onCheckFinished);
 }
 
-App::~App()
-{
+App::~App() {
     // The engine owns the instance it was handed; a later instance() starts afresh.
     if (theInstance == this)
         theInstance = nullptr;
 }
 
-int App::colorTheme() const { return QSettings().value(themeKey, 0).toInt(); }
+int App::colorTheme() const {
+    return QSettings().value(themeKey, 0).toInt();
+}
 
-void App::setColorTheme(int theme)
-{
+void App::setColorTheme(int theme) {
     QSettings().setValue(themeKey, theme);
     emit colorThemeChanged(theme);
 }
 
-int App::uiScalling() const
-{
+int App::uiScalling() const {
     const int scale = readSettings(scaleKey, defaultScale).toInt();
     if (scale >= minimumScale && scale <= maximumScale)
         return scale;
@@ -95,14 +90,12 @@ int App::uiScalling() const
     return defaultScale;
 }
 
-void App::setUiScalling(int scalling)
-{
+void App::setUiScalling(int scalling) {
     writeSettings(scaleKey, scalling);
     emit uiScallingChanged(scalling);
 }
 
-QString App::colorThemeStr()
-{
+QString App::colorThemeStr() {
     switch (colorTheme()) {
     case 0:
         return QStringLiteral("qrc:/qml/Theme/LightTheme");
@@ -114,17 +107,17 @@ QString App::colorThemeStr()
     }
 }
 
-void App::checkUpdates() { m_updateChecker->checkUpdates(); }
+void App::checkUpdates() {
+    m_updateChecker->checkUpdates();
+}
 
-void App::startUpdate()
-{
+void App::startUpdate() {
     m_updateChecker->startUpdate();
     if (!m_updateChecker->errorString().trimmed().isEmpty())
         emit errorHappen(m_updateChecker->errorString());
 }
 
-void App::onCheckFinished()
-{
+void App::onCheckFinished() {
     const QString &error = m_updateChecker->errorString();
     if (!error.trimmed().isEmpty()) {
         emit errorHappen(error);

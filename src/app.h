@@ -10,8 +10,7 @@ class UpdateChecker;
 
 // The application-wide object of the user interface: theme, interface scale, version texts
 // and the update check. One per process, reached through instance().
-class App : public QObject
-{
+class App : public QObject {
     Q_OBJECT
     Q_PROPERTY(int colorTheme READ colorTheme WRITE setColorTheme NOTIFY colorThemeChanged)
     Q_PROPERTY(QString fullVersion READ fullVersion CONSTANT)

@@ -17,8 +17,7 @@ constexpr Band bands[] = {
 constexpr int bandCount = int(sizeof(bands) / sizeof(bands[0]));
 
 // Built once so that every record shares the label's storage instead of allocating it.
-const QString *labelStrings()
-{
+const QString *labelStrings() {
     static const QString *labels = [] {
         auto *strings = new QString[bandCount];
         for (int i = 0; i < bandCount; ++i)
@@ -30,8 +29,7 @@ const QString *labelStrings()
 
 } // namespace
 
-QString bandLabel(double frequencyKhz)
-{
+QString bandLabel(double frequencyKhz) {
     for (int i = 0; i < bandCount; ++i) {
         if (frequencyKhz >= bands[i].from && frequencyKhz <= bands[i].to)
             return labelStrings()[i];
@@ -39,8 +37,7 @@ QString bandLabel(double frequencyKhz)
     return QString();
 }
 
-QStringList bandLabels()
-{
+QStringList bandLabels() {
     QStringList labels;
     for (int i = 0; i < bandCount; ++i)
         labels << labelStrings()[i];

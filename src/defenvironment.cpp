@@ -1,6 +1,4 @@
 #include "defenvironment.h"
 
 DefEnvironment::DefEnvironment(QObject *parent)
-    : QObject(parent)
-{
-}
+    : QObject(parent) {}

@@ -3,8 +3,7 @@
 #include <QObject>
 
 // Enumerations of device kinds and orientations for the user interface.
-class DefEnvironment : public QObject
-{
+class DefEnvironment : public QObject {
     Q_OBJECT
 public:
     explicit DefEnvironment(QObject *parent = nullptr);

@@ -7,8 +7,7 @@
 
 namespace {
 
-double primaryDensity()
-{
+double primaryDensity() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->logicalDotsPerInch() : 96.0;
 }
@@ -16,14 +15,17 @@ double primaryDensity()
 } // namespace
 
 Environment::Environment(QObject *parent)
-    : QObject(parent)
-{
+    : QObject(parent) {
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         connect(screen, &QScreen::logicalDotsPerInchChanged, this,
                 [this] { emit dpiChanged(dpiForLogicalDensity(primaryDensity())); });
     }
 }
 
-double Environment::dpi() const { return dpiForLogicalDensity(primaryDensity()); }
+double Environment::dpi() const {
+    return dpiForLogicalDensity(primaryDensity());
+}
 
-int Environment::deviceType() const { return int(DefEnvironment::DEVICE_TYPE::DESKTOP); }
+int Environment::deviceType() const {
+    return int(DefEnvironment::DEVICE_TYPE::DESKTOP);
+}

@@ -3,8 +3,7 @@
 #include <QObject>
 
 // The screen's density for the user interface's length unit.
-class Environment : public QObject
-{
+class Environment : public QObject {
     Q_OBJECT
     Q_PROPERTY(double dpi READ dpi NOTIFY dpiChanged)
 public:

@@ -6,16 +6,16 @@
 #include <QUrl>
 
 FileDownloader::FileDownloader(QObject *parent)
-    : QObject(parent)
-{
+    : QObject(parent) {
     connect(&manager, SIGNAL(finished(QNetworkReply *)), this,
             SLOT(fileDownloaded(QNetworkReply *)));
 }
 
-int FileDownloader::error() const { return errorText.trimmed().isEmpty() ? 0 : -1; }
+int FileDownloader::error() const {
+    return errorText.trimmed().isEmpty() ? 0 : -1;
+}
 
-void FileDownloader::download(const QString &url)
-{
+void FileDownloader::download(const QString &url) {
     qDebug() << "Download file ..." << url;
     busy = true;
     errorText.clear();
@@ -29,8 +29,7 @@ void FileDownloader::download(const QString &url)
     manager.get(request);
 }
 
-void FileDownloader::fileDownloaded(QNetworkReply *pReply)
-{
+void FileDownloader::fileDownloaded(QNetworkReply *pReply) {
     busy = false;
     if (pReply->error() != QNetworkReply::NoError) {
         errorText = pReply->errorString();

@@ -8,8 +8,7 @@
 class QNetworkReply;
 
 // Fetches the body of one URL at a time and keeps it until the owner takes it.
-class FileDownloader : public QObject
-{
+class FileDownloader : public QObject {
     Q_OBJECT
 public:
     // A transfer that receives nothing for this long ends as a failure.

@@ -2,7 +2,6 @@
 
 #include "logging.h"
 
-
 namespace {
 
 struct Language {
@@ -567,8 +566,7 @@ constexpr Language languageList[] = {
     {"ZWE", u"Languages of Zimbabwe"},
 };
 
-QString shortName(const QString &description)
-{
+QString shortName(const QString &description) {
     QString word = description.section(QLatin1Char(' '), 0, 0);
     word.remove(QLatin1Char(':'));
     return word.trimmed();
@@ -576,8 +574,7 @@ QString shortName(const QString &description)
 
 } // namespace
 
-LanguageTable::LanguageTable()
-{
+LanguageTable::LanguageTable() {
     for (const Language &language : languageList) {
         descriptions.insert(QString::fromLatin1(language.code),
                             QString::fromUtf16(language.description));
@@ -598,16 +595,14 @@ LanguageTable::LanguageTable()
     }
 }
 
-QString LanguageTable::name(const QString &code) const
-{
+QString LanguageTable::name(const QString &code) const {
     const QString found = names.value(code);
     if (!found.isEmpty())
         return found;
     return unknown(code);
 }
 
-QString LanguageTable::name(QLatin1String code) const
-{
+QString LanguageTable::name(QLatin1String code) const {
     const auto it = byteIndex.find(std::string_view(code.data(), size_t(code.size())));
     if (it != byteIndex.end())
         return it->second;
@@ -615,14 +610,12 @@ QString LanguageTable::name(QLatin1String code) const
     return unknownName();
 }
 
-QString LanguageTable::unknown(const QString &code) const
-{
+QString LanguageTable::unknown(const QString &code) const {
     warnQuoted("************** Unknown language code", code);
     return unknownName();
 }
 
-const QString &LanguageTable::unknownName()
-{
+const QString &LanguageTable::unknownName() {
     static const QString unknownText = QStringLiteral("Unknown");
     return unknownText;
 }

@@ -9,8 +9,7 @@
 #include <unordered_map>
 
 // The schedule data set's language codes and the short names that the pages show.
-class LanguageTable
-{
+class LanguageTable {
 public:
     LanguageTable();
 

@@ -7,11 +7,11 @@
 namespace {
 
 // Characters that the debug stream writes unchanged between its quotes.
-bool isPlain(ushort code) { return code >= 0x20 && code <= 0x7e && code != '"' && code != '\\'; }
+bool isPlain(ushort code) {
+    return code >= 0x20 && code <= 0x7e && code != '"' && code != '\\';
+}
 
-template <typename Text>
-bool isPlain(const Text &value)
-{
+template <typename Text> bool isPlain(const Text &value) {
     for (int i = 0; i < value.size(); ++i) {
         if (!isPlain(ushort(value.at(i).unicode())))
             return false;
@@ -19,9 +19,7 @@ bool isPlain(const Text &value)
     return true;
 }
 
-template <typename Text>
-void writeLine(const char *text, const Text &value)
-{
+template <typename Text> void writeLine(const char *text, const Text &value) {
     const int textSize = int(std::strlen(text));
     QString line(textSize + value.size() + 3, Qt::Uninitialized);
     QChar *out = line.data();
@@ -37,16 +35,14 @@ void writeLine(const char *text, const Text &value)
 
 } // namespace
 
-void warnQuoted(const char *text, const QString &value)
-{
+void warnQuoted(const char *text, const QString &value) {
     if (isPlain(value))
         writeLine(text, value);
     else
         qWarning() << text << value;
 }
 
-void warnQuoted(const char *text, QLatin1String value)
-{
+void warnQuoted(const char *text, QLatin1String value) {
     if (isPlain(value))
         writeLine(text, value);
     else

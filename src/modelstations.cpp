@@ -8,21 +8,20 @@
 ModelStations::ModelStations(QObject *parent)
     : QAbstractListModel(parent)
     , reader(new ScheduleReader)
-    , m_updater(new UpdateDatabase(this))
-{
+    , m_updater(new UpdateDatabase(this)) {
     connect(m_updater, &UpdateDatabase::errorHappen, this, &ModelStations::errorHappen);
     connect(m_updater, &UpdateDatabase::finished, this, [this] { updateModel(QString(), true); });
 }
 
-ModelStations::~ModelStations() { delete reader; }
+ModelStations::~ModelStations() {
+    delete reader;
+}
 
-int ModelStations::rowCount(const QModelIndex &parent) const
-{
+int ModelStations::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : rows.size();
 }
 
-QVariant ModelStations::data(const QModelIndex &index, int role) const
-{
+QVariant ModelStations::data(const QModelIndex &index, int role) const {
     // A view may still hold an index from before the last rebuild: rows are replaced whole
     // without reset signals.
     if (!index.isValid() || index.row() >= rows.size() || role < NameRole || role > TargetAreaRole)
@@ -30,8 +29,7 @@ QVariant ModelStations::data(const QModelIndex &index, int role) const
     return rows.at(index.row()).field(role - NameRole);
 }
 
-QHash<int, QByteArray> ModelStations::roleNames() const
-{
+QHash<int, QByteArray> ModelStations::roleNames() const {
     QHash<int, QByteArray> names = QAbstractListModel::roleNames();
     names.insert(NameRole, "mName");
     names.insert(FrequencyRole, "mFrequency");
@@ -43,30 +41,29 @@ QHash<int, QByteArray> ModelStations::roleNames() const
     return names;
 }
 
-bool ModelStations::existDatabase() const { return m_updater->existDatabase(); }
+bool ModelStations::existDatabase() const {
+    return m_updater->existDatabase();
+}
 
-void ModelStations::updateDatabase()
-{
+void ModelStations::updateDatabase() {
     emit startUpdateDatabase();
     m_updater->updateDatabase();
 }
 
-void ModelStations::updateModel(const QString &stationName, bool showToast)
-{
+void ModelStations::updateModel(const QString &stationName, bool showToast) {
     enabledFilter = !stationName.trimmed().isEmpty();
     emit enabledFilterChanged(enabledFilter);
     const QString path = UpdateDatabase::databasePath();
-    QList<StationRecord> newRows =
-        fixedTime.isValid() ? reader->readOnAir(path, stationName, showToast, fixedTime)
-                            : reader->readOnAir(path, stationName, showToast);
+    QList<StationRecord> newRows = fixedTime.isValid()
+                                       ? reader->readOnAir(path, stationName, showToast, fixedTime)
+                                       : reader->readOnAir(path, stationName, showToast);
     rows.swap(newRows);
     if (reader->errorCode() < 0)
         emit errorHappen(reader->errorText());
     emit dataChanged();
 }
 
-QStringList ModelStations::getStationsList() const
-{
+QStringList ModelStations::getStationsList() const {
     QMap<QString, QString> names;
     for (const StationRecord &row : rows)
         names.insert(row.name, row.name);

@@ -11,8 +11,7 @@ class ScheduleReader;
 class UpdateDatabase;
 
 // The on-the-air list that the pages show, and the front of the schedule download.
-class ModelStations : public QAbstractListModel
-{
+class ModelStations : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(bool enabledFilter MEMBER enabledFilter NOTIFY enabledFilterChanged)
 public:

@@ -22,8 +22,7 @@ struct Field {
     int size;
 };
 
-bool isAscii(const char *bytes, int size)
-{
+bool isAscii(const char *bytes, int size) {
     for (int i = 0; i < size; ++i) {
         if (uchar(bytes[i]) >= 0x80)
             return false;
@@ -31,8 +30,7 @@ bool isAscii(const char *bytes, int size)
     return true;
 }
 
-Field trimmed(Field field)
-{
+Field trimmed(Field field) {
     while (field.size > 0 && ScheduleRules::isSpace(field.data[0])) {
         ++field.data;
         --field.size;
@@ -44,8 +42,7 @@ Field trimmed(Field field)
 
 // "1400" reads 14:00. Pieces shorter than two characters are padded with blanks before the
 // colon, as inserting past the end of a text does.
-void appendClock(QChar *&out, Field piece)
-{
+void appendClock(QChar *&out, Field piece) {
     for (int i = 0; i < 2; ++i)
         *out++ = QLatin1Char(i < piece.size ? char(piece.data[i]) : ' ');
     *out++ = QLatin1Char(':');
@@ -53,8 +50,7 @@ void appendClock(QChar *&out, Field piece)
         *out++ = QLatin1Char(char(piece.data[i]));
 }
 
-QString timeText(Field start, Field end)
-{
+QString timeText(Field start, Field end) {
     QString text(qMax(start.size, 2) + qMax(end.size, 2) + 5, Qt::Uninitialized);
     QChar *out = text.data();
     appendClock(out, start);
@@ -65,10 +61,11 @@ QString timeText(Field start, Field end)
     return text;
 }
 
-bool isDigit(uchar c) { return uchar(c - '0') < 10; }
+bool isDigit(uchar c) {
+    return uchar(c - '0') < 10;
+}
 
-bool areFourDigits(const uchar *bytes)
-{
+bool areFourDigits(const uchar *bytes) {
     quint32 word;
     std::memcpy(&word, bytes, sizeof word);
     // A byte below "0" borrows, one above "9" carries into its top bit.
@@ -76,8 +73,7 @@ bool areFourDigits(const uchar *bytes)
 }
 
 // The frequency's value; whole numbers, by far the most common, without the general reader.
-double frequencyOf(Field field)
-{
+double frequencyOf(Field field) {
     if (field.size > 0 && field.size <= 9) {
         int value = 0;
         int i = 0;
@@ -90,8 +86,7 @@ double frequencyOf(Field field)
 }
 
 // The next ";" in [from, to), or to. Eight bytes at a time: fields are short, lines many.
-const uchar *nextSemicolon(const uchar *from, const uchar *to)
-{
+const uchar *nextSemicolon(const uchar *from, const uchar *to) {
     constexpr quint64 ones = 0x0101010101010101ULL;
     constexpr quint64 highs = 0x8080808080808080ULL;
     constexpr quint64 semicolons = ones * ';';
@@ -110,8 +105,7 @@ const uchar *nextSemicolon(const uchar *from, const uchar *to)
 }
 
 // Empty, blank, or one bracketed note such as "[0923]": no date at all.
-bool holdsNoDate(Field field)
-{
+bool holdsNoDate(Field field) {
     field = trimmed(field);
     if (field.size == 0)
         return true;
@@ -128,21 +122,19 @@ bool holdsNoDate(Field field)
 
 ScheduleReader::ScheduleReader()
     : languages(new LanguageTable)
-    , codec(QTextCodec::codecForName("Windows-1252"))
-{
+    , codec(QTextCodec::codecForName("Windows-1252")) {}
+
+ScheduleReader::~ScheduleReader() {
+    delete languages;
 }
 
-ScheduleReader::~ScheduleReader() { delete languages; }
-
-QString ScheduleReader::decode(const char *bytes, int size) const
-{
+QString ScheduleReader::decode(const char *bytes, int size) const {
     if (isAscii(bytes, size))
         return QString::fromLatin1(bytes, size);
     return codec->toUnicode(bytes, size);
 }
 
-bool ScheduleReader::open(const QString &path)
-{
+bool ScheduleReader::open(const QString &path) {
     m_errorCode = 0;
     m_errorText.clear();
     if (!QFile::exists(path)) {
@@ -162,14 +154,12 @@ bool ScheduleReader::open(const QString &path)
 }
 
 QList<StationRecord> ScheduleReader::readOnAir(const QString &path, const QString &stationName,
-                                               bool showToast)
-{
+                                               bool showToast) {
     return readOnAir(path, stationName, showToast, QDateTime::currentDateTimeUtc());
 }
 
 QList<StationRecord> ScheduleReader::readOnAir(const QString &path, const QString &stationName,
-                                               bool showToast, const QDateTime &utcNow)
-{
+                                               bool showToast, const QDateTime &utcNow) {
     const QDateTime now = utcNow.toUTC();
     const QString clockText = now.toString(QStringLiteral("HH:mm"));
     qDebug() << "Start parsing on the air. Current UTC time:" << clockText;
@@ -197,8 +187,8 @@ QList<StationRecord> ScheduleReader::readOnAir(const QString &path, const QStrin
     }
 
     const uchar *end = data + size;
-    const uchar *line = size > 0 ? static_cast<const uchar *>(std::memchr(data, '\n', size_t(size)))
-                                 : nullptr;
+    const uchar *line =
+        size > 0 ? static_cast<const uchar *>(std::memchr(data, '\n', size_t(size))) : nullptr;
     line = line ? line + 1 : end; // the header line is never data
 
     Field fields[minimumFields];
@@ -237,7 +227,8 @@ QList<StationRecord> ScheduleReader::readOnAir(const QString &path, const QStrin
     };
 
     while (line < end) {
-        const uchar *newline = static_cast<const uchar *>(std::memchr(line, '\n', size_t(end - line)));
+        const uchar *newline =
+            static_cast<const uchar *>(std::memchr(line, '\n', size_t(end - line)));
         const uchar *lineEnd = newline ? newline : end;
         const uchar *thisLine = line;
         line = newline ? newline + 1 : end;

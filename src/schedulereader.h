@@ -11,8 +11,7 @@ class LanguageTable;
 class QTextCodec;
 
 // Reads the stored schedule and selects the transmissions on the air at a given UTC time.
-class ScheduleReader
-{
+class ScheduleReader {
 public:
     ScheduleReader();
     ~ScheduleReader();
@@ -23,10 +22,9 @@ public:
 
     // The transmissions on the air now, newest line of the file first. An empty stationName
     // selects every station; otherwise only lines whose trimmed station column equals it.
-    QList<StationRecord> readOnAir(const QString &path, const QString &stationName,
-                                   bool showToast);
-    QList<StationRecord> readOnAir(const QString &path, const QString &stationName,
-                                   bool showToast, const QDateTime &utcNow);
+    QList<StationRecord> readOnAir(const QString &path, const QString &stationName, bool showToast);
+    QList<StationRecord> readOnAir(const QString &path, const QString &stationName, bool showToast,
+                                   const QDateTime &utcNow);
 
     // 0 after a successful open, -1 after a failed one.
     int errorCode() const { return m_errorCode; }

@@ -4,9 +4,7 @@ namespace ScheduleRules {
 
 namespace {
 
-template <typename Char>
-void trim(const Char *&text, int &size)
-{
+template <typename Char> void trim(const Char *&text, int &size) {
     while (size > 0 && isSpace(text[0])) {
         ++text;
         --size;
@@ -15,11 +13,11 @@ void trim(const Char *&text, int &size)
         --size;
 }
 
-bool isDigit(ushort c) { return c >= '0' && c <= '9'; }
+bool isDigit(ushort c) {
+    return c >= '0' && c <= '9';
+}
 
-template <typename Char>
-bool matches(const Char *text, const char *word, int size)
-{
+template <typename Char> bool matches(const Char *text, const char *word, int size) {
     for (int i = 0; i < size; ++i) {
         if (ushort(text[i]) != ushort(uchar(word[i])))
             return false;
@@ -28,9 +26,7 @@ bool matches(const Char *text, const char *word, int size)
 }
 
 // 1 = Monday ... 7 = Sunday, 0 when the two code units name no day.
-template <typename Char>
-int dayNumber(const Char *text)
-{
+template <typename Char> int dayNumber(const Char *text) {
     static const char *const names[] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
     for (int i = 0; i < 7; ++i) {
         if (matches(text, names[i], 2))
@@ -39,9 +35,7 @@ int dayNumber(const Char *text)
     return 0;
 }
 
-template <typename Char>
-int monthNumber(const Char *text)
-{
+template <typename Char> int monthNumber(const Char *text) {
     static const char *const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     for (int i = 0; i < 12; ++i) {
@@ -52,9 +46,7 @@ int monthNumber(const Char *text)
 }
 
 // "135": the weekdays by number. Returns a bit set of days (bit 1 Monday ... bit 7 Sunday).
-template <typename Char>
-int digitDays(const Char *text, int size)
-{
+template <typename Char> int digitDays(const Char *text, int size) {
     int days = 0;
     for (int i = 0; i < size; ++i) {
         if (text[i] < '1' || text[i] > '7')
@@ -65,9 +57,7 @@ int digitDays(const Char *text, int size)
 }
 
 // "SaSu", "Mo,We", "We-Mo", "Mo-Fr,Su". Returns the bit set, 0 when not of this form.
-template <typename Char>
-int namedDays(const Char *text, int size)
-{
+template <typename Char> int namedDays(const Char *text, int size) {
     int days = 0;
     int itemStart = 0;
     while (itemStart <= size) {
@@ -102,8 +92,7 @@ int namedDays(const Char *text, int size)
 }
 
 // A ddmm date as month * 100 + day, or 0.
-int readDayMonth(const ushort *text, int size)
-{
+int readDayMonth(const ushort *text, int size) {
     if (size != 4)
         return 0;
     for (int i = 0; i < 4; ++i) {
@@ -118,9 +107,7 @@ int readDayMonth(const ushort *text, int size)
 }
 
 // Copies the column without its bracketed notes ("[0923]" = last heard), trimmed.
-template <typename Char>
-Codes withoutNotes(const Char *text, int size)
-{
+template <typename Char> Codes withoutNotes(const Char *text, int size) {
     Codes kept;
     int depth = 0;
     for (int i = 0; i < size; ++i) {
@@ -139,9 +126,7 @@ Codes withoutNotes(const Char *text, int size)
 
 } // namespace
 
-template <typename Char>
-bool readWholeNumber(const Char *text, int size, int *value)
-{
+template <typename Char> bool readWholeNumber(const Char *text, int size, int *value) {
     trim(text, size);
     int i = 0;
     bool negative = false;
@@ -167,9 +152,7 @@ bool readWholeNumber(const Char *text, int size, int *value)
     return true;
 }
 
-template <typename Char>
-double readFrequency(const Char *text, int size)
-{
+template <typename Char> double readFrequency(const Char *text, int size) {
     trim(text, size);
     int i = 0;
     if (i < size && text[i] == '+')
@@ -189,9 +172,7 @@ double readFrequency(const Char *text, int size)
     return value;
 }
 
-template <typename Char>
-bool daysAllow(const Char *text, int size, QDate day)
-{
+template <typename Char> bool daysAllow(const Char *text, int size, QDate day) {
     trim(text, size);
     if (size == 0)
         return true;
@@ -223,8 +204,7 @@ bool daysAllow(const Char *text, int size, QDate day)
 
 template <typename Char>
 bool readDateRange(const Char *first, int firstSize, const Char *last, int lastSize,
-                   DateRange *range)
-{
+                   DateRange *range) {
     *range = DateRange();
     const Codes from = withoutNotes(first, firstSize);
     const Codes to = withoutNotes(last, lastSize);
@@ -242,8 +222,7 @@ bool readDateRange(const Char *first, int firstSize, const Char *last, int lastS
     return (fromDate != 0 && to.isEmpty()) || (toDate != 0 && from.isEmpty());
 }
 
-bool dateRangeAllows(const DateRange &range, QDate day)
-{
+bool dateRangeAllows(const DateRange &range, QDate day) {
     if (!range.restricted)
         return true;
     const int date = day.month() * 100 + day.day();
@@ -252,18 +231,16 @@ bool dateRangeAllows(const DateRange &range, QDate day)
     return date >= range.first || date <= range.last;
 }
 
-template <typename Char>
-bool isInactiveMark(const Char *text, int size)
-{
+template <typename Char> bool isInactiveMark(const Char *text, int size) {
     trim(text, size);
     return (size == 1 && text[0] == '8') || (size == 2 && text[0] == '9' && text[1] == '8');
 }
 
-#define KELVARA_INSTANTIATE_RULES(Char)                                                          \
-    template bool readWholeNumber(const Char *, int, int *);                                      \
-    template double readFrequency(const Char *, int);                                             \
-    template bool daysAllow(const Char *, int, QDate);                                            \
-    template bool readDateRange(const Char *, int, const Char *, int, DateRange *);               \
+#define KELVARA_INSTANTIATE_RULES(Char)                                                            \
+    template bool readWholeNumber(const Char *, int, int *);                                       \
+    template double readFrequency(const Char *, int);                                              \
+    template bool daysAllow(const Char *, int, QDate);                                             \
+    template bool readDateRange(const Char *, int, const Char *, int, DateRange *);                \
     template bool isInactiveMark(const Char *, int);
 
 KELVARA_INSTANTIATE_RULES(uchar)

@@ -10,21 +10,20 @@ namespace ScheduleRules {
 
 using Codes = QVarLengthArray<ushort, 64>;
 
-inline bool isSpace(ushort c) { return c == ' ' || (c >= 9 && c <= 13) || c == 0xA0; }
+inline bool isSpace(ushort c) {
+    return c == ' ' || (c >= 9 && c <= 13) || c == 0xA0;
+}
 
 // A decimal whole number as the framework reads one: an optional sign, then digits only.
-template <typename Char>
-bool readWholeNumber(const Char *text, int size, int *value);
+template <typename Char> bool readWholeNumber(const Char *text, int size, int *value);
 
 // The frequency in kHz: digits with an optional decimal fraction; anything else is 0.
-template <typename Char>
-double readFrequency(const Char *text, int size);
+template <typename Char> double readFrequency(const Char *text, int size);
 
 // Start and end of the daily window, each HHmm as a number; end < start runs past midnight.
 // On the air when now lies in the window, ends included. afterMidnight tells that now lies
 // in the part after midnight, which belongs to the previous UTC day.
-inline bool windowHolds(int start, int end, int now, bool *afterMidnight)
-{
+inline bool windowHolds(int start, int end, int now, bool *afterMidnight) {
     *afterMidnight = false;
     if (start <= end)
         return start <= now && now <= end;
@@ -35,8 +34,7 @@ inline bool windowHolds(int start, int end, int now, bool *afterMidnight)
 }
 
 // The days-of-operation column (trimmed here): whether the line runs on the given UTC day.
-template <typename Char>
-bool daysAllow(const Char *text, int size, QDate day);
+template <typename Char> bool daysAllow(const Char *text, int size, QDate day);
 
 // Columns 9 and 10 with their [notes] removed.
 struct DateRange {
@@ -51,7 +49,6 @@ bool readDateRange(const Char *first, int firstSize, const Char *last, int lastS
 bool dateRangeAllows(const DateRange &range, QDate day);
 
 // Column 8 marks an inactive entry with 8 or 98.
-template <typename Char>
-bool isInactiveMark(const Char *text, int size);
+template <typename Char> bool isInactiveMark(const Char *text, int size);
 
 } // namespace ScheduleRules

@@ -9,8 +9,7 @@ const QString userGroup = QStringLiteral("user");
 
 } // namespace
 
-QVariant readSettings(const QString &key, const QVariant &defaultValue)
-{
+QVariant readSettings(const QString &key, const QVariant &defaultValue) {
     QSettings settings;
     settings.beginGroup(userGroup);
     const QVariant value = settings.value(key, defaultValue);
@@ -20,8 +19,7 @@ QVariant readSettings(const QString &key, const QVariant &defaultValue)
     return value;
 }
 
-bool writeSettings(const QString &key, const QVariant &value)
-{
+bool writeSettings(const QString &key, const QVariant &value) {
     QSettings settings;
     settings.beginGroup(userGroup);
     settings.setValue(key, value);

@@ -17,8 +17,7 @@ const QString translationPrefix = QStringLiteral("KelvaraSchedules_");
 
 } // namespace
 
-QStringList translationFileNames(const QStringList &uiLanguages, const QString &folder)
-{
+QStringList translationFileNames(const QStringList &uiLanguages, const QString &folder) {
     QStringList names;
     for (const QString &language : uiLanguages)
         names << folder + translationPrefix + QLocale(language).name();
@@ -26,8 +25,7 @@ QStringList translationFileNames(const QStringList &uiLanguages, const QString &
 }
 
 QString loadTranslation(QTranslator &translator, const QStringList &uiLanguages,
-                        const QString &folder)
-{
+                        const QString &folder) {
     for (const QString &fileName : translationFileNames(uiLanguages, folder)) {
         if (translator.load(fileName))
             return fileName;
@@ -35,8 +33,7 @@ QString loadTranslation(QTranslator &translator, const QStringList &uiLanguages,
     return QString();
 }
 
-void registerApplicationTypes()
-{
+void registerApplicationTypes() {
     qmlRegisterType<StatusBar>("StatusBar", 0, 1, "StatusBar");
     // The engine takes the application object over and deletes it when it goes.
     qmlRegisterSingletonType<App>(
@@ -44,8 +41,7 @@ void registerApplicationTypes()
         [](QQmlEngine *, QJSEngine *) -> QObject * { return App::instance(); });
 }
 
-void configureApplication()
-{
+void configureApplication() {
     QCoreApplication::setOrganizationName(AppInfo::organisationName());
     QCoreApplication::setOrganizationDomain(AppInfo::organisationDomain());
     QCoreApplication::setApplicationName(AppInfo::applicationName());
@@ -53,16 +49,14 @@ void configureApplication()
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 }
 
-void prepareEngine(QQmlEngine &engine)
-{
+void prepareEngine(QQmlEngine &engine) {
     static DocumentUrlInterceptor interceptor;
     engine.setUrlInterceptor(&interceptor);
     App::instance();
     registerApplicationTypes();
 }
 
-int runApplication(int &argc, char **argv, const QUrl &mainDocument)
-{
+int runApplication(int &argc, char **argv, const QUrl &mainDocument) {
     configureApplication();
 
     QGuiApplication application(argc, argv);

@@ -1,7 +1,6 @@
 #include "stationrecord.h"
 
-const QString &StationRecord::field(int index) const
-{
+const QString &StationRecord::field(int index) const {
     switch (index) {
     case 0:
         return name;
@@ -20,8 +19,7 @@ const QString &StationRecord::field(int index) const
     }
 }
 
-bool StationRecord::operator==(const StationRecord &other) const
-{
+bool StationRecord::operator==(const StationRecord &other) const {
     return name == other.name && frequency == other.frequency && band == other.band &&
            time == other.time && language == other.language && country == other.country &&
            targetArea == other.targetArea;

@@ -5,8 +5,7 @@
 
 // The phone status bar. Colour and theme are one for the whole process, whichever instance
 // sets them; the desktop has no status bar to apply them to.
-class StatusBar : public QObject
-{
+class StatusBar : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool enable READ isEnabled WRITE setEnabled)
     Q_PROPERTY(bool available READ isAvailable CONSTANT)

@@ -1,9 +1,7 @@
 #include "system.h"
 
 System::System(QObject *parent)
-    : QObject(parent)
-{
-}
+    : QObject(parent) {}
 
 void System::checkAndroidPermissions(const QString &) {}
 

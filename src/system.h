@@ -4,8 +4,7 @@
 
 // Phone system hooks (navigation bar, permissions). The desktop has none: they accept their
 // values and do nothing.
-class System : public QObject
-{
+class System : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool systemNavigationBarLight WRITE setSystemNavigationBarLight)
     Q_PROPERTY(QString systemNavigationBarColor WRITE setSystemNavigationBarColor)

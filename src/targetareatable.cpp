@@ -12,7 +12,9 @@ struct Area {
     const char *text;
 };
 
-constexpr int length(const char *text) { return *text ? 1 + length(text + 1) : 0; }
+constexpr int length(const char *text) {
+    return *text ? 1 + length(text + 1) : 0;
+}
 
 constexpr Area areas[] = {
     {"Af", "Africa"},
@@ -70,8 +72,7 @@ struct Texts {
     QString compounds[directionCount][areaCount];
 };
 
-const Texts &texts()
-{
+const Texts &texts() {
     static const Texts *made = [] {
         auto *t = new Texts;
         for (int i = 0; i < areaCount; ++i) {
@@ -85,16 +86,14 @@ const Texts &texts()
 }
 
 // Codes have at most three characters: the length and the bytes packed into one number.
-quint32 packedCode(const char *code, int size)
-{
+quint32 packedCode(const char *code, int size) {
     quint32 key = quint32(size) << 24;
     for (int i = 0; i < size; ++i)
         key |= quint32(uchar(code[i])) << (16 - 8 * i);
     return key;
 }
 
-int areaIndex(QLatin1String code)
-{
+int areaIndex(QLatin1String code) {
     using Entry = std::pair<quint32, int>;
     static const auto sorted = [] {
         std::array<Entry, areaCount> entries{};
@@ -110,8 +109,7 @@ int areaIndex(QLatin1String code)
     return found != sorted.end() && found->first == key ? found->second : -1;
 }
 
-int directionIndex(QChar letter)
-{
+int directionIndex(QChar letter) {
     for (int d = 0; d < directionCount; ++d) {
         if (letter == QLatin1Char(directions[d].letter))
             return d;
@@ -119,16 +117,14 @@ int directionIndex(QChar letter)
     return -1;
 }
 
-const QString &unknownText()
-{
+const QString &unknownText() {
     static const QString unknown = QStringLiteral("Unknown");
     return unknown;
 }
 
 } // namespace
 
-QString targetAreaName(QLatin1String code, bool withDirection)
-{
+QString targetAreaName(QLatin1String code, bool withDirection) {
     const int index = areaIndex(code);
     if (index >= 0)
         return texts().areas[index];
@@ -146,8 +142,7 @@ QString targetAreaName(QLatin1String code, bool withDirection)
     return unknownText();
 }
 
-QString targetAreaName(const QString &code, bool withDirection)
-{
+QString targetAreaName(const QString &code, bool withDirection) {
     // Every code of the table is Latin-1; other text can only be unknown.
     for (const QChar c : code) {
         if (c.unicode() > 0xff) {
@@ -161,8 +156,7 @@ QString targetAreaName(const QString &code, bool withDirection)
     return targetAreaName(QLatin1String(latin1), withDirection);
 }
 
-QString directionPrefix(const QString &code)
-{
+QString directionPrefix(const QString &code) {
     const int direction = code.isEmpty() ? -1 : directionIndex(code.at(0));
     return direction < 0 ? QString() : QString::fromLatin1(directions[direction].prefix);
 }

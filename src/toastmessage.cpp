@@ -1,8 +1,8 @@
 #include "toastmessage.h"
 
 ToastMessage::ToastMessage(QObject *parent)
-    : QObject(parent)
-{
-}
+    : QObject(parent) {}
 
-void ToastMessage::showMessage(const QString &text) { emit show(text); }
+void ToastMessage::showMessage(const QString &text) {
+    emit show(text);
+}

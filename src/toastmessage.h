@@ -3,8 +3,7 @@
 #include <QObject>
 
 // The channel through which native code posts a short notice to the user interface.
-class ToastMessage : public QObject
-{
+class ToastMessage : public QObject {
     Q_OBJECT
 public:
     explicit ToastMessage(QObject *parent = nullptr);

@@ -15,13 +15,11 @@
 UpdateChecker::UpdateChecker(QObject *parent)
     : QObject(parent)
     , downloader(new FileDownloader(this))
-    , versionDocumentUrl(AppInfo::versionDocumentUrl())
-{
+    , versionDocumentUrl(AppInfo::versionDocumentUrl()) {
     connect(downloader, &FileDownloader::finished, this, [this] { takeResult(); });
 }
 
-void UpdateChecker::checkUpdates()
-{
+void UpdateChecker::checkUpdates() {
     if (downloader->isBusy())
         return;
     errorText.clear();
@@ -29,8 +27,7 @@ void UpdateChecker::checkUpdates()
     downloader->download(versionDocumentUrl);
 }
 
-bool UpdateChecker::isNewer(const QString &published, const QString &own)
-{
+bool UpdateChecker::isNewer(const QString &published, const QString &own) {
     const QVersionNumber publishedVersion = QVersionNumber::fromString(published);
     const QVersionNumber ownVersion = QVersionNumber::fromString(own);
     qDebug() << "You" << ownVersion;
@@ -42,14 +39,14 @@ bool UpdateChecker::isNewer(const QString &published, const QString &own)
     return comparison > 0;
 }
 
-void UpdateChecker::takeResult()
-{
+void UpdateChecker::takeResult() {
     QString published;
     if (downloader->error() != 0) {
         errorText = downloader->errorString();
     } else {
         QJsonParseError status;
-        const QJsonDocument document = QJsonDocument::fromJson(downloader->downloadedData(), &status);
+        const QJsonDocument document =
+            QJsonDocument::fromJson(downloader->downloadedData(), &status);
         if (status.error != QJsonParseError::NoError || !document.isObject())
             errorText = status.errorString();
         else
@@ -60,8 +57,7 @@ void UpdateChecker::takeResult()
     emit finished();
 }
 
-void UpdateChecker::startUpdate()
-{
+void UpdateChecker::startUpdate() {
     qDebug() << "Start update app ...";
     errorText.clear();
     if (QDesktopServices::openUrl(QUrl(AppInfo::downloadPageUrl(), QUrl::TolerantMode))) {

@@ -7,8 +7,7 @@ class FileDownloader;
 
 // Asks the maker's web site for the published version and, when the user agrees, hands
 // the download page to the browser and ends the application.
-class UpdateChecker : public QObject
-{
+class UpdateChecker : public QObject {
     Q_OBJECT
 public:
     static constexpr int quitDelay = 1000;

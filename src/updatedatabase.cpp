@@ -13,21 +13,18 @@
 UpdateDatabase::UpdateDatabase(QObject *parent)
     : QObject(parent)
     , downloader(nullptr)
-    , urlHead(AppInfo::scheduleUrlHead())
-{
+    , urlHead(AppInfo::scheduleUrlHead()) {
     qDebug() << "Database file path:" << databasePath();
     downloader = new FileDownloader(this);
     connect(downloader, &FileDownloader::finished, this, &UpdateDatabase::onFinishedDownloads);
 }
 
-QString UpdateDatabase::databasePath()
-{
+QString UpdateDatabase::databasePath() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QDir::separator() +
            QStringLiteral("eibi.csv");
 }
 
-QString UpdateDatabase::seasonFileName(const QDate &day)
-{
+QString UpdateDatabase::seasonFileName(const QDate &day) {
     const int yearNumber = QString::number(day.year()).right(2).toInt();
     const QDate lastDayOfMonth(day.year(), day.month(), day.daysInMonth());
     const int weekday = lastDayOfMonth.dayOfWeek();
@@ -63,10 +60,11 @@ QString UpdateDatabase::seasonFileName(const QDate &day)
     return QStringLiteral("sked-") + letter + QString::number(seasonYear) + QStringLiteral(".csv");
 }
 
-bool UpdateDatabase::existDatabase() const { return QFile::exists(databasePath()); }
+bool UpdateDatabase::existDatabase() const {
+    return QFile::exists(databasePath());
+}
 
-void UpdateDatabase::updateDatabase()
-{
+void UpdateDatabase::updateDatabase() {
     const QString fileName = seasonFileName(QDate::currentDate());
     if (downloader->isBusy()) {
         qWarning() << "File downloader busy ...";
@@ -75,8 +73,7 @@ void UpdateDatabase::updateDatabase()
     downloader->download(urlHead + fileName);
 }
 
-QString UpdateDatabase::storeSchedule(const QString &path, const QByteArray &body)
-{
+QString UpdateDatabase::storeSchedule(const QString &path, const QByteArray &body) {
     const QString folder = QFileInfo(path).absolutePath();
     QDir directory(folder);
     if (!directory.exists() && !directory.mkpath(QStringLiteral(".")))
@@ -99,8 +96,7 @@ QString UpdateDatabase::storeSchedule(const QString &path, const QByteArray &bod
     return QString();
 }
 
-void UpdateDatabase::onFinishedDownloads()
-{
+void UpdateDatabase::onFinishedDownloads() {
     if (downloader->error() != 0) {
         emit errorHappen(QStringLiteral("Error download file ... ") + downloader->errorString());
         return;

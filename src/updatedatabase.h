@@ -9,8 +9,7 @@ class FileDownloader;
 
 // Keeps the local copy of the schedule: fetches the current season's file and puts it in
 // place of eibi.csv only once it has been written completely.
-class UpdateDatabase : public QObject
-{
+class UpdateDatabase : public QObject {
     Q_OBJECT
 public:
     // Bodies smaller than this are no schedule.

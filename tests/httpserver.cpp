@@ -5,35 +5,32 @@
 #include <QTimer>
 
 HttpServer::HttpServer(QObject *parent)
-    : QObject(parent)
-{
+    : QObject(parent) {
     connect(&server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = server.nextPendingConnection())
             serve(socket);
     });
 }
 
-bool HttpServer::start() { return server.listen(QHostAddress::LocalHost, 0); }
+bool HttpServer::start() {
+    return server.listen(QHostAddress::LocalHost, 0);
+}
 
-QString HttpServer::url(const QString &path) const
-{
+QString HttpServer::url(const QString &path) const {
     return QStringLiteral("http://127.0.0.1:%1%2").arg(server.serverPort()).arg(path);
 }
 
-void HttpServer::setResponse(const QString &path, const Response &response)
-{
+void HttpServer::setResponse(const QString &path, const Response &response) {
     responses.insert(path, response);
 }
 
-HttpServer::Response HttpServer::ok(const QByteArray &body)
-{
+HttpServer::Response HttpServer::ok(const QByteArray &body) {
     Response response;
     response.body = body;
     return response;
 }
 
-void HttpServer::serve(QTcpSocket *socket)
-{
+void HttpServer::serve(QTcpSocket *socket) {
     auto *received = new QByteArray;
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QObject::destroyed, this, [received] { delete received; });
@@ -44,14 +41,14 @@ void HttpServer::serve(QTcpSocket *socket)
             return;
         const QList<QByteArray> requestLine = received->left(received->indexOf("\r\n")).split(' ');
         received->remove(0, headerEnd + 4);
-        const QString path = requestLine.size() > 1 ? QString::fromLatin1(requestLine.at(1)) : QString();
+        const QString path =
+            requestLine.size() > 1 ? QString::fromLatin1(requestLine.at(1)) : QString();
         requests[path] += 1;
         answer(socket, path);
     });
 }
 
-void HttpServer::answer(QTcpSocket *socket, const QString &path)
-{
+void HttpServer::answer(QTcpSocket *socket, const QString &path) {
     Response response;
     if (responses.contains(path)) {
         response = responses.value(path);
@@ -71,8 +68,8 @@ void HttpServer::answer(QTcpSocket *socket, const QString &path)
             guarded->disconnectFromHost();
             return;
         }
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
-                          response.reason + "\r\n";
+        QByteArray head =
+            "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + response.reason + "\r\n";
         bool hasLength = false;
         for (const auto &header : response.headers) {
             head += header.first + ": " + header.second + "\r\n";

@@ -4,8 +4,7 @@
 #include <QTcpServer>
 
 // A small HTTP/1.1 server on 127.0.0.1 that answers each path with a canned response.
-class HttpServer : public QObject
-{
+class HttpServer : public QObject {
     Q_OBJECT
 public:
     struct Response {

@@ -14,8 +14,7 @@
 namespace {
 
 // Runs a statement in the main window's own scope, where its ids are known.
-void run(QObject *root, const QString &statement)
-{
+void run(QObject *root, const QString &statement) {
     QQmlExpression expression(qmlContext(root), root, statement);
     expression.evaluate();
     if (expression.hasError())
@@ -24,8 +23,7 @@ void run(QObject *root, const QString &statement)
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     if (argc < 3)
         return 2;
     configureApplication();
@@ -44,7 +42,8 @@ int main(int argc, char *argv[])
 
     QTimer::singleShot(1500, [&] {
         if (scene == QLatin1String("filtered"))
-            model->updateModel(model->getStationsList().value(model->getStationsList().size() / 3), false);
+            model->updateModel(model->getStationsList().value(model->getStationsList().size() / 3),
+                               false);
         else if (scene == QLatin1String("stations"))
             run(root, "stackView.push(viewStations)");
         else if (scene == QLatin1String("settings"))

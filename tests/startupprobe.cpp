@@ -2,8 +2,7 @@
 // can watch the process's exit code.
 #include "startup.h"
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     const QUrl mainDocument(QString::fromLocal8Bit(argc > 1 ? argv[1] : ""));
     return runApplication(argc, argv, mainDocument);
 }

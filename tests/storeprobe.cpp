@@ -5,8 +5,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QCoreApplication application(argc, argv);
     if (argc < 4)
         return 2;

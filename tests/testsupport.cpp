@@ -14,8 +14,7 @@ QList<QPair<QtMsgType, QString>> recorded;
 
 } // namespace
 
-void isolateUserFolders()
-{
+void isolateUserFolders() {
     if (!homeFolder) {
         homeFolder = new QTemporaryDir;
         const QString home = homeFolder->path();
@@ -25,9 +24,9 @@ void isolateUserFolders()
         qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/cache")).toUtf8());
         qputenv("XDG_RUNTIME_DIR", (home + QStringLiteral("/runtime")).toUtf8());
         QDir(home).mkpath(QStringLiteral("runtime"));
-        QFile::setPermissions(home + QStringLiteral("/runtime"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                  QFileDevice::ExeOwner);
+        QFile::setPermissions(home + QStringLiteral("/runtime"), QFileDevice::ReadOwner |
+                                                                     QFileDevice::WriteOwner |
+                                                                     QFileDevice::ExeOwner);
     }
     QCoreApplication::setOrganizationName(AppInfo::organisationName());
     QCoreApplication::setOrganizationDomain(AppInfo::organisationDomain());
@@ -35,23 +34,24 @@ void isolateUserFolders()
     QCoreApplication::setApplicationVersion(AppInfo::version());
 }
 
-QString temporaryHome() { return homeFolder ? homeFolder->path() : QString(); }
+QString temporaryHome() {
+    return homeFolder ? homeFolder->path() : QString();
+}
 
-MessageRecorder::MessageRecorder()
-{
+MessageRecorder::MessageRecorder() {
     recorded.clear();
     previous = qInstallMessageHandler(&MessageRecorder::handler);
 }
 
-MessageRecorder::~MessageRecorder() { qInstallMessageHandler(previous); }
+MessageRecorder::~MessageRecorder() {
+    qInstallMessageHandler(previous);
+}
 
-void MessageRecorder::handler(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
+void MessageRecorder::handler(QtMsgType type, const QMessageLogContext &, const QString &text) {
     recorded.append(qMakePair(type, text));
 }
 
-QStringList MessageRecorder::lines(QtMsgType type) const
-{
+QStringList MessageRecorder::lines(QtMsgType type) const {
     QStringList result;
     for (const auto &line : recorded) {
         if (line.first == type)
@@ -60,34 +60,32 @@ QStringList MessageRecorder::lines(QtMsgType type) const
     return result;
 }
 
-QStringList MessageRecorder::allLines() const
-{
+QStringList MessageRecorder::allLines() const {
     QStringList result;
     for (const auto &line : recorded)
         result << line.second;
     return result;
 }
 
-void MessageRecorder::clear() { recorded.clear(); }
+void MessageRecorder::clear() {
+    recorded.clear();
+}
 
-QByteArray readFile(const QString &path)
-{
+QByteArray readFile(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
+void writeFile(const QString &path, const QByteArray &bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
 }
 
-QString dataPath(const QString &name)
-{
+QString dataPath(const QString &name) {
     return QStringLiteral(KELVARA_TEST_DATA_DIR "/") + name;
 }
 

@@ -14,8 +14,7 @@ void isolateUserFolders();
 QString temporaryHome();
 
 // Collects the log lines of its lifetime, as the message logger formats their text.
-class MessageRecorder
-{
+class MessageRecorder {
 public:
     MessageRecorder();
     ~MessageRecorder();
@@ -36,8 +35,7 @@ QString dataPath(const QString &name);
 } // namespace TestSupport
 
 #define KELVARA_TEST_MAIN(TestClass)                                                               \
-    int main(int argc, char *argv[])                                                               \
-    {                                                                                              \
+    int main(int argc, char *argv[]) {                                                             \
         TestSupport::isolateUserFolders();                                                         \
         QGuiApplication application(argc, argv);                                                   \
         TestClass test;                                                                            \

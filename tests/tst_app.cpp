@@ -10,8 +10,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-class UrlRecorder : public QObject
-{
+class UrlRecorder : public QObject {
     Q_OBJECT
 public:
     QList<QUrl> opened;
@@ -19,8 +18,7 @@ public slots:
     void open(const QUrl &url) { opened << url; }
 };
 
-class TestApp : public QObject
-{
+class TestApp : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -37,26 +35,25 @@ private:
     HttpServer server;
 };
 
-void TestApp::initTestCase()
-{
+void TestApp::initTestCase() {
     QVERIFY(server.start());
     App::instance()->updateChecker()->setVersionDocumentUrl(server.url("/version.json"));
 }
 
-void TestApp::checkResult_data()
-{
+void TestApp::checkResult_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("document");
     QTest::addColumn<QString>("outcome");
 
     QTest::newRow("newer") << 200 << QByteArray(R"({"current_version": "1.5"})") << "newVersion";
-    QTest::newRow("newer patch") << 200 << QByteArray(R"({"current_version": "1.4.1"})") << "newVersion";
+    QTest::newRow("newer patch") << 200 << QByteArray(R"({"current_version": "1.4.1"})")
+                                 << "newVersion";
     QTest::newRow("same") << 200 << QByteArray(R"({"current_version": "1.4"})") << "noUpdate";
-    QTest::newRow("same with trailing zero") << 200 << QByteArray(R"({"current_version": "1.4.0"})")
-                                             << "noUpdate";
+    QTest::newRow("same with trailing zero")
+        << 200 << QByteArray(R"({"current_version": "1.4.0"})") << "noUpdate";
     QTest::newRow("older") << 200 << QByteArray(R"({"current_version": "1.3.9"})") << "noUpdate";
-    QTest::newRow("number instead of text") << 200 << QByteArray(R"({"current_version": 1.5})")
-                                            << "noUpdate";
+    QTest::newRow("number instead of text")
+        << 200 << QByteArray(R"({"current_version": 1.5})") << "noUpdate";
     QTest::newRow("member missing") << 200 << QByteArray(R"({"version": "2.0"})") << "noUpdate";
     QTest::newRow("not JSON") << 200 << QByteArray("<html>moved</html>") << "error:illegal value";
     QTest::newRow("JSON array") << 200 << QByteArray(R"(["1.5"])") << "error:no error occurred";
@@ -64,8 +61,7 @@ void TestApp::checkResult_data()
                                << "error:Error transferring %1 - server replied: Not Found";
 }
 
-void TestApp::checkResult()
-{
+void TestApp::checkResult() {
     QFETCH(int, status);
     QFETCH(QByteArray, document);
     QFETCH(QString, outcome);
@@ -84,7 +80,8 @@ void TestApp::checkResult()
     QTest::qWait(20);
     QCOMPARE(errors.size() + newer.size() + none.size(), 1);
     if (outcome.startsWith("error:")) {
-        QCOMPARE(errors.first().first().toString(), outcome.mid(6).arg(server.url("/version.json")));
+        QCOMPARE(errors.first().first().toString(),
+                 outcome.mid(6).arg(server.url("/version.json")));
         QVERIFY(!app->updateChecker()->isNewVersion());
     } else {
         QCOMPARE(newer.size(), outcome == "newVersion" ? 1 : 0);
@@ -93,8 +90,7 @@ void TestApp::checkResult()
     }
 }
 
-void TestApp::secondCheckWhileOneRunsSendsNothing()
-{
+void TestApp::secondCheckWhileOneRunsSendsNothing() {
     HttpServer::Response slow = HttpServer::ok(R"({"current_version": "1.5"})");
     slow.delayMs = 300;
     server.setResponse("/version.json", slow);
@@ -111,8 +107,7 @@ void TestApp::secondCheckWhileOneRunsSendsNothing()
     QCOMPARE(recorder.lines(QtDebugMsg).filter("Download file ...").size(), 1);
 }
 
-void TestApp::versionComparison_data()
-{
+void TestApp::versionComparison_data() {
     QTest::addColumn<QString>("published");
     QTest::addColumn<bool>("newer");
     QTest::addColumn<QString>("comparison");
@@ -125,8 +120,7 @@ void TestApp::versionComparison_data()
     QTest::newRow("empty") << "" << false << "compare -1";
 }
 
-void TestApp::versionComparison()
-{
+void TestApp::versionComparison() {
     QFETCH(QString, published);
     QFETCH(bool, newer);
     QFETCH(QString, comparison);
@@ -140,8 +134,7 @@ void TestApp::versionComparison()
     QCOMPARE(lines.at(2), comparison);
 }
 
-void TestApp::startUpdateOpensTheDownloadPageAndQuits()
-{
+void TestApp::startUpdateOpensTheDownloadPageAndQuits() {
     UrlRecorder browser;
     QDesktopServices::setUrlHandler("https", &browser, "open");
     App *app = App::instance();
@@ -161,8 +154,7 @@ void TestApp::startUpdateOpensTheDownloadPageAndQuits()
     QDesktopServices::unsetUrlHandler("https");
 }
 
-void TestApp::startUpdateWithoutBrowserReportsAndStays()
-{
+void TestApp::startUpdateWithoutBrowserReportsAndStays() {
     UrlRecorder browser;
     // A handler that cannot be called: the system refuses to open the page.
     QDesktopServices::setUrlHandler("https", &browser, "noSuchMethod");

@@ -1,8 +1,7 @@
 #include "bandtable.h"
 #include "testsupport.h"
 
-class TestBandTable : public QObject
-{
+class TestBandTable : public QObject {
     Q_OBJECT
 private slots:
     void label_data();
@@ -10,8 +9,7 @@ private slots:
     void labelsRunFromShortWavelengthToLongWave();
 };
 
-void TestBandTable::label_data()
-{
+void TestBandTable::label_data() {
     QTest::addColumn<double>("frequency");
     QTest::addColumn<QString>("band");
 
@@ -48,17 +46,15 @@ void TestBandTable::label_data()
     QTest::newRow("negative") << -9420.0 << "";
 }
 
-void TestBandTable::label()
-{
+void TestBandTable::label() {
     QFETCH(double, frequency);
     QFETCH(QString, band);
     QCOMPARE(bandLabel(frequency), band);
 }
 
-void TestBandTable::labelsRunFromShortWavelengthToLongWave()
-{
-    const QStringList expected = {"11 m", "13 m", "15 m", "16 m", "19 m", "22 m", "25 m", "31 m",
-                                  "41 m", "49 m", "60 m", "75 m", "90 m", "120 m", "MW", "LW"};
+void TestBandTable::labelsRunFromShortWavelengthToLongWave() {
+    const QStringList expected = {"11 m", "13 m", "15 m", "16 m", "19 m", "22 m",  "25 m", "31 m",
+                                  "41 m", "49 m", "60 m", "75 m", "90 m", "120 m", "MW",   "LW"};
     QCOMPARE(bandLabels(), expected);
 }
 

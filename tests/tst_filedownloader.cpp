@@ -4,8 +4,7 @@
 
 #include <QSignalSpy>
 
-class TestFileDownloader : public QObject
-{
+class TestFileDownloader : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -20,10 +19,11 @@ private:
     HttpServer server;
 };
 
-void TestFileDownloader::initTestCase() { QVERIFY(server.start()); }
+void TestFileDownloader::initTestCase() {
+    QVERIFY(server.start());
+}
 
-void TestFileDownloader::fetch(FileDownloader &downloader, const QString &path)
-{
+void TestFileDownloader::fetch(FileDownloader &downloader, const QString &path) {
     QSignalSpy finished(&downloader, &FileDownloader::finished);
     downloader.download(server.url(path));
     QVERIFY(downloader.isBusy());
@@ -33,8 +33,7 @@ void TestFileDownloader::fetch(FileDownloader &downloader, const QString &path)
     QVERIFY(!downloader.isBusy());
 }
 
-void TestFileDownloader::goodReplyIsKeptAndLogged()
-{
+void TestFileDownloader::goodReplyIsKeptAndLogged() {
     server.setResponse("/good", HttpServer::ok("hello"));
     FileDownloader downloader;
     TestSupport::MessageRecorder recorder;
@@ -46,8 +45,7 @@ void TestFileDownloader::goodReplyIsKeptAndLogged()
                           "Downloaded file finished \"" + server.url("/good") + "\" size 5"}));
 }
 
-void TestFileDownloader::emptyBodyIsNoError()
-{
+void TestFileDownloader::emptyBodyIsNoError() {
     server.setResponse("/empty", HttpServer::ok(QByteArray()));
     FileDownloader downloader;
     TestSupport::MessageRecorder recorder;
@@ -57,8 +55,7 @@ void TestFileDownloader::emptyBodyIsNoError()
     QVERIFY(recorder.lines(QtDebugMsg).last().endsWith("size 0"));
 }
 
-void TestFileDownloader::redirectKeepingTheSchemeIsFollowed()
-{
+void TestFileDownloader::redirectKeepingTheSchemeIsFollowed() {
     HttpServer::Response moved;
     moved.status = 301;
     moved.reason = "Moved Permanently";
@@ -71,8 +68,7 @@ void TestFileDownloader::redirectKeepingTheSchemeIsFollowed()
     QCOMPARE(downloader.downloadedData(), QByteArray("arrived"));
 }
 
-void TestFileDownloader::failureIsLoggedAndClearsTheBody()
-{
+void TestFileDownloader::failureIsLoggedAndClearsTheBody() {
     server.setResponse("/good", HttpServer::ok("kept for now"));
     FileDownloader downloader;
     fetch(downloader, "/good");
@@ -82,14 +78,15 @@ void TestFileDownloader::failureIsLoggedAndClearsTheBody()
     fetch(downloader, "/missing");
     QCOMPARE(downloader.error(), -1);
     QVERIFY(downloader.downloadedData().isEmpty());
-    const QString text = "Error transferring " + server.url("/missing") + " - server replied: Not Found";
+    const QString text =
+        "Error transferring " + server.url("/missing") + " - server replied: Not Found";
     QCOMPARE(downloader.errorString(), text);
-    QCOMPARE(recorder.lines(QtWarningMsg),
-             QStringList{"Error download file \"" + server.url("/missing") + "\" \"" + text + "\""});
+    QCOMPARE(
+        recorder.lines(QtWarningMsg),
+        QStringList{"Error download file \"" + server.url("/missing") + "\" \"" + text + "\""});
 }
 
-void TestFileDownloader::silentServerTimesOut()
-{
+void TestFileDownloader::silentServerTimesOut() {
     HttpServer::Response silent;
     silent.silent = true;
     server.setResponse("/silent", silent);

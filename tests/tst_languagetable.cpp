@@ -1,8 +1,7 @@
 #include "languagetable.h"
 #include "testsupport.h"
 
-class TestLanguageTable : public QObject
-{
+class TestLanguageTable : public QObject {
     Q_OBJECT
 private slots:
     void name_data();
@@ -11,40 +10,62 @@ private slots:
     void unknownCode();
 };
 
-void TestLanguageTable::name_data()
-{
+void TestLanguageTable::name_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("E") << "E" << "English";
-    QTest::newRow("GR") << "GR" << "Greek";
-    QTest::newRow("-CW") << "-CW" << "Morse";
-    QTest::newRow("-EC") << "-EC" << "Empty";
-    QTest::newRow("-HF") << "-HF" << "HFDL";
-    QTest::newRow("-MX") << "-MX" << "Music";
-    QTest::newRow("-TS") << "-TS" << "Time";
-    QTest::newRow("-TY") << "-TY" << "Teletype";
-    QTest::newRow("A") << "A" << "Arabic";
-    QTest::newRow("AB colon removed") << "AB" << "Abkhaz";
-    QTest::newRow("AFG") << "AFG" << "Pashto";
-    QTest::newRow("Ang mixed case") << "Ang" << "Angelus";
-    QTest::newRow("Aud") << "Aud" << "Papal";
-    QTest::newRow("BAS trailing colon") << "BAS" << "Bashkir/Bashkort";
-    QTest::newRow("D-P dash inside") << "D-P" << "Lower";
-    QTest::newRow("HMQ keeps comma") << "HMQ" << "Hmong/Miao,";
-    QTest::newRow("LUR keeps comma") << "LUR" << "Luri,";
-    QTest::newRow("TW") << "TW" << "Taiwanese/Fujian/Hokkien/Min";
-    QTest::newRow("Vn") << "Vn" << "Vernacular";
-    QTest::newRow("VN") << "VN" << "Vietnamese";
-    QTest::newRow("YUN") << "YUN" << "Dialects/languages";
-    QTest::newRow("ZWE last") << "ZWE" << "Languages";
+    QTest::newRow("E") << "E"
+                       << "English";
+    QTest::newRow("GR") << "GR"
+                        << "Greek";
+    QTest::newRow("-CW") << "-CW"
+                         << "Morse";
+    QTest::newRow("-EC") << "-EC"
+                         << "Empty";
+    QTest::newRow("-HF") << "-HF"
+                         << "HFDL";
+    QTest::newRow("-MX") << "-MX"
+                         << "Music";
+    QTest::newRow("-TS") << "-TS"
+                         << "Time";
+    QTest::newRow("-TY") << "-TY"
+                         << "Teletype";
+    QTest::newRow("A") << "A"
+                       << "Arabic";
+    QTest::newRow("AB colon removed") << "AB"
+                                      << "Abkhaz";
+    QTest::newRow("AFG") << "AFG"
+                         << "Pashto";
+    QTest::newRow("Ang mixed case") << "Ang"
+                                    << "Angelus";
+    QTest::newRow("Aud") << "Aud"
+                         << "Papal";
+    QTest::newRow("BAS trailing colon") << "BAS"
+                                        << "Bashkir/Bashkort";
+    QTest::newRow("D-P dash inside") << "D-P"
+                                     << "Lower";
+    QTest::newRow("HMQ keeps comma") << "HMQ"
+                                     << "Hmong/Miao,";
+    QTest::newRow("LUR keeps comma") << "LUR"
+                                     << "Luri,";
+    QTest::newRow("TW") << "TW"
+                        << "Taiwanese/Fujian/Hokkien/Min";
+    QTest::newRow("Vn") << "Vn"
+                        << "Vernacular";
+    QTest::newRow("VN") << "VN"
+                        << "Vietnamese";
+    QTest::newRow("YUN") << "YUN"
+                         << "Dialects/languages";
+    QTest::newRow("ZWE last") << "ZWE"
+                              << "Languages";
     QTest::newRow("BAO accented") << "BAO" << QString::fromUtf8("Baoulé");
-    QTest::newRow("KUs") << "KUs" << "Sorani";
-    QTest::newRow("C-A") << "C-A" << "Chin-Asho";
+    QTest::newRow("KUs") << "KUs"
+                         << "Sorani";
+    QTest::newRow("C-A") << "C-A"
+                         << "Chin-Asho";
 }
 
-void TestLanguageTable::name()
-{
+void TestLanguageTable::name() {
     QFETCH(QString, code);
     QFETCH(QString, name);
 
@@ -55,8 +76,7 @@ void TestLanguageTable::name()
     QVERIFY(recorder.allLines().isEmpty());
 }
 
-void TestLanguageTable::unknownCode_data()
-{
+void TestLanguageTable::unknownCode_data() {
     QTest::addColumn<QString>("code");
 
     QTest::newRow("lower case") << "e";
@@ -67,14 +87,14 @@ void TestLanguageTable::unknownCode_data()
     QTest::newRow("empty") << "";
 }
 
-void TestLanguageTable::unknownCode()
-{
+void TestLanguageTable::unknownCode() {
     QFETCH(QString, code);
 
     LanguageTable table;
     for (int form = 0; form < 2; ++form) {
         TestSupport::MessageRecorder recorder;
-        const QString name = form == 0 ? table.name(code) : table.name(QLatin1String(code.toLatin1()));
+        const QString name =
+            form == 0 ? table.name(code) : table.name(QLatin1String(code.toLatin1()));
         QCOMPARE(name, QStringLiteral("Unknown"));
         QCOMPARE(recorder.lines(QtWarningMsg),
                  QStringList{"************** Unknown language code \"" + code + "\""});

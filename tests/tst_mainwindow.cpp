@@ -23,8 +23,7 @@ constexpr int onAirCount = 503;
 
 } // namespace
 
-class TestMainWindow : public QObject
-{
+class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -47,21 +46,18 @@ private:
     QStringList qmlWarnings;
 };
 
-void TestMainWindow::initTestCase()
-{
+void TestMainWindow::initTestCase() {
     QCOMPARE(QDateTime::currentDateTimeUtc().date(), QDate(2026, 6, 13));
     TestSupport::writeFile(UpdateDatabase::databasePath(),
                            TestSupport::readFile(TestSupport::dataPath("sked-a26.csv")));
     start();
 }
 
-void TestMainWindow::cleanup()
-{
+void TestMainWindow::cleanup() {
     QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
 }
 
-void TestMainWindow::start()
-{
+void TestMainWindow::start() {
     engine.reset(new QQmlApplicationEngine);
     prepareEngine(*engine);
     connect(engine.data(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
@@ -79,15 +75,13 @@ void TestMainWindow::start()
     QTRY_COMPARE(model->rowCount(), onAirCount);
 }
 
-void TestMainWindow::stop()
-{
+void TestMainWindow::stop() {
     engine.reset();
     window = nullptr;
     model = nullptr;
 }
 
-QVariant TestMainWindow::evaluate(const QString &statement)
-{
+QVariant TestMainWindow::evaluate(const QString &statement) {
     QQmlExpression expression(qmlContext(window), window, statement);
     const QVariant result = expression.evaluate();
     if (expression.hasError())
@@ -95,13 +89,11 @@ QVariant TestMainWindow::evaluate(const QString &statement)
     return result;
 }
 
-QQuickItem *TestMainWindow::item(const char *name) const
-{
+QQuickItem *TestMainWindow::item(const char *name) const {
     return window->findChild<QQuickItem *>(name);
 }
 
-QList<QQuickItem *> TestMainWindow::visibleItems(QQuickItem *list, const char *name) const
-{
+QList<QQuickItem *> TestMainWindow::visibleItems(QQuickItem *list, const char *name) const {
     // Delegates belong to the list's visual tree, not to its object tree.
     QList<QQuickItem *> found;
     QList<QQuickItem *> pending = list->childItems();
@@ -117,25 +109,25 @@ QList<QQuickItem *> TestMainWindow::visibleItems(QQuickItem *list, const char *n
     return found;
 }
 
-void TestMainWindow::listShowsTheRowsUnderBandHeadings()
-{
+void TestMainWindow::listShowsTheRowsUnderBandHeadings() {
     QQuickItem *list = item("listViewOnAir");
     QVERIFY(list);
     QCOMPARE(list->property("count").toInt(), onAirCount);
-    QCOMPARE(list->property("section").value<QObject *>()->property("property").toString(), "mBand");
+    QCOMPARE(list->property("section").value<QObject *>()->property("property").toString(),
+             "mBand");
     // The schedule runs by frequency, so the rows run from the shortest band down.
     const QStringList bands = bandLabels();
     QCOMPARE(model->data(model->index(0), ModelStations::BandRole).toString(), "11 m");
     for (int row = 1; row < onAirCount; ++row) {
-        QVERIFY(bands.indexOf(model->data(model->index(row), ModelStations::BandRole).toString()) >=
-                bands.indexOf(model->data(model->index(row - 1), ModelStations::BandRole).toString()));
+        QVERIFY(
+            bands.indexOf(model->data(model->index(row), ModelStations::BandRole).toString()) >=
+            bands.indexOf(model->data(model->index(row - 1), ModelStations::BandRole).toString()));
     }
     QVERIFY(!visibleItems(list, "rowArrow").isEmpty());
     QVERIFY(!item("backButton")->isVisible());
 }
 
-void TestMainWindow::rowArrowNarrowsToOneStation()
-{
+void TestMainWindow::rowArrowNarrowsToOneStation() {
     QQuickItem *list = item("listViewOnAir");
     QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
     const QString station = model->data(model->index(0), ModelStations::NameRole).toString();
@@ -145,7 +137,8 @@ void TestMainWindow::rowArrowNarrowsToOneStation()
     QVERIFY(model->property("enabledFilter").toBool());
     QVERIFY(model->rowCount() < onAirCount);
     for (int row = 0; row < model->rowCount(); ++row)
-        QCOMPARE(model->data(model->index(row), ModelStations::NameRole).toString().trimmed(), station);
+        QCOMPARE(model->data(model->index(row), ModelStations::NameRole).toString().trimmed(),
+                 station);
     QTRY_VERIFY(item("backButton")->isVisible());
     QTRY_VERIFY(visibleItems(list, "rowArrow").isEmpty());
     QCOMPARE(list->property("count").toInt(), model->rowCount());
@@ -157,8 +150,7 @@ void TestMainWindow::rowArrowNarrowsToOneStation()
     QCOMPARE(toasts.size(), 0);
 }
 
-void TestMainWindow::stationsPageChoosesOneStation()
-{
+void TestMainWindow::stationsPageChoosesOneStation() {
     evaluate("stackView.push(viewStations, {\"focus\": \"true\"})");
     QTRY_VERIFY(item("listViewStations"));
     QQuickItem *stations = item("listViewStations");
@@ -175,7 +167,8 @@ void TestMainWindow::stationsPageChoosesOneStation()
     QVERIFY(model->property("enabledFilter").toBool());
     QCOMPARE(item("listViewStation")->property("count").toInt(), model->rowCount());
     for (int row = 0; row < model->rowCount(); ++row)
-        QCOMPARE(model->data(model->index(row), ModelStations::NameRole).toString().trimmed(), names.first());
+        QCOMPARE(model->data(model->index(row), ModelStations::NameRole).toString().trimmed(),
+                 names.first());
 
     evaluate("stackView.pop()");
     QTRY_COMPARE(evaluate("stackView.depth").toInt(), 2);
@@ -186,8 +179,7 @@ void TestMainWindow::stationsPageChoosesOneStation()
     QCOMPARE(model->rowCount(), onAirCount);
 }
 
-void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart()
-{
+void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {
     window->resize(640, 820);
     QQuickItem *list = item("listViewOnAir");
     list->setProperty("contentY", 2400.0);

@@ -13,25 +13,25 @@ namespace {
 
 const QByteArray header = "kHz;Time;Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\r\n";
 // On the air at 10:00 UTC on Saturday 2026-12-12 are the first four; the fifth is not.
-const QByteArray fixture = header +
-                           "6000;0900-1100;;D;B;D;Eu;;;;\r\n"
-                           "7300;0900-1100;;D;a;E;NAf;;;;\r\n"
-                           "9420;0000-2400;;GRC;A;GR;Eu;;;;\r\n"
-                           "15100;0900-1100;;USA;B;E;SAm;;;;\r\n"
-                           "17500;1200-1300;;USA;C;E;Af;;;;\r\n";
+const QByteArray fixture = header + "6000;0900-1100;;D;B;D;Eu;;;;\r\n"
+                                    "7300;0900-1100;;D;a;E;NAf;;;;\r\n"
+                                    "9420;0000-2400;;GRC;A;GR;Eu;;;;\r\n"
+                                    "15100;0900-1100;;USA;B;E;SAm;;;;\r\n"
+                                    "17500;1200-1300;;USA;C;E;Af;;;;\r\n";
 
-QDateTime fixedInstant() { return QDateTime(QDate(2026, 12, 12), QTime(10, 0), Qt::UTC); }
+QDateTime fixedInstant() {
+    return QDateTime(QDate(2026, 12, 12), QTime(10, 0), Qt::UTC);
+}
 
 } // namespace
 
 // Records every signal of the model, and the toasts, in the order they come.
-class SignalRecorder : public QObject
-{
+class SignalRecorder : public QObject {
     Q_OBJECT
 public:
-    explicit SignalRecorder(ModelStations *model)
-    {
-        connect(model, &ModelStations::startUpdateDatabase, this, [this] { events << "startUpdateDatabase"; });
+    explicit SignalRecorder(ModelStations *model) {
+        connect(model, &ModelStations::startUpdateDatabase, this,
+                [this] { events << "startUpdateDatabase"; });
         connect(model, &ModelStations::dataChanged, this, [this] { events << "dataChanged"; });
         connect(model, &ModelStations::errorHappen, this,
                 [this](const QString &text) { events << "errorHappen:" + text; });
@@ -43,8 +43,7 @@ public:
     QStringList events;
 };
 
-class TestModelStations : public QObject
-{
+class TestModelStations : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -63,14 +62,12 @@ private:
     QString path;
 };
 
-void TestModelStations::init()
-{
+void TestModelStations::init() {
     path = UpdateDatabase::databasePath();
     QFile::remove(path);
 }
 
-void TestModelStations::updateSignals_data()
-{
+void TestModelStations::updateSignals_data() {
     QTest::addColumn<bool>("withFile");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("calls");
@@ -78,25 +75,30 @@ void TestModelStations::updateSignals_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<bool>("filter");
 
-    const QString missing = "errorHappen:The database file does not exist! " + UpdateDatabase::databasePath();
+    const QString missing =
+        "errorHappen:The database file does not exist! " + UpdateDatabase::databasePath();
     QTest::newRow("no file") << false << "" << 1
-                             << QStringList{"enabledFilterChanged:0", missing, "dataChanged"} << 0 << false;
+                             << QStringList{"enabledFilterChanged:0", missing, "dataChanged"} << 0
+                             << false;
     QTest::newRow("with a file") << true << "" << 1
-                                 << QStringList{"enabledFilterChanged:0", "toast", "dataChanged"} << 4 << false;
+                                 << QStringList{"enabledFilterChanged:0", "toast", "dataChanged"}
+                                 << 4 << false;
     QTest::newRow("a station") << true << "B" << 1
-                               << QStringList{"enabledFilterChanged:1", "toast", "dataChanged"} << 2 << true;
+                               << QStringList{"enabledFilterChanged:1", "toast", "dataChanged"} << 2
+                               << true;
     QTest::newRow("blank name") << true << "   " << 1
-                                << QStringList{"enabledFilterChanged:0", "toast", "dataChanged"} << 0 << false;
-    QTest::newRow("absent station") << true << "Nobody" << 1
-                                    << QStringList{"enabledFilterChanged:1", "toast", "dataChanged"} << 0 << true;
-    QTest::newRow("twice in a row") << true << "B" << 2
-                                    << QStringList{"enabledFilterChanged:1", "toast", "dataChanged",
-                                                   "enabledFilterChanged:1", "toast", "dataChanged"}
-                                    << 2 << true;
+                                << QStringList{"enabledFilterChanged:0", "toast", "dataChanged"}
+                                << 0 << false;
+    QTest::newRow("absent station")
+        << true << "Nobody" << 1 << QStringList{"enabledFilterChanged:1", "toast", "dataChanged"}
+        << 0 << true;
+    QTest::newRow("twice in a row")
+        << true << "B" << 2 << QStringList{"enabledFilterChanged:1", "toast", "dataChanged",
+                                           "enabledFilterChanged:1", "toast", "dataChanged"}
+        << 2 << true;
 }
 
-void TestModelStations::updateSignals()
-{
+void TestModelStations::updateSignals() {
     QFETCH(bool, withFile);
     QFETCH(QString, name);
     QFETCH(int, calls);
@@ -116,8 +118,7 @@ void TestModelStations::updateSignals()
     QCOMPARE(model.property("enabledFilter").toBool(), filter);
 }
 
-void TestModelStations::rolesCarryTheRecords()
-{
+void TestModelStations::rolesCarryTheRecords() {
     TestSupport::writeFile(path, fixture);
     ModelStations model;
     model.setFixedTime(fixedInstant());
@@ -126,19 +127,21 @@ void TestModelStations::rolesCarryTheRecords()
 
     const QHash<int, QByteArray> roles = model.roleNames();
     QCOMPARE(roles.value(Qt::DisplayRole), QByteArray("display"));
-    const QList<QByteArray> names = {"mName", "mFrequency", "mBand", "mTime", "mLanguage", "mCountry", "mTargetArea"};
+    const QList<QByteArray> names = {"mName",     "mFrequency", "mBand",      "mTime",
+                                     "mLanguage", "mCountry",   "mTargetArea"};
     for (int k = 0; k < names.size(); ++k)
         QCOMPARE(roles.value(257 + k), names.at(k));
 
-    const QStringList expected = {"B", "15100", "19 m", "09:00 - 11:00", "English", "USA", "South America"};
+    const QStringList expected = {"B",       "15100", "19 m",         "09:00 - 11:00",
+                                  "English", "USA",   "South America"};
     for (int k = 0; k < expected.size(); ++k)
         QCOMPARE(model.data(model.index(0), 257 + k).toString(), expected.at(k));
-    QCOMPARE(model.data(model.index(3), 263).toString(), "Europe (often including North Africa/Middle East)");
+    QCOMPARE(model.data(model.index(3), 263).toString(),
+             "Europe (often including North Africa/Middle East)");
     QCOMPARE(model.data(model.index(3), 259).toString(), "49 m");
 }
 
-void TestModelStations::stationsListIsOrderedAndDistinct()
-{
+void TestModelStations::stationsListIsOrderedAndDistinct() {
     TestSupport::writeFile(path, fixture + "9500;0000-2400;;X;;E;Eu;;;;\r\n");
     ModelStations model;
     model.setFixedTime(fixedInstant());
@@ -147,8 +150,7 @@ void TestModelStations::stationsListIsOrderedAndDistinct()
     QCOMPARE(model.getStationsList(), QStringList({"", "A", "B", "a"}));
 }
 
-void TestModelStations::stationsListFollowsTheFilter()
-{
+void TestModelStations::stationsListFollowsTheFilter() {
     TestSupport::writeFile(path, fixture);
     ModelStations model;
     model.setFixedTime(fixedInstant());
@@ -156,8 +158,7 @@ void TestModelStations::stationsListFollowsTheFilter()
     QCOMPARE(model.getStationsList(), QStringList{"B"});
 }
 
-void TestModelStations::dataOutsideTheRows()
-{
+void TestModelStations::dataOutsideTheRows() {
     TestSupport::writeFile(path, fixture);
     ModelStations model;
     model.setFixedTime(fixedInstant());
@@ -175,8 +176,7 @@ void TestModelStations::dataOutsideTheRows()
     QVERIFY(!model.data(stale, 257).isValid());
 }
 
-void TestModelStations::modelStaysConsistentAcrossRebuilds()
-{
+void TestModelStations::modelStaysConsistentAcrossRebuilds() {
     TestSupport::writeFile(path, fixture);
     ModelStations model;
     model.setFixedTime(fixedInstant());
@@ -188,8 +188,7 @@ void TestModelStations::modelStaysConsistentAcrossRebuilds()
     QCOMPARE(model.rowCount(), 2);
 }
 
-void TestModelStations::emptyFileIsNoError()
-{
+void TestModelStations::emptyFileIsNoError() {
     TestSupport::writeFile(path, QByteArray());
     ModelStations model;
     QVERIFY(model.existDatabase());
@@ -199,13 +198,13 @@ void TestModelStations::emptyFileIsNoError()
     QCOMPARE(model.rowCount(), 0);
 }
 
-void TestModelStations::finishedDownloadRebuildsWithToast()
-{
+void TestModelStations::finishedDownloadRebuildsWithToast() {
     HttpServer server;
     QVERIFY(server.start());
     QByteArray season = fixture;
     season.append(QByteArray(9000, '#'));
-    server.setResponse("/dx/" + UpdateDatabase::seasonFileName(QDate::currentDate()), HttpServer::ok(season));
+    server.setResponse("/dx/" + UpdateDatabase::seasonFileName(QDate::currentDate()),
+                       HttpServer::ok(season));
 
     ModelStations model;
     model.setFixedTime(fixedInstant());
@@ -215,14 +214,13 @@ void TestModelStations::finishedDownloadRebuildsWithToast()
     model.updateDatabase();
     QCOMPARE(recorder.events, QStringList{"startUpdateDatabase"});
     QTRY_COMPARE_WITH_TIMEOUT(recorder.events.size(), 4, 10000);
-    QCOMPARE(recorder.events,
-             QStringList({"startUpdateDatabase", "enabledFilterChanged:0", "toast", "dataChanged"}));
+    QCOMPARE(recorder.events, QStringList({"startUpdateDatabase", "enabledFilterChanged:0", "toast",
+                                           "dataChanged"}));
     QCOMPARE(model.rowCount(), 4);
     QVERIFY(model.existDatabase());
 }
 
-void TestModelStations::downloadErrorIsForwarded()
-{
+void TestModelStations::downloadErrorIsForwarded() {
     HttpServer server;
     QVERIFY(server.start());
     ModelStations model;
@@ -231,8 +229,9 @@ void TestModelStations::downloadErrorIsForwarded()
     model.updateDatabase();
     QTRY_COMPARE_WITH_TIMEOUT(recorder.events.size(), 2, 10000);
     QCOMPARE(recorder.events.at(0), "startUpdateDatabase");
-    QVERIFY2(recorder.events.at(1).startsWith("errorHappen:Error download file ... Error transferring"),
-             qPrintable(recorder.events.at(1)));
+    QVERIFY2(
+        recorder.events.at(1).startsWith("errorHappen:Error download file ... Error transferring"),
+        qPrintable(recorder.events.at(1)));
     QCOMPARE(model.rowCount(), 0);
 }
 

@@ -40,8 +40,7 @@ QtObject {
 }
 )";
 
-QObject *create(QQmlEngine &engine, const QByteArray &document)
-{
+QObject *create(QQmlEngine &engine, const QByteArray &document) {
     QQmlComponent component(&engine);
     component.setData(document, QUrl("qrc:/test/Singletons.qml"));
     QObject *object = component.create();
@@ -52,8 +51,7 @@ QObject *create(QQmlEngine &engine, const QByteArray &document)
 
 } // namespace
 
-class TestPlatformSingletons : public QObject
-{
+class TestPlatformSingletons : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -64,14 +62,12 @@ private slots:
     void statusBarValuesAreShared();
 };
 
-void TestPlatformSingletons::initTestCase()
-{
+void TestPlatformSingletons::initTestCase() {
     App::instance();
     registerApplicationTypes();
 }
 
-void TestPlatformSingletons::singletonsAreTheApplicationsMembers()
-{
+void TestPlatformSingletons::singletonsAreTheApplicationsMembers() {
     QQmlEngine engine;
     QScopedPointer<QObject> first(create(engine, singletonsDocument));
     QScopedPointer<QObject> second(create(engine, singletonsDocument));
@@ -90,8 +86,7 @@ void TestPlatformSingletons::singletonsAreTheApplicationsMembers()
     QCOMPARE(app->environment()->deviceType(), 2);
 }
 
-void TestPlatformSingletons::engineNeverDeletesTheMembers()
-{
+void TestPlatformSingletons::engineNeverDeletesTheMembers() {
     App *app = App::instance();
     QPointer<Environment> environment = app->environment();
     QPointer<ToastMessage> toast = app->toastMessage();
@@ -111,8 +106,7 @@ void TestPlatformSingletons::engineNeverDeletesTheMembers()
     QCOMPARE(App::instance(), app);
 }
 
-void TestPlatformSingletons::applicationSingletonIsTheInstance()
-{
+void TestPlatformSingletons::applicationSingletonIsTheInstance() {
     QQmlEngine engine;
     QScopedPointer<QObject> object(create(engine, R"(
 import QtQml 2.15
@@ -132,8 +126,7 @@ QtObject {
     QVERIFY(object->property("site").toString().endsWith("/kelvara"));
 }
 
-void TestPlatformSingletons::dpiFollowsTheScreen()
-{
+void TestPlatformSingletons::dpiFollowsTheScreen() {
     QScreen *screen = QGuiApplication::primaryScreen();
     QVERIFY(screen);
     const double expected = screen->logicalDotsPerInch() * 1.2 / 25.4;
@@ -156,8 +149,7 @@ void TestPlatformSingletons::dpiFollowsTheScreen()
     QCOMPARE(QGuiApplication::font().pointSizeF(), expected * 1.6);
 }
 
-void TestPlatformSingletons::statusBarValuesAreShared()
-{
+void TestPlatformSingletons::statusBarValuesAreShared() {
     QQmlEngine engine;
     QScopedPointer<QObject> object(create(engine, singletonsDocument));
     QVERIFY(object);

@@ -9,15 +9,13 @@
 #include <QtQuickTest>
 
 // Stands in for the browser: records the addresses handed to the system.
-class UrlRecorder : public QObject
-{
+class UrlRecorder : public QObject {
     Q_OBJECT
     Q_PROPERTY(QStringList opened READ opened NOTIFY openedChanged)
 public:
     QStringList opened() const { return urls; }
 public slots:
-    void open(const QUrl &url)
-    {
+    void open(const QUrl &url) {
         urls << url.toString();
         emit openedChanged();
     }
@@ -28,13 +26,11 @@ private:
     QStringList urls;
 };
 
-class Setup : public QObject
-{
+class Setup : public QObject {
     Q_OBJECT
 public slots:
     void applicationAvailable() { TestSupport::isolateUserFolders(); }
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
+    void qmlEngineAvailable(QQmlEngine *engine) {
         prepareEngine(*engine);
         engine->rootContext()->setContextProperty("urlRecorder", &recorder);
         QDesktopServices::setUrlHandler("https", &recorder, "open");

@@ -11,8 +11,7 @@ namespace {
 const QByteArray header = "kHz:75;Time(UTC):93;Days:59;ITU:49;Station:201;Lng:49;Target:62;"
                           "Remarks:135;P:35;Start:60;Stop:60;\r\n";
 
-QDateTime utc(const QString &text)
-{
+QDateTime utc(const QString &text) {
     QDateTime instant = QDateTime::fromString(text, Qt::ISODate);
     instant.setTimeSpec(Qt::UTC);
     return instant;
@@ -20,15 +19,13 @@ QDateTime utc(const QString &text)
 
 // A line of the schedule with the given columns and the rest empty.
 QByteArray line(const QByteArray &frequency, const QByteArray &window, const QByteArray &days = "",
-                const QByteArray &station = "Example Radio", const QByteArray &extra = ";;;")
-{
+                const QByteArray &station = "Example Radio", const QByteArray &extra = ";;;") {
     return frequency + ';' + window + ';' + days + ";GRC;" + station + ";GR;Eu;" + extra + ";\r\n";
 }
 
 } // namespace
 
-class TestScheduleReader : public QObject
-{
+class TestScheduleReader : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -64,15 +61,13 @@ private:
     QString path;
 };
 
-void TestScheduleReader::initTestCase()
-{
+void TestScheduleReader::initTestCase() {
     QVERIFY(folder.isValid());
     path = folder.filePath("eibi.csv");
 }
 
 QList<StationRecord> TestScheduleReader::read(const QByteArray &content, const QDateTime &instant,
-                                              const QString &station)
-{
+                                              const QString &station) {
     TestSupport::writeFile(path, content);
     ScheduleReader reader;
     const QList<StationRecord> records = reader.readOnAir(path, station, false, instant);
@@ -80,8 +75,7 @@ QList<StationRecord> TestScheduleReader::read(const QByteArray &content, const Q
     return records;
 }
 
-void TestScheduleReader::workedExample()
-{
+void TestScheduleReader::workedExample() {
     const auto records = read(header + "9420;1400-1530;;GRC;Example Radio;GR;Eu;;;;\r\n",
                               utc("2026-12-12T14:10:00"));
     QCOMPARE(records.size(), 1);
@@ -95,35 +89,39 @@ void TestScheduleReader::workedExample()
     QCOMPARE(record.targetArea, "Europe (often including North Africa/Middle East)");
 }
 
-void TestScheduleReader::timeWindow_data()
-{
+void TestScheduleReader::timeWindow_data() {
     QTest::addColumn<QByteArray>("window");
     QTest::addColumn<QString>("clock");
     QTest::addColumn<bool>("onAir");
     QTest::addColumn<QString>("timeText");
 
-    QTest::newRow("start included") << QByteArray("1400-1530") << "14:00" << true << "14:00 - 15:30";
+    QTest::newRow("start included")
+        << QByteArray("1400-1530") << "14:00" << true << "14:00 - 15:30";
     QTest::newRow("end included") << QByteArray("1400-1530") << "15:30" << true << "14:00 - 15:30";
     QTest::newRow("before start") << QByteArray("1400-1530") << "13:59" << false << "";
     QTest::newRow("after end") << QByteArray("1400-1530") << "15:31" << false << "";
-    QTest::newRow("whole day at 00:00") << QByteArray("0000-2400") << "00:00" << true << "00:00 - 24:00";
-    QTest::newRow("whole day at 23:59") << QByteArray("0000-2400") << "23:59" << true << "00:00 - 24:00";
-    QTest::newRow("midnight: start") << QByteArray("2300-0100") << "23:00" << true << "23:00 - 01:00";
+    QTest::newRow("whole day at 00:00")
+        << QByteArray("0000-2400") << "00:00" << true << "00:00 - 24:00";
+    QTest::newRow("whole day at 23:59")
+        << QByteArray("0000-2400") << "23:59" << true << "00:00 - 24:00";
+    QTest::newRow("midnight: start")
+        << QByteArray("2300-0100") << "23:00" << true << "23:00 - 01:00";
     QTest::newRow("midnight: before") << QByteArray("2300-0100") << "22:59" << false << "";
-    QTest::newRow("midnight: 00:00") << QByteArray("2300-0100") << "00:00" << true << "23:00 - 01:00";
+    QTest::newRow("midnight: 00:00")
+        << QByteArray("2300-0100") << "00:00" << true << "23:00 - 01:00";
     QTest::newRow("midnight: end") << QByteArray("2300-0100") << "01:00" << true << "23:00 - 01:00";
     QTest::newRow("midnight: after") << QByteArray("2300-0100") << "01:01" << false << "";
     QTest::newRow("single time") << QByteArray("1200") << "12:00" << true << "12:00 - 12:00";
     QTest::newRow("single time, next minute") << QByteArray("1200") << "12:01" << false << "";
-    QTest::newRow("short piece not padded") << QByteArray("930-1000") << "09:45" << true << "93:0 - 10:00";
-    QTest::newRow("blanks around pieces") << QByteArray(" 1400 - 1530 ") << "14:30" << true
-                                          << "14:00 - 15:30";
-    QTest::newRow("several dashes: first and last") << QByteArray("1400-xx-1530") << "14:30" << true
-                                                    << "14:00 - 15:30";
+    QTest::newRow("short piece not padded")
+        << QByteArray("930-1000") << "09:45" << true << "93:0 - 10:00";
+    QTest::newRow("blanks around pieces")
+        << QByteArray(" 1400 - 1530 ") << "14:30" << true << "14:00 - 15:30";
+    QTest::newRow("several dashes: first and last")
+        << QByteArray("1400-xx-1530") << "14:30" << true << "14:00 - 15:30";
 }
 
-void TestScheduleReader::timeWindow()
-{
+void TestScheduleReader::timeWindow() {
     QFETCH(QByteArray, window);
     QFETCH(QString, clock);
     QFETCH(bool, onAir);
@@ -135,8 +133,7 @@ void TestScheduleReader::timeWindow()
         QCOMPARE(records.first().time, timeText);
 }
 
-void TestScheduleReader::badTimeWindowIsReportedWithItsFields()
-{
+void TestScheduleReader::badTimeWindowIsReportedWithItsFields() {
     const QByteArray content = header + "9420;14x0-1530;;GRC;Example Radio;GR;Eu;;;;\r\n" +
                                "9500;1400-;;GRC;Other;GR;Eu;;;;\r\n";
     {
@@ -157,8 +154,7 @@ void TestScheduleReader::badTimeWindowIsReportedWithItsFields()
     }
 }
 
-void TestScheduleReader::days_data()
-{
+void TestScheduleReader::days_data() {
     QTest::addColumn<QByteArray>("days");
     QTest::addColumn<QByteArray>("window");
     QTest::addColumn<QString>("instant");
@@ -168,27 +164,47 @@ void TestScheduleReader::days_data()
     const QByteArray allDay = "0000-2400";
     QTest::newRow("empty: every day") << QByteArray("") << allDay << "2026-12-07T10:00" << true;
     QTest::newRow("blank: every day") << QByteArray("  ") << allDay << "2026-12-07T10:00" << true;
-    QTest::newRow("digits: Monday in 135") << QByteArray("135") << allDay << "2026-12-07T10:00" << true;
-    QTest::newRow("digits: Saturday not in 135") << QByteArray("135") << allDay << "2026-12-12T10:00" << false;
-    QTest::newRow("digits: Sunday is 7") << QByteArray("67") << allDay << "2026-12-13T10:00" << true;
-    QTest::newRow("names together: SaSu") << QByteArray("SaSu") << allDay << "2026-12-12T10:00" << true;
-    QTest::newRow("names together: SaSu on Monday") << QByteArray("SaSu") << allDay << "2026-12-07T10:00" << false;
-    QTest::newRow("names listed: Mo,We on Monday") << QByteArray("Mo,We") << allDay << "2026-12-07T10:00" << true;
-    QTest::newRow("names listed: Mo,We on Saturday") << QByteArray("Mo,We") << allDay << "2026-12-12T10:00" << false;
-    QTest::newRow("range: Mo-Fr on Saturday") << QByteArray("Mo-Fr") << allDay << "2026-12-12T10:00" << false;
-    QTest::newRow("range: Mo-Fr on Monday") << QByteArray("Mo-Fr") << allDay << "2026-12-07T10:00" << true;
-    QTest::newRow("wrapping range: We-Mo on Sunday") << QByteArray("We-Mo") << allDay << "2026-12-13T10:00" << true;
-    QTest::newRow("wrapping range: We-Mo on Monday") << QByteArray("We-Mo") << allDay << "2026-12-07T10:00" << true;
-    QTest::newRow("wrapping range: We-Mo on Tuesday") << QByteArray("We-Mo") << allDay << "2026-12-08T10:00" << false;
-    QTest::newRow("mixed: Mo-Fr,Su on Sunday") << QByteArray("Mo-Fr,Su") << allDay << "2026-12-13T10:00" << true;
-    QTest::newRow("mixed: Mo-Fr,Su on Saturday") << QByteArray("Mo-Fr,Su") << allDay << "2026-12-12T10:00" << false;
-    QTest::newRow("date: 25Dec on the day") << QByteArray("25Dec") << allDay << "2026-12-25T10:00" << true;
-    QTest::newRow("date: 25Dec the day before") << QByteArray("25Dec") << allDay << "2026-12-24T10:00" << false;
+    QTest::newRow("digits: Monday in 135")
+        << QByteArray("135") << allDay << "2026-12-07T10:00" << true;
+    QTest::newRow("digits: Saturday not in 135")
+        << QByteArray("135") << allDay << "2026-12-12T10:00" << false;
+    QTest::newRow("digits: Sunday is 7")
+        << QByteArray("67") << allDay << "2026-12-13T10:00" << true;
+    QTest::newRow("names together: SaSu")
+        << QByteArray("SaSu") << allDay << "2026-12-12T10:00" << true;
+    QTest::newRow("names together: SaSu on Monday")
+        << QByteArray("SaSu") << allDay << "2026-12-07T10:00" << false;
+    QTest::newRow("names listed: Mo,We on Monday")
+        << QByteArray("Mo,We") << allDay << "2026-12-07T10:00" << true;
+    QTest::newRow("names listed: Mo,We on Saturday")
+        << QByteArray("Mo,We") << allDay << "2026-12-12T10:00" << false;
+    QTest::newRow("range: Mo-Fr on Saturday")
+        << QByteArray("Mo-Fr") << allDay << "2026-12-12T10:00" << false;
+    QTest::newRow("range: Mo-Fr on Monday")
+        << QByteArray("Mo-Fr") << allDay << "2026-12-07T10:00" << true;
+    QTest::newRow("wrapping range: We-Mo on Sunday")
+        << QByteArray("We-Mo") << allDay << "2026-12-13T10:00" << true;
+    QTest::newRow("wrapping range: We-Mo on Monday")
+        << QByteArray("We-Mo") << allDay << "2026-12-07T10:00" << true;
+    QTest::newRow("wrapping range: We-Mo on Tuesday")
+        << QByteArray("We-Mo") << allDay << "2026-12-08T10:00" << false;
+    QTest::newRow("mixed: Mo-Fr,Su on Sunday")
+        << QByteArray("Mo-Fr,Su") << allDay << "2026-12-13T10:00" << true;
+    QTest::newRow("mixed: Mo-Fr,Su on Saturday")
+        << QByteArray("Mo-Fr,Su") << allDay << "2026-12-12T10:00" << false;
+    QTest::newRow("date: 25Dec on the day")
+        << QByteArray("25Dec") << allDay << "2026-12-25T10:00" << true;
+    QTest::newRow("date: 25Dec the day before")
+        << QByteArray("25Dec") << allDay << "2026-12-24T10:00" << false;
     QTest::newRow("date: 9Mar") << QByteArray("9Mar") << allDay << "2026-03-09T10:00" << true;
-    QTest::newRow("date: 9Mar in December") << QByteArray("9Mar") << allDay << "2026-12-09T10:00" << false;
-    QTest::newRow("nth: 2.Sa on the second Saturday") << QByteArray("2.Sa") << allDay << "2026-12-12T10:00" << true;
-    QTest::newRow("nth: 1.Sa on the second Saturday") << QByteArray("1.Sa") << allDay << "2026-12-12T10:00" << false;
-    QTest::newRow("nth: 1.Tu on the first Tuesday") << QByteArray("1.Tu") << allDay << "2026-12-01T10:00" << true;
+    QTest::newRow("date: 9Mar in December")
+        << QByteArray("9Mar") << allDay << "2026-12-09T10:00" << false;
+    QTest::newRow("nth: 2.Sa on the second Saturday")
+        << QByteArray("2.Sa") << allDay << "2026-12-12T10:00" << true;
+    QTest::newRow("nth: 1.Sa on the second Saturday")
+        << QByteArray("1.Sa") << allDay << "2026-12-12T10:00" << false;
+    QTest::newRow("nth: 1.Tu on the first Tuesday")
+        << QByteArray("1.Tu") << allDay << "2026-12-01T10:00" << true;
     QTest::newRow("remark: irr") << QByteArray("irr") << allDay << "2026-12-07T10:00" << true;
     QTest::newRow("remark: alt") << QByteArray("alt") << allDay << "2026-12-07T10:00" << true;
     QTest::newRow("remark: Ram") << QByteArray("Ram") << allDay << "2026-12-07T10:00" << true;
@@ -196,16 +212,15 @@ void TestScheduleReader::days_data()
     QTest::newRow("remark: 1WeFr") << QByteArray("1WeFr") << allDay << "2026-12-07T10:00" << true;
     QTest::newRow("remark: LSB") << QByteArray("LSB") << allDay << "2026-12-07T10:00" << true;
     // The part after midnight belongs to the day on which the broadcast began.
-    QTest::newRow("after midnight: Sa line on Sunday 00:30") << QByteArray("Sa") << QByteArray("2300-0100")
-                                                             << "2026-12-13T00:30" << true;
-    QTest::newRow("after midnight: Sa line on Saturday 00:30") << QByteArray("Sa") << QByteArray("2300-0100")
-                                                               << "2026-12-12T00:30" << false;
-    QTest::newRow("before midnight: Sa line on Saturday 23:30") << QByteArray("Sa") << QByteArray("2300-0100")
-                                                                << "2026-12-12T23:30" << true;
+    QTest::newRow("after midnight: Sa line on Sunday 00:30")
+        << QByteArray("Sa") << QByteArray("2300-0100") << "2026-12-13T00:30" << true;
+    QTest::newRow("after midnight: Sa line on Saturday 00:30")
+        << QByteArray("Sa") << QByteArray("2300-0100") << "2026-12-12T00:30" << false;
+    QTest::newRow("before midnight: Sa line on Saturday 23:30")
+        << QByteArray("Sa") << QByteArray("2300-0100") << "2026-12-12T23:30" << true;
 }
 
-void TestScheduleReader::days()
-{
+void TestScheduleReader::days() {
     QFETCH(QByteArray, days);
     QFETCH(QByteArray, window);
     QFETCH(QString, instant);
@@ -214,8 +229,7 @@ void TestScheduleReader::days()
     QCOMPARE(read(header + line("9420", window, days), utc(instant + ":00")).size(), onAir ? 1 : 0);
 }
 
-void TestScheduleReader::dateColumns_data()
-{
+void TestScheduleReader::dateColumns_data() {
     QTest::addColumn<QByteArray>("first");
     QTest::addColumn<QByteArray>("last");
     QTest::addColumn<QString>("instant");
@@ -223,28 +237,41 @@ void TestScheduleReader::dateColumns_data()
 
     QTest::newRow("both empty") << QByteArray("") << QByteArray("") << "2026-12-12T10:00" << true;
     QTest::newRow("blank") << QByteArray(" ") << QByteArray(" ") << "2026-12-12T10:00" << true;
-    QTest::newRow("last-heard note only") << QByteArray("") << QByteArray("[0923]") << "2026-12-12T10:00" << true;
-    QTest::newRow("range: inside") << QByteArray("0112") << QByteArray("3112") << "2026-12-12T10:00" << true;
-    QTest::newRow("range: first day") << QByteArray("1212") << QByteArray("3112") << "2026-12-12T10:00" << true;
-    QTest::newRow("range: last day") << QByteArray("0112") << QByteArray("1212") << "2026-12-12T10:00" << true;
-    QTest::newRow("range: after") << QByteArray("0107") << QByteArray("1112") << "2026-12-12T10:00" << false;
-    QTest::newRow("range: before") << QByteArray("1312") << QByteArray("3112") << "2026-12-12T10:00" << false;
-    QTest::newRow("range with note") << QByteArray("0109") << QByteArray("3110[0924]") << "2026-12-12T10:00" << false;
-    QTest::newRow("wrapping range: December") << QByteArray("0112") << QByteArray("3101") << "2026-12-12T10:00" << true;
-    QTest::newRow("wrapping range: January") << QByteArray("0112") << QByteArray("3101") << "2026-01-20T10:00" << true;
-    QTest::newRow("wrapping range: February") << QByteArray("0112") << QByteArray("3101") << "2026-02-01T10:00" << false;
-    QTest::newRow("start only: a note") << QByteArray("0107") << QByteArray("") << "2026-12-12T10:00" << true;
-    QTest::newRow("end only: a note") << QByteArray("") << QByteArray("3105") << "2026-12-12T10:00" << true;
-    QTest::newRow("unreadable end") << QByteArray("0107") << QByteArray("3107f") << "2026-07-15T10:00" << false;
-    QTest::newRow("five digits") << QByteArray("0102") << QByteArray("28021") << "2026-02-15T10:00" << false;
+    QTest::newRow("last-heard note only")
+        << QByteArray("") << QByteArray("[0923]") << "2026-12-12T10:00" << true;
+    QTest::newRow("range: inside")
+        << QByteArray("0112") << QByteArray("3112") << "2026-12-12T10:00" << true;
+    QTest::newRow("range: first day")
+        << QByteArray("1212") << QByteArray("3112") << "2026-12-12T10:00" << true;
+    QTest::newRow("range: last day")
+        << QByteArray("0112") << QByteArray("1212") << "2026-12-12T10:00" << true;
+    QTest::newRow("range: after") << QByteArray("0107") << QByteArray("1112") << "2026-12-12T10:00"
+                                  << false;
+    QTest::newRow("range: before")
+        << QByteArray("1312") << QByteArray("3112") << "2026-12-12T10:00" << false;
+    QTest::newRow("range with note")
+        << QByteArray("0109") << QByteArray("3110[0924]") << "2026-12-12T10:00" << false;
+    QTest::newRow("wrapping range: December")
+        << QByteArray("0112") << QByteArray("3101") << "2026-12-12T10:00" << true;
+    QTest::newRow("wrapping range: January")
+        << QByteArray("0112") << QByteArray("3101") << "2026-01-20T10:00" << true;
+    QTest::newRow("wrapping range: February")
+        << QByteArray("0112") << QByteArray("3101") << "2026-02-01T10:00" << false;
+    QTest::newRow("start only: a note")
+        << QByteArray("0107") << QByteArray("") << "2026-12-12T10:00" << true;
+    QTest::newRow("end only: a note")
+        << QByteArray("") << QByteArray("3105") << "2026-12-12T10:00" << true;
+    QTest::newRow("unreadable end")
+        << QByteArray("0107") << QByteArray("3107f") << "2026-07-15T10:00" << false;
+    QTest::newRow("five digits") << QByteArray("0102") << QByteArray("28021") << "2026-02-15T10:00"
+                                 << false;
     QTest::newRow("words") << QByteArray("soon") << QByteArray("") << "2026-12-12T10:00" << false;
     // The range is tested on the day the broadcast began (a 23:00 to 01:00 window at 00:30).
-    QTest::newRow("after midnight: previous day in range") << QByteArray("0112") << QByteArray("1212")
-                                                           << "2026-12-13T00:30" << true;
+    QTest::newRow("after midnight: previous day in range")
+        << QByteArray("0112") << QByteArray("1212") << "2026-12-13T00:30" << true;
 }
 
-void TestScheduleReader::dateColumns()
-{
+void TestScheduleReader::dateColumns() {
     QFETCH(QByteArray, first);
     QFETCH(QByteArray, last);
     QFETCH(QString, instant);
@@ -252,13 +279,13 @@ void TestScheduleReader::dateColumns()
     const QByteArray window = instant.endsWith("T00:30") ? "2300-0100" : "0000-2400";
 
     const QByteArray extra = ";;;" + first + ';' + last;
-    const auto records = read(header + "9420;" + window + ";;GRC;Example Radio;GR;Eu" + extra + "\r\n",
-                              utc(instant + ":00"));
+    const auto records =
+        read(header + "9420;" + window + ";;GRC;Example Radio;GR;Eu" + extra + "\r\n",
+             utc(instant + ":00"));
     QCOMPARE(records.size(), onAir ? 1 : 0);
 }
 
-void TestScheduleReader::inactiveMark_data()
-{
+void TestScheduleReader::inactiveMark_data() {
     QTest::addColumn<QByteArray>("mark");
     QTest::addColumn<bool>("onAir");
 
@@ -270,18 +297,17 @@ void TestScheduleReader::inactiveMark_data()
     QTest::newRow("88 is active") << QByteArray("88") << true;
 }
 
-void TestScheduleReader::inactiveMark()
-{
+void TestScheduleReader::inactiveMark() {
     QFETCH(QByteArray, mark);
     QFETCH(bool, onAir);
 
-    const auto records = read(header + "9420;0000-2400;;GRC;Example Radio;GR;Eu;;" + mark + ";;\r\n",
-                              utc("2026-12-12T10:00:00"));
+    const auto records =
+        read(header + "9420;0000-2400;;GRC;Example Radio;GR;Eu;;" + mark + ";;\r\n",
+             utc("2026-12-12T10:00:00"));
     QCOMPARE(records.size(), onAir ? 1 : 0);
 }
 
-void TestScheduleReader::frequency_data()
-{
+void TestScheduleReader::frequency_data() {
     QTest::addColumn<QByteArray>("frequency");
     QTest::addColumn<QString>("band");
 
@@ -293,8 +319,7 @@ void TestScheduleReader::frequency_data()
     QTest::newRow("out of every band") << QByteArray("16.3") << "";
 }
 
-void TestScheduleReader::frequency()
-{
+void TestScheduleReader::frequency() {
     QFETCH(QByteArray, frequency);
     QFETCH(QString, band);
 
@@ -306,8 +331,7 @@ void TestScheduleReader::frequency()
     }
 }
 
-void TestScheduleReader::stationFilter_data()
-{
+void TestScheduleReader::stationFilter_data() {
     QTest::addColumn<QString>("station");
     QTest::addColumn<QStringList>("frequencies");
 
@@ -319,8 +343,7 @@ void TestScheduleReader::stationFilter_data()
     QTest::newRow("absent name") << "Nobody" << QStringList();
 }
 
-void TestScheduleReader::stationFilter()
-{
+void TestScheduleReader::stationFilter() {
     QFETCH(QString, station);
     QFETCH(QStringList, frequencies);
 
@@ -333,9 +356,10 @@ void TestScheduleReader::stationFilter()
     QCOMPARE(found, frequencies);
 }
 
-void TestScheduleReader::accentedNameIsDecodedAsWindows1252()
-{
-    const QByteArray content = header + "690;0000-2400;;B;R\xe1" "dio Clube do Par\xe1;P;B;be;1;;\r\n" +
+void TestScheduleReader::accentedNameIsDecodedAsWindows1252() {
+    const QByteArray content = header +
+                               "690;0000-2400;;B;R\xe1"
+                               "dio Clube do Par\xe1;P;B;be;1;;\r\n" +
                                "9420;0000-2400;;F;\x80 Radio \x9c;F;Eu;;;;\r\n";
     const auto records = read(content, utc("2026-12-12T10:00:00"));
     QCOMPARE(records.size(), 2);
@@ -344,23 +368,23 @@ void TestScheduleReader::accentedNameIsDecodedAsWindows1252()
     QCOMPARE(records.at(1).language, "Portuguese");
     QCOMPARE(records.at(0).name, QString::fromUtf8("€ Radio œ"));
     // A station is chosen by its decoded name.
-    const auto chosen = read(content, utc("2026-12-12T10:00:00"), QString::fromUtf8("Rádio Clube do Pará"));
+    const auto chosen =
+        read(content, utc("2026-12-12T10:00:00"), QString::fromUtf8("Rádio Clube do Pará"));
     QCOMPARE(chosen.size(), 1);
 }
 
-void TestScheduleReader::emptyLanguageCodeReadsUnknown()
-{
+void TestScheduleReader::emptyLanguageCodeReadsUnknown() {
     TestSupport::MessageRecorder recorder;
-    const auto records = read(header + "9420;0000-2400;;IND;Navy;;SAs;;;;\r\n",
-                              utc("2026-12-12T10:00:00"));
+    const auto records =
+        read(header + "9420;0000-2400;;IND;Navy;;SAs;;;;\r\n", utc("2026-12-12T10:00:00"));
     QCOMPARE(records.size(), 1);
     QCOMPARE(records.first().language, "Unknown");
     QCOMPARE(records.first().targetArea, "South Asia");
-    QCOMPARE(recorder.lines(QtWarningMsg), QStringList{"************** Unknown language code \"\""});
+    QCOMPARE(recorder.lines(QtWarningMsg),
+             QStringList{"************** Unknown language code \"\""});
 }
 
-void TestScheduleReader::lookupWarningsComeBeforeTheBandTest()
-{
+void TestScheduleReader::lookupWarningsComeBeforeTheBandTest() {
     TestSupport::MessageRecorder recorder;
     const auto records = read(header + "16.3;0000-2400;;IND;Navy;XYZ;Qq;;;;\r\n" +
                                   "9420;0100-0200;;IND;Navy;XYZ;Qq;;;;\r\n",
@@ -368,14 +392,13 @@ void TestScheduleReader::lookupWarningsComeBeforeTheBandTest()
     QVERIFY(records.isEmpty());
     // Only the line inside its window is looked up; the band drops it afterwards.
     QCOMPARE(recorder.lines(QtWarningMsg),
-             QStringList({"************** Unknown language code \"XYZ\"",
-                          "Unknown target area \"Qq\""}));
+             QStringList(
+                 {"************** Unknown language code \"XYZ\"", "Unknown target area \"Qq\""}));
 }
 
-void TestScheduleReader::resultRunsInReverseFileOrder()
-{
-    const QByteArray content = header + line("6000", "0000-2400") + line("9420", "0000-2400") +
-                               line("15100", "0000-2400");
+void TestScheduleReader::resultRunsInReverseFileOrder() {
+    const QByteArray content =
+        header + line("6000", "0000-2400") + line("9420", "0000-2400") + line("15100", "0000-2400");
     const auto records = read(content, utc("2026-12-12T10:00:00"));
     QCOMPARE(records.size(), 3);
     QCOMPARE(records.at(0).band, "19 m");
@@ -383,8 +406,7 @@ void TestScheduleReader::resultRunsInReverseFileOrder()
     QCOMPARE(records.at(2).band, "49 m");
 }
 
-void TestScheduleReader::oddFiles_data()
-{
+void TestScheduleReader::oddFiles_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("frequencies");
 
@@ -394,28 +416,35 @@ void TestScheduleReader::oddFiles_data()
     QTest::newRow("header only without newline") << header.left(header.size() - 2) << QStringList();
     QTest::newRow("data-like first line is the header") << good + "\r\n" << QStringList();
     QTest::newRow("no final newline") << header + good << QStringList{"9420"};
-    QTest::newRow("LF line ends") << QByteArray("h\n") + good + "\n" + "9500;0000-2400;;G;R;E;Eu;;;;\n"
+    QTest::newRow("LF line ends") << QByteArray("h\n") + good + "\n" +
+                                         "9500;0000-2400;;G;R;E;Eu;;;;\n"
                                   << QStringList{"9500", "9420"};
     QTest::newRow("lone CR stays inside the line")
-        << header + good + "\r9500;0000-2400;;G;R;E;Eu;;;;\r\n" << QStringList();
+        << header + good + "\r9500;0000-2400;;G;R;E;Eu;;;;\r\n"
+        << QStringList();
     QTest::newRow("ten fields") << header + "9420;0000-2400;;GRC;Example Radio;GR;Eu;;;\r\n"
                                 << QStringList();
     QTest::newRow("twelve fields") << header + good + ";extra\r\n" << QStringList{"9420"};
-    QTest::newRow("NUL byte in a line") << header + QByteArray("94\0" "20;0000-2400;;G;R;E;Eu;;;;\r\n", 31) + good
+    QTest::newRow("NUL byte in a line") << header +
+                                               QByteArray("94\0"
+                                                          "20;0000-2400;;G;R;E;Eu;;;;\r\n",
+                                                          31) +
+                                               good
                                         << QStringList{"9420"};
     QTest::newRow("quoted semicolon still cuts")
-        << header + "9420;0000-2400;;GRC;\"Radio;Example\";GR;Eu;;;;\r\n" << QStringList{"9420"};
-    QTest::newRow("1 MB line") << header + QByteArray(1 << 20, 'x') + "\r\n" + good << QStringList{"9420"};
-    QTest::newRow("1 MB of semicolons") << header + QByteArray(1 << 20, ';') + "\r\n" + good
-                                        << QStringList{"9420"};
+        << header + "9420;0000-2400;;GRC;\"Radio;Example\";GR;Eu;;;;\r\n"
+        << QStringList{"9420"};
+    QTest::newRow("1 MB line") << header + QByteArray(1 << 20, 'x') + "\r\n" + good
+                               << QStringList{"9420"};
+    QTest::newRow("1 MB of semicolons")
+        << header + QByteArray(1 << 20, ';') + "\r\n" + good << QStringList{"9420"};
     QByteArray binary;
     for (int i = 0; i < 4096; ++i)
         binary.append(char((i * 7919) % 256));
     QTest::newRow("binary") << binary << QStringList();
 }
 
-void TestScheduleReader::oddFiles()
-{
+void TestScheduleReader::oddFiles() {
     QFETCH(QByteArray, content);
     QFETCH(QStringList, frequencies);
 
@@ -426,8 +455,7 @@ void TestScheduleReader::oddFiles()
     QCOMPARE(found, frequencies);
 }
 
-void TestScheduleReader::missingFile()
-{
+void TestScheduleReader::missingFile() {
     const QString missing = folder.filePath("nothing/eibi.csv");
     QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
     TestSupport::MessageRecorder recorder;
@@ -446,8 +474,7 @@ void TestScheduleReader::missingFile()
     QVERIFY(reader.errorText().isEmpty());
 }
 
-void TestScheduleReader::logLinesAndSummaryToast()
-{
+void TestScheduleReader::logLinesAndSummaryToast() {
     TestSupport::writeFile(path, header + line("9420", "0000-2400") + line("9500", "0000-2400"));
     QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
     TestSupport::MessageRecorder recorder;
@@ -475,8 +502,7 @@ void TestScheduleReader::logLinesAndSummaryToast()
     QVERIFY(toasts.last().first().toString().contains("\nStations: 0\n"));
 }
 
-void TestScheduleReader::realSeason_data()
-{
+void TestScheduleReader::realSeason_data() {
     QTest::addColumn<QString>("instant");
     QTest::addColumn<QString>("station");
     QTest::addColumn<int>("count");
@@ -486,26 +512,29 @@ void TestScheduleReader::realSeason_data()
     // Records as name|frequency|band|time|language|country|target area.
     const QString bbcEnglish = "BBC|639|MW|14:00 - 14:30|English|G|Middle East";
     const QString bbcArabic = "BBC|639|MW|14:00 - 14:30|Arabic|G|Middle East";
-    const QString pastMidnight = "CNR1 Jammer/Firedrake|21550|13 m|21:30 - 15:00|Mandarin|CHN|Unknown";
-    const QString accented = QString::fromUtf8("Rádio Inconfidência|15190|19 m|00:00 - 24:00|Portuguese|B|Unknown");
+    const QString pastMidnight =
+        "CNR1 Jammer/Firedrake|21550|13 m|21:30 - 15:00|Mandarin|CHN|Unknown";
+    const QString accented =
+        QString::fromUtf8("Rádio Inconfidência|15190|19 m|00:00 - 24:00|Portuguese|B|Unknown");
     const QString saturdayOnly = "Trans World Radio|1467|MW|14:00 - 14:15|Kangri|IND|South Asia";
 
-    QTest::newRow("Saturday afternoon") << "2026-06-13T14:10" << "" << 503
-                                        << QStringList{bbcEnglish, pastMidnight, accented, saturdayOnly}
-                                        << QStringList{bbcArabic};
-    QTest::newRow("Monday afternoon") << "2026-06-15T14:10" << "" << 498
-                                      << QStringList{bbcArabic, pastMidnight, accented}
+    QTest::newRow("Saturday afternoon")
+        << "2026-06-13T14:10"
+        << "" << 503 << QStringList{bbcEnglish, pastMidnight, accented, saturdayOnly}
+        << QStringList{bbcArabic};
+    QTest::newRow("Monday afternoon") << "2026-06-15T14:10"
+                                      << "" << 498 << QStringList{bbcArabic, pastMidnight, accented}
                                       << QStringList{bbcEnglish, saturdayOnly};
-    QTest::newRow("Saturday, BBC only") << "2026-06-13T14:10" << "BBC" << 8 << QStringList{bbcEnglish}
-                                        << QStringList{accented};
-    QTest::newRow("July, after midnight") << "2026-07-04T00:30" << "" << 485 << QStringList{accented}
-                                          << QStringList();
-    QTest::newRow("December, after midnight") << "2026-12-12T00:30" << "" << 474 << QStringList()
-                                              << QStringList();
+    QTest::newRow("Saturday, BBC only")
+        << "2026-06-13T14:10"
+        << "BBC" << 8 << QStringList{bbcEnglish} << QStringList{accented};
+    QTest::newRow("July, after midnight") << "2026-07-04T00:30"
+                                          << "" << 485 << QStringList{accented} << QStringList();
+    QTest::newRow("December, after midnight") << "2026-12-12T00:30"
+                                              << "" << 474 << QStringList() << QStringList();
 }
 
-void TestScheduleReader::realSeason()
-{
+void TestScheduleReader::realSeason() {
     QFETCH(QString, instant);
     QFETCH(QString, station);
     QFETCH(int, count);

@@ -5,8 +5,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 
-class TestSettingsStore : public QObject
-{
+class TestSettingsStore : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -20,15 +19,13 @@ private slots:
     void unknownThemeIsRepairedByTheLookUp();
 };
 
-void TestSettingsStore::init()
-{
+void TestSettingsStore::init() {
     QSettings settings;
     settings.clear();
     settings.sync();
 }
 
-void TestSettingsStore::readAndWriteStayInTheUserGroup()
-{
+void TestSettingsStore::readAndWriteStayInTheUserGroup() {
     QVERIFY(writeSettings("uiScalling", 150));
     QSettings settings;
     QCOMPARE(settings.value("user/uiScalling").toInt(), 150);
@@ -40,15 +37,13 @@ void TestSettingsStore::readAndWriteStayInTheUserGroup()
     QVERIFY(settings.fileName().startsWith(TestSupport::temporaryHome()));
 }
 
-void TestSettingsStore::missingKeyGivesTheDefault()
-{
+void TestSettingsStore::missingKeyGivesTheDefault() {
     TestSupport::MessageRecorder recorder;
     QCOMPARE(readSettings("nothing", 42).toInt(), 42);
     QVERIFY(recorder.allLines().isEmpty());
 }
 
-void TestSettingsStore::storeProblemsAreLoggedAsCriticalLines()
-{
+void TestSettingsStore::storeProblemsAreLoggedAsCriticalLines() {
     // A store file that does not parse reports a format error on reading.
     const QString fileName = QSettings().fileName();
     {
@@ -58,21 +53,22 @@ void TestSettingsStore::storeProblemsAreLoggedAsCriticalLines()
     TestSupport::writeFile(fileName, "[user]\nuiScalling=125\n[broken\n=\n\x01\x02");
     TestSupport::MessageRecorder recorder;
     readSettings("uiScalling", 100);
-    QCOMPARE(recorder.lines(QtCriticalMsg),
-             QStringList{"Error read settings, key: \"uiScalling\" status: QSettings::FormatError"});
+    QCOMPARE(
+        recorder.lines(QtCriticalMsg),
+        QStringList{"Error read settings, key: \"uiScalling\" status: QSettings::FormatError"});
 
     // A store that cannot be written reports an access error on writing.
     QFile::remove(fileName);
     QDir().mkpath(fileName); // a folder where the file should be
     recorder.clear();
     QVERIFY(!writeSettings("uiScalling", 75));
-    QCOMPARE(recorder.lines(QtCriticalMsg),
-             QStringList{"Error write settings, key: \"uiScalling\" status: QSettings::AccessError"});
+    QCOMPARE(
+        recorder.lines(QtCriticalMsg),
+        QStringList{"Error write settings, key: \"uiScalling\" status: QSettings::AccessError"});
     QDir(fileName).removeRecursively();
 }
 
-void TestSettingsStore::scale_data()
-{
+void TestSettingsStore::scale_data() {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<int>("read");
     QTest::addColumn<QVariant>("storedAfterwards");
@@ -87,8 +83,7 @@ void TestSettingsStore::scale_data()
     QTest::newRow("not a number") << QVariant("large") << 100 << QVariant(100);
 }
 
-void TestSettingsStore::scale()
-{
+void TestSettingsStore::scale() {
     QFETCH(QVariant, stored);
     QFETCH(int, read);
     QFETCH(QVariant, storedAfterwards);
@@ -104,8 +99,7 @@ void TestSettingsStore::scale()
         QCOMPARE(after.toInt(), storedAfterwards.toInt());
 }
 
-void TestSettingsStore::scaleWriteIsNotChecked()
-{
+void TestSettingsStore::scaleWriteIsNotChecked() {
     QSignalSpy changes(App::instance(), &App::uiScallingChanged);
     App::instance()->setUiScalling(300);
     QCOMPARE(changes.size(), 1);
@@ -115,8 +109,7 @@ void TestSettingsStore::scaleWriteIsNotChecked()
     QCOMPARE(QSettings().value("user/uiScalling").toInt(), 100);
 }
 
-void TestSettingsStore::themeLivesAtTheTopLevel()
-{
+void TestSettingsStore::themeLivesAtTheTopLevel() {
     QSignalSpy changes(App::instance(), &App::colorThemeChanged);
     QCOMPARE(App::instance()->colorTheme(), 0);
     App::instance()->setColorTheme(1);
@@ -130,8 +123,7 @@ void TestSettingsStore::themeLivesAtTheTopLevel()
     QCOMPARE(App::instance()->colorThemeStr(), "qrc:/qml/Theme/LightTheme");
 }
 
-void TestSettingsStore::unknownThemeIsRepairedByTheLookUp()
-{
+void TestSettingsStore::unknownThemeIsRepairedByTheLookUp() {
     QSettings().setValue("color_theme_id", 5);
     QSignalSpy changes(App::instance(), &App::colorThemeChanged);
     QCOMPARE(App::instance()->colorTheme(), 5);

@@ -5,8 +5,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
-class TestStartup : public QObject
-{
+class TestStartup : public QObject {
     Q_OBJECT
 private slots:
     void translationFilesFollowTheUsersLanguages();
@@ -15,14 +14,12 @@ private slots:
     void missingMainDocumentExitsWithMinusOne();
 };
 
-void TestStartup::translationFilesFollowTheUsersLanguages()
-{
+void TestStartup::translationFilesFollowTheUsersLanguages() {
     QCOMPARE(translationFileNames({"fr-CA", "en-US"}),
              QStringList({":/i18n/KelvaraSchedules_fr_CA", ":/i18n/KelvaraSchedules_en_US"}));
 }
 
-void TestStartup::firstTranslationThatExistsIsLoaded()
-{
+void TestStartup::firstTranslationThatExistsIsLoaded() {
     QTemporaryDir folder;
     // The smallest file the translator accepts: the translation file's magic number alone.
     const QByteArray magic("\x3c\xb8\x64\x18\xca\xef\x9c\x95\xcd\x21\x1c\xbf\x60\xa1\xbd\xdd", 16);
@@ -34,15 +31,13 @@ void TestStartup::firstTranslationThatExistsIsLoaded()
              folder.path() + "/KelvaraSchedules_en_US");
 }
 
-void TestStartup::noTranslationLeavesTheTextsAsWritten()
-{
+void TestStartup::noTranslationLeavesTheTextsAsWritten() {
     QTranslator translator;
     QVERIFY(loadTranslation(translator, {"fr-CA", "en-US"}).isEmpty());
     QVERIFY(translator.isEmpty());
 }
 
-void TestStartup::missingMainDocumentExitsWithMinusOne()
-{
+void TestStartup::missingMainDocumentExitsWithMinusOne() {
     QProcess probe;
     probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     probe.start(QStringLiteral(KELVARA_STARTUP_PROBE), {"qrc:/qml/absent"});

@@ -1,8 +1,7 @@
 #include "targetareatable.h"
 #include "testsupport.h"
 
-class TestTargetAreaTable : public QObject
-{
+class TestTargetAreaTable : public QObject {
     Q_OBJECT
 private slots:
     void name_data();
@@ -11,8 +10,7 @@ private slots:
     void directionPrefix();
 };
 
-void TestTargetAreaTable::name_data()
-{
+void TestTargetAreaTable::name_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("withDirection");
     QTest::addColumn<QString>("text");
@@ -53,8 +51,7 @@ void TestTargetAreaTable::name_data()
                                   << QStringList{"Unknown target area \"RUS\""};
 }
 
-void TestTargetAreaTable::name()
-{
+void TestTargetAreaTable::name() {
     QFETCH(QString, code);
     QFETCH(bool, withDirection);
     QFETCH(QString, text);
@@ -65,23 +62,29 @@ void TestTargetAreaTable::name()
     QCOMPARE(recorder.lines(QtWarningMsg), warnings);
 }
 
-void TestTargetAreaTable::directionPrefix_data()
-{
+void TestTargetAreaTable::directionPrefix_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("prefix");
 
-    QTest::newRow("E") << "EAs" << "East ";
-    QTest::newRow("N") << "NAf" << "North ";
-    QTest::newRow("S") << "SAm" << "South ";
-    QTest::newRow("W") << "WAf" << "West ";
-    QTest::newRow("C") << "CAf" << "Central ";
-    QTest::newRow("lower case") << "eAs" << "";
-    QTest::newRow("not a direction") << "Af" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("E") << "EAs"
+                       << "East ";
+    QTest::newRow("N") << "NAf"
+                       << "North ";
+    QTest::newRow("S") << "SAm"
+                       << "South ";
+    QTest::newRow("W") << "WAf"
+                       << "West ";
+    QTest::newRow("C") << "CAf"
+                       << "Central ";
+    QTest::newRow("lower case") << "eAs"
+                                << "";
+    QTest::newRow("not a direction") << "Af"
+                                     << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
-void TestTargetAreaTable::directionPrefix()
-{
+void TestTargetAreaTable::directionPrefix() {
     QFETCH(QString, code);
     QFETCH(QString, prefix);
     QCOMPARE(::directionPrefix(code), prefix);

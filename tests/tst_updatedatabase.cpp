@@ -18,8 +18,7 @@ namespace {
 
 const QByteArray oldSchedule = "the old schedule;kept byte for byte\r\n" + QByteArray(9000, 'o');
 
-QByteArray body(int size)
-{
+QByteArray body(int size) {
     QByteArray bytes(size, 'n');
     for (int i = 0; i < size; i += 100)
         bytes[i] = char('0' + (i / 100) % 10);
@@ -28,8 +27,7 @@ QByteArray body(int size)
 
 } // namespace
 
-class TestUpdateDatabase : public QObject
-{
+class TestUpdateDatabase : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -54,20 +52,18 @@ private:
     QString seasonPath;
 };
 
-void TestUpdateDatabase::initTestCase()
-{
+void TestUpdateDatabase::initTestCase() {
     QVERIFY(server.start());
     seasonPath = "/dx/" + UpdateDatabase::seasonFileName(QDate::currentDate());
 }
 
-void TestUpdateDatabase::init()
-{
+void TestUpdateDatabase::init() {
     QDir(QFileInfo(UpdateDatabase::databasePath()).absolutePath()).removeRecursively();
     TestSupport::writeFile(UpdateDatabase::databasePath(), oldSchedule);
 }
 
-void TestUpdateDatabase::runUpdate(UpdateDatabase &updater, QSignalSpy &finished, QSignalSpy &errors)
-{
+void TestUpdateDatabase::runUpdate(UpdateDatabase &updater, QSignalSpy &finished,
+                                   QSignalSpy &errors) {
     updater.setUrlHead(server.url("/dx/"));
     updater.fileDownloader()->setTransferTimeout(1500);
     updater.updateDatabase();
@@ -78,8 +74,7 @@ void TestUpdateDatabase::runUpdate(UpdateDatabase &updater, QSignalSpy &finished
     QVERIFY(!updater.fileDownloader()->isBusy());
 }
 
-void TestUpdateDatabase::seasonFile_data()
-{
+void TestUpdateDatabase::seasonFile_data() {
     QTest::addColumn<QDate>("day");
     QTest::addColumn<int>("lastSunday");
     QTest::addColumn<QString>("fileName");
@@ -98,8 +93,7 @@ void TestUpdateDatabase::seasonFile_data()
     QTest::newRow("year 2009") << QDate(2009, 7, 1) << 26 << "sked-a9.csv";
 }
 
-void TestUpdateDatabase::seasonFile()
-{
+void TestUpdateDatabase::seasonFile() {
     QFETCH(QDate, day);
     QFETCH(int, lastSunday);
     QFETCH(QString, fileName);
@@ -110,24 +104,21 @@ void TestUpdateDatabase::seasonFile()
              QStringList{"last Sunday in Month: " + QString::number(lastSunday)});
 }
 
-void TestUpdateDatabase::databasePathIsInTheDataFolder()
-{
+void TestUpdateDatabase::databasePathIsInTheDataFolder() {
     QCOMPARE(UpdateDatabase::databasePath(),
              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/eibi.csv");
     QVERIFY(UpdateDatabase::databasePath().startsWith(TestSupport::temporaryHome()));
     QVERIFY(UpdateDatabase::databasePath().endsWith("/VOSTREL/Kelvara/eibi.csv"));
 }
 
-void TestUpdateDatabase::goodBodyIsStored_data()
-{
+void TestUpdateDatabase::goodBodyIsStored_data() {
     QTest::addColumn<QByteArray>("content");
 
     QTest::newRow("8192 bytes") << body(8192);
     QTest::newRow("real season") << TestSupport::readFile(TestSupport::dataPath("sked-a26.csv"));
 }
 
-void TestUpdateDatabase::goodBodyIsStored()
-{
+void TestUpdateDatabase::goodBodyIsStored() {
     QFETCH(QByteArray, content);
 
     server.setResponse(seasonPath, HttpServer::ok(content));
@@ -143,14 +134,15 @@ void TestUpdateDatabase::goodBodyIsStored()
     const QString path = UpdateDatabase::databasePath();
     QVERIFY(recorder.lines(QtDebugMsg).contains("Database file path: \"" + path + "\""));
     QVERIFY(recorder.lines(QtDebugMsg).contains("Write eibi file \"" + path + "\""));
-    QVERIFY(recorder.lines(QtDebugMsg).contains(
-        QString("Downloaded file finished \"%1\" size %2").arg(server.url(seasonPath)).arg(content.size())));
+    QVERIFY(recorder.lines(QtDebugMsg)
+                .contains(QString("Downloaded file finished \"%1\" size %2")
+                              .arg(server.url(seasonPath))
+                              .arg(content.size())));
     // Nothing is left beside the schedule.
     QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{"eibi.csv"});
 }
 
-void TestUpdateDatabase::failureKeepsTheOldFile_data()
-{
+void TestUpdateDatabase::failureKeepsTheOldFile_data() {
     QTest::addColumn<HttpServer::Response>("response");
     QTest::addColumn<QString>("message");
 
@@ -160,12 +152,14 @@ void TestUpdateDatabase::failureKeepsTheOldFile_data()
     notFound.status = 404;
     notFound.reason = "Not Found";
     notFound.body = body(9000);
-    QTest::newRow("404") << notFound << "Error download file ... Error transferring %1 - server replied: Not Found";
+    QTest::newRow("404")
+        << notFound << "Error download file ... Error transferring %1 - server replied: Not Found";
     HttpServer::Response serverError = notFound;
     serverError.status = 500;
     serverError.reason = "Internal Server Error";
-    QTest::newRow("500") << serverError
-                         << "Error download file ... Error transferring %1 - server replied: Internal Server Error";
+    QTest::newRow("500")
+        << serverError
+        << "Error download file ... Error transferring %1 - server replied: Internal Server Error";
     HttpServer::Response cut = HttpServer::ok(body(200000));
     cut.closeMidBody = true;
     QTest::newRow("closed mid-body") << cut << "Error download file ... Connection closed";
@@ -175,11 +169,11 @@ void TestUpdateDatabase::failureKeepsTheOldFile_data()
     HttpServer::Response malformed;
     malformed.raw = "this is not HTTP at all\r\n\r\n" + body(9000);
     QTest::newRow("malformed") << malformed << "Error download file ... Connection closed";
-    QTest::newRow("connection refused") << HttpServer::Response() << "Error download file ... Connection refused";
+    QTest::newRow("connection refused")
+        << HttpServer::Response() << "Error download file ... Connection refused";
 }
 
-void TestUpdateDatabase::failureKeepsTheOldFile()
-{
+void TestUpdateDatabase::failureKeepsTheOldFile() {
     QFETCH(HttpServer::Response, response);
     QFETCH(QString, message);
 
@@ -208,8 +202,7 @@ void TestUpdateDatabase::failureKeepsTheOldFile()
         QCOMPARE(updater.fileDownloader()->error(), -1);
 }
 
-void TestUpdateDatabase::failureThenSuccess()
-{
+void TestUpdateDatabase::failureThenSuccess() {
     UpdateDatabase updater;
     FileDownloader *downloader = updater.fileDownloader();
     QSignalSpy finished(&updater, &UpdateDatabase::finished);
@@ -238,8 +231,7 @@ void TestUpdateDatabase::failureThenSuccess()
     QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), body(12000));
 }
 
-void TestUpdateDatabase::secondRequestWhileBusyIsDropped()
-{
+void TestUpdateDatabase::secondRequestWhileBusyIsDropped() {
     HttpServer::Response slow = HttpServer::ok(body(10000));
     slow.delayMs = 300;
     server.setResponse(seasonPath, slow);
@@ -260,8 +252,7 @@ void TestUpdateDatabase::secondRequestWhileBusyIsDropped()
     QCOMPARE(server.requestCount(seasonPath) - before, 1);
 }
 
-void TestUpdateDatabase::missingFoldersAreCreated()
-{
+void TestUpdateDatabase::missingFoldersAreCreated() {
     QDir(qEnvironmentVariable("XDG_DATA_HOME")).removeRecursively();
     QVERIFY(!QFileInfo::exists(qEnvironmentVariable("XDG_DATA_HOME")));
     server.setResponse(seasonPath, HttpServer::ok(body(8192)));
@@ -273,8 +264,7 @@ void TestUpdateDatabase::missingFoldersAreCreated()
     QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), body(8192));
 }
 
-void TestUpdateDatabase::unwritableFolderKeepsTheOldFile()
-{
+void TestUpdateDatabase::unwritableFolderKeepsTheOldFile() {
     if (geteuid() == 0)
         QSKIP("File permissions do not bind the superuser; the short-write case covers the path");
     const QString folder = QFileInfo(UpdateDatabase::databasePath()).absolutePath();
@@ -284,15 +274,15 @@ void TestUpdateDatabase::unwritableFolderKeepsTheOldFile()
     QSignalSpy finished(&updater, &UpdateDatabase::finished);
     QSignalSpy errors(&updater, &UpdateDatabase::errorHappen);
     runUpdate(updater, finished, errors);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().first().toString().startsWith("Error open file ... "),
              qPrintable(errors.first().first().toString()));
     QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), oldSchedule);
 }
 
-void TestUpdateDatabase::shortWriteKeepsTheOldFile()
-{
+void TestUpdateDatabase::shortWriteKeepsTheOldFile() {
     // The file-size limit makes the disk refuse part of the body, whoever runs the test.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit previous;
@@ -300,7 +290,8 @@ void TestUpdateDatabase::shortWriteKeepsTheOldFile()
     rlimit limited = previous;
     limited.rlim_cur = 10000;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const QString failure = UpdateDatabase::storeSchedule(UpdateDatabase::databasePath(), body(20000));
+    const QString failure =
+        UpdateDatabase::storeSchedule(UpdateDatabase::databasePath(), body(20000));
     setrlimit(RLIMIT_FSIZE, &previous);
     QCOMPARE(failure, "Error write file ... 10000 - 20000");
     QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), oldSchedule);
@@ -308,8 +299,7 @@ void TestUpdateDatabase::shortWriteKeepsTheOldFile()
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"eibi.csv"});
 }
 
-void TestUpdateDatabase::killedWriterLeavesOldOrNewFile()
-{
+void TestUpdateDatabase::killedWriterLeavesOldOrNewFile() {
     const QString path = UpdateDatabase::databasePath();
     const QByteArray newSchedule(64 * 1024 * 1024, 'N');
     for (int delay : {1, 3, 10, 40, 150}) {
