@@ -29,12 +29,13 @@ const QString *labelStrings() {
 
 } // namespace
 
-QString bandLabel(double frequencyKhz) {
+const QString &bandLabel(double frequencyKhz) {
     for (int i = 0; i < bandCount; ++i) {
         if (frequencyKhz >= bands[i].from && frequencyKhz <= bands[i].to)
             return labelStrings()[i];
     }
-    return QString();
+    static const QString none;
+    return none;
 }
 
 QStringList bandLabels() {

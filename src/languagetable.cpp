@@ -602,7 +602,7 @@ QString LanguageTable::name(const QString &code) const {
     return unknown(code);
 }
 
-QString LanguageTable::name(QLatin1String code) const {
+const QString &LanguageTable::name(QLatin1String code) const {
     const auto it = byteIndex.find(std::string_view(code.data(), size_t(code.size())));
     if (it != byteIndex.end())
         return it->second;

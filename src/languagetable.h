@@ -17,7 +17,7 @@ public:
     QString name(const QString &code) const;
     // The same look-up on the raw bytes of a schedule line: the scan calls it for every kept
     // line and must not build a string first.
-    QString name(QLatin1String code) const;
+    const QString &name(QLatin1String code) const;
 
 private:
     QString unknown(const QString &code) const;

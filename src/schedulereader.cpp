@@ -85,6 +85,15 @@ double frequencyOf(Field field) {
     return ScheduleRules::readFrequency(field.data, field.size);
 }
 
+// The top bit of every byte of the eight at bytes that is ";", and no other bit.
+quint64 semicolonMarks(const uchar *bytes) {
+    constexpr quint64 lows = 0x7F7F7F7F7F7F7F7FULL;
+    quint64 word;
+    std::memcpy(&word, bytes, sizeof word);
+    const quint64 match = word ^ 0x3B3B3B3B3B3B3B3BULL; // a ";" becomes zero
+    return ~(((match & lows) + lows) | match | lows);
+}
+
 // The next ";" in [from, to), or to. Eight bytes at a time: fields are short, lines many.
 const uchar *nextSemicolon(const uchar *from, const uchar *to) {
     constexpr quint64 ones = 0x0101010101010101ULL;
@@ -197,13 +206,26 @@ QList<StationRecord> ScheduleReader::readOnAir(const QString &path, const QStrin
     auto cut = [&fields](const uchar *begin, const uchar *finish) {
         int count = 0;
         const uchar *start = begin;
-        while (count < minimumFields) {
-            const uchar *separator = nextSemicolon(start, finish);
-            fields[count++] = Field{start, int(separator - start)};
-            if (separator == finish)
-                break;
-            start = separator + 1;
+        const uchar *word = begin;
+        // Every ";" of a word at once: its bytes' top bits, walked from the lowest.
+        for (; finish - word >= 8; word += 8) {
+            for (quint64 marks = semicolonMarks(word); marks; marks &= marks - 1) {
+                const uchar *separator = word + (__builtin_ctzll(marks) >> 3);
+                fields[count++] = Field{start, int(separator - start)};
+                start = separator + 1;
+                if (count == minimumFields)
+                    return count;
+            }
         }
+        for (; word < finish; ++word) {
+            if (*word == ';') {
+                fields[count++] = Field{start, int(word - start)};
+                start = word + 1;
+                if (count == minimumFields)
+                    return count;
+            }
+        }
+        fields[count++] = Field{start, int(finish - start)};
         return count;
     };
     // The checks that come before the time window: enough fields, readable date columns, an
@@ -241,22 +263,22 @@ QList<StationRecord> ScheduleReader::readOnAir(const QString &path, const QStrin
         if (windowStart == lineEnd)
             continue; // a single field
         ++windowStart;
-        const uchar *windowEnd = nextSemicolon(windowStart, lineEnd);
-        const Field window{windowStart, int(windowEnd - windowStart)};
-        Field startPiece = window;
-        Field endPiece = window;
+        const uchar *w = windowStart;
+        Field startPiece{w, 4};
+        Field endPiece{w + 5, 4};
         int start = 0;
         int finish = 0;
         bool timeRead = false;
-        const uchar *w = window.data;
-        if (window.size == 9 && w[4] == '-' && areFourDigits(w) && areFourDigits(w + 5)) {
+        if (lineEnd - w >= 10 && w[9] == ';' && w[4] == '-' && areFourDigits(w) &&
+            areFourDigits(w + 5)) {
             // The usual HHmm-HHmm, read at once.
-            startPiece.size = 4;
-            endPiece = Field{w + 5, 4};
             start = (w[0] - '0') * 1000 + (w[1] - '0') * 100 + (w[2] - '0') * 10 + (w[3] - '0');
             finish = (w[5] - '0') * 1000 + (w[6] - '0') * 100 + (w[7] - '0') * 10 + (w[8] - '0');
             timeRead = true;
         } else {
+            const Field window{w, int(nextSemicolon(w, lineEnd) - w)};
+            startPiece = window;
+            endPiece = window;
             if (const uchar *firstDash = static_cast<const uchar *>(
                     std::memchr(window.data, '-', size_t(window.size)))) {
                 startPiece.size = int(firstDash - window.data);
@@ -288,24 +310,29 @@ QList<StationRecord> ScheduleReader::readOnAir(const QString &path, const QStrin
             !ScheduleRules::dateRangeAllows(dateRange, broadcastDay))
             continue;
 
-        StationRecord record;
+        // The look-ups come before the band test: their warnings are due for every line
+        // that got this far. Only a kept line copies the texts.
+        QString languageHolder;
+        QString areaHolder;
         const char *languageCode = reinterpret_cast<const char *>(fields[5].data);
-        record.language = isAscii(languageCode, fields[5].size)
-                              ? languages->name(QLatin1String(languageCode, fields[5].size))
-                              : languages->name(decode(languageCode, fields[5].size));
+        const QString &language =
+            isAscii(languageCode, fields[5].size)
+                ? languages->name(QLatin1String(languageCode, fields[5].size))
+                : (languageHolder = languages->name(decode(languageCode, fields[5].size)));
         const Field area = trimmed(fields[6]);
         const char *areaCode = reinterpret_cast<const char *>(area.data);
-        record.targetArea = isAscii(areaCode, area.size)
-                                ? targetAreaName(QLatin1String(areaCode, area.size), true)
-                                : targetAreaName(decode(areaCode, area.size), true);
-        record.band = bandLabel(frequencyOf(fields[0]));
-        if (record.band.isEmpty())
+        const QString &targetArea =
+            isAscii(areaCode, area.size)
+                ? targetAreaName(QLatin1String(areaCode, area.size), true)
+                : (areaHolder = targetAreaName(decode(areaCode, area.size), true));
+        const QString &band = bandLabel(frequencyOf(fields[0]));
+        if (band.isEmpty())
             continue;
-        record.name = decode(reinterpret_cast<const char *>(fields[4].data), fields[4].size);
-        record.frequency = decode(reinterpret_cast<const char *>(fields[0].data), fields[0].size);
-        record.time = timeText(trimmed(startPiece), trimmed(endPiece));
-        record.country = decode(reinterpret_cast<const char *>(fields[3].data), fields[3].size);
-        records.prepend(std::move(record));
+        records.prepend(StationRecord{
+            decode(reinterpret_cast<const char *>(fields[4].data), fields[4].size),
+            decode(reinterpret_cast<const char *>(fields[0].data), fields[0].size), band,
+            timeText(trimmed(startPiece), trimmed(endPiece)), language,
+            decode(reinterpret_cast<const char *>(fields[3].data), fields[3].size), targetArea});
     }
     if (mapped)
         file.unmap(const_cast<uchar *>(data));

@@ -124,7 +124,7 @@ const QString &unknownText() {
 
 } // namespace
 
-QString targetAreaName(QLatin1String code, bool withDirection) {
+const QString &targetAreaName(QLatin1String code, bool withDirection) {
     const int index = areaIndex(code);
     if (index >= 0)
         return texts().areas[index];

@@ -7,7 +7,7 @@
 // "South America"). Unreadable codes give "Unknown" and a warning line.
 QString targetAreaName(const QString &code, bool withDirection);
 // The same for the raw bytes of a schedule line, without building a string when it is known.
-QString targetAreaName(QLatin1String code, bool withDirection);
+const QString &targetAreaName(QLatin1String code, bool withDirection);
 
 // "East ", "North ", "South ", "West " or "Central " for the code's first letter, else empty.
 QString directionPrefix(const QString &code);
