@@ -52,7 +52,8 @@ QList<StationRecord> straightforwardRead(const QString &path, const QDateTime &u
         bool afterMidnight = false;
         if (!ScheduleRules::windowHolds(start, end, now, &afterMidnight))
             continue;
-        const QDate day = afterMidnight ? utcNow.date().addDays(-1) : utcNow.date();
+        const ScheduleRules::CalendarDay day(afterMidnight ? utcNow.date().addDays(-1)
+                                                           : utcNow.date());
         if (!ScheduleRules::daysAllow(codes(fields[2]), fields[2].size(), day) ||
             !ScheduleRules::dateRangeAllows(range, day))
             continue;

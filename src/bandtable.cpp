@@ -30,11 +30,20 @@ const QString *labelStrings() {
 } // namespace
 
 const QString &bandLabel(double frequencyKhz) {
-    for (int i = 0; i < bandCount; ++i) {
-        if (frequencyKhz >= bands[i].from && frequencyKhz <= bands[i].to)
-            return labelStrings()[i];
-    }
     static const QString none;
+    // The bands do not overlap and stand from the highest down: the band that may hold the
+    // frequency is the first whose lower bound is not above it.
+    int low = 0;
+    int high = bandCount;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (bands[middle].from > frequencyKhz)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low < bandCount && frequencyKhz <= bands[low].to)
+        return labelStrings()[low];
     return none;
 }
 

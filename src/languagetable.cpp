@@ -1,6 +1,7 @@
 #include "languagetable.h"
 
 #include "logging.h"
+#include "packedcode.h"
 
 namespace {
 
@@ -566,6 +567,13 @@ constexpr Language languageList[] = {
     {"ZWE", u"Languages of Zimbabwe"},
 };
 
+// Four times the codes, a power of two: short probe runs.
+constexpr quint32 slotCount = 2048;
+
+quint32 slotOf(quint32 key) {
+    return (key * 2654435761U) >> 21;
+}
+
 QString shortName(const QString &description) {
     QString word = description.section(QLatin1Char(' '), 0, 0);
     word.remove(QLatin1Char(':'));
@@ -584,14 +592,19 @@ LanguageTable::LanguageTable() {
     for (auto it = descriptions.cbegin(); it != descriptions.cend(); ++it)
         names.insert(it.key(), shortName(it.value()));
 
-    codeBytes.reserve(names.size());
+    slotKeys.assign(slotCount, 0);
+    slotNames.resize(slotCount);
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
         const QString found = names.value(it.key());
-        if (found.isEmpty())
+        const QByteArray code = it.key().toLatin1();
+        if (found.isEmpty() || code.isEmpty() || code.size() > 3)
             continue;
-        codeBytes.append(it.key().toLatin1());
-        const QByteArray &bytes = codeBytes.last();
-        byteIndex.emplace(std::string_view(bytes.constData(), size_t(bytes.size())), found);
+        const quint32 key = packedCode(code.constData(), code.size());
+        quint32 slot = slotOf(key);
+        while (slotKeys[slot] != 0 && slotKeys[slot] != key)
+            slot = (slot + 1) & (slotCount - 1);
+        slotKeys[slot] = key;
+        slotNames[slot] = found;
     }
 }
 
@@ -603,9 +616,13 @@ QString LanguageTable::name(const QString &code) const {
 }
 
 const QString &LanguageTable::name(QLatin1String code) const {
-    const auto it = byteIndex.find(std::string_view(code.data(), size_t(code.size())));
-    if (it != byteIndex.end())
-        return it->second;
+    if (code.size() >= 1 && code.size() <= 3) {
+        const quint32 key = packedCode(code.data(), code.size());
+        for (quint32 slot = slotOf(key); slotKeys[slot] != 0; slot = (slot + 1) & (slotCount - 1)) {
+            if (slotKeys[slot] == key)
+                return slotNames[slot];
+        }
+    }
     warnQuoted("************** Unknown language code", code);
     return unknownName();
 }

@@ -5,8 +5,7 @@
 #include <QString>
 #include <QVector>
 
-#include <string_view>
-#include <unordered_map>
+#include <vector>
 
 // The schedule data set's language codes and the short names that the pages show.
 class LanguageTable {
@@ -25,7 +24,8 @@ private:
 
     QMultiMap<QString, QString> descriptions;
     QMultiMap<QString, QString> names;
-    // The non-empty entries of names by their code's bytes, for the byte look-up.
-    QVector<QByteArray> codeBytes;
-    std::unordered_map<std::string_view, QString> byteIndex;
+    // The non-empty entries of names for the byte look-up: an open-addressed table keyed by
+    // the code's length and bytes packed into one number (codes have one to three characters).
+    std::vector<quint32> slotKeys;
+    std::vector<QString> slotNames;
 };

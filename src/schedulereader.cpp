@@ -180,7 +180,8 @@ QList<StationRecord> ScheduleReader::readOnAir(const QString &path, const QStrin
         return records;
 
     const int nowHHmm = now.time().hour() * 100 + now.time().minute();
-    const QDate today = now.date();
+    const ScheduleRules::CalendarDay today(now.date());
+    const ScheduleRules::CalendarDay yesterday(now.date().addDays(-1));
 
     // The file is scanned in place; only the fields of kept lines are ever decoded.
     QByteArray content;
@@ -238,7 +239,10 @@ QList<StationRecord> ScheduleReader::readOnAir(const QString &path, const QStrin
             !ScheduleRules::readDateRange(fields[9].data, fields[9].size, fields[10].data,
                                           fields[10].size, &dateRange))
             return false;
-        if (fields[8].size != 0 && ScheduleRules::isInactiveMark(fields[8].data, fields[8].size))
+        // Mostly a lone digit: only "8" of those marks an inactive entry.
+        if (fields[8].size == 1 ? fields[8].data[0] == '8'
+                                : fields[8].size != 0 &&
+                                      ScheduleRules::isInactiveMark(fields[8].data, fields[8].size))
             return false;
         if (!stationName.isEmpty()) {
             const Field station = trimmed(fields[4]);
@@ -304,7 +308,7 @@ QList<StationRecord> ScheduleReader::readOnAir(const QString &path, const QStrin
         dateRange = ScheduleRules::DateRange();
         if (!isCandidate(thisLine, lineEnd))
             continue;
-        const QDate broadcastDay = afterMidnight ? today.addDays(-1) : today;
+        const ScheduleRules::CalendarDay &broadcastDay = afterMidnight ? yesterday : today;
         if ((fields[2].size != 0 &&
              !ScheduleRules::daysAllow(fields[2].data, fields[2].size, broadcastDay)) ||
             !ScheduleRules::dateRangeAllows(dateRange, broadcastDay))
@@ -328,11 +332,16 @@ QList<StationRecord> ScheduleReader::readOnAir(const QString &path, const QStrin
         const QString &band = bandLabel(frequencyOf(fields[0]));
         if (band.isEmpty())
             continue;
-        records.prepend(StationRecord{
-            decode(reinterpret_cast<const char *>(fields[4].data), fields[4].size),
-            decode(reinterpret_cast<const char *>(fields[0].data), fields[0].size), band,
-            timeText(trimmed(startPiece), trimmed(endPiece)), language,
-            decode(reinterpret_cast<const char *>(fields[3].data), fields[3].size), targetArea});
+        // Filled in place: the list copies what it is given, and copies cost atomic counts.
+        records.prepend(StationRecord());
+        StationRecord &record = records.first();
+        record.name = decode(reinterpret_cast<const char *>(fields[4].data), fields[4].size);
+        record.frequency = decode(reinterpret_cast<const char *>(fields[0].data), fields[0].size);
+        record.band = band;
+        record.time = timeText(trimmed(startPiece), trimmed(endPiece));
+        record.language = language;
+        record.country = decode(reinterpret_cast<const char *>(fields[3].data), fields[3].size);
+        record.targetArea = targetArea;
     }
     if (mapped)
         file.unmap(const_cast<uchar *>(data));

@@ -172,14 +172,14 @@ template <typename Char> double readFrequency(const Char *text, int size) {
     return value;
 }
 
-template <typename Char> bool daysAllow(const Char *text, int size, QDate day) {
+template <typename Char> bool daysAllow(const Char *text, int size, const CalendarDay &day) {
     trim(text, size);
     if (size == 0)
         return true;
     if (int days = digitDays(text, size))
-        return days & (1 << day.dayOfWeek());
+        return days & (1 << day.dayOfWeek);
     if (int days = namedDays(text, size))
-        return days & (1 << day.dayOfWeek());
+        return days & (1 << day.dayOfWeek);
     // "25Dec", "9Mar": one date of the season.
     if ((size == 4 || size == 5) && isDigit(text[0])) {
         const int dayDigits = size - 3;
@@ -188,14 +188,14 @@ template <typename Char> bool daysAllow(const Char *text, int size, QDate day) {
                 dayDigits == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
             const int month = monthNumber(text + dayDigits);
             if (month != 0 && dayOfMonth >= 1 && dayOfMonth <= 31)
-                return day.month() == month && day.day() == dayOfMonth;
+                return day.month == month && day.day == dayOfMonth;
         }
     }
     // "1.Sa": the n-th such weekday of the month.
     if (size == 4 && text[0] >= '1' && text[0] <= '5' && text[1] == '.') {
         if (const int weekday = dayNumber(text + 2)) {
             const int nth = text[0] - '0';
-            return day.dayOfWeek() == weekday && (day.day() - 1) / 7 + 1 == nth;
+            return day.dayOfWeek == weekday && (day.day - 1) / 7 + 1 == nth;
         }
     }
     // Remarks such as "irr", "alt" or "Test" restrict nothing.
@@ -222,10 +222,10 @@ bool readDateRange(const Char *first, int firstSize, const Char *last, int lastS
     return (fromDate != 0 && to.isEmpty()) || (toDate != 0 && from.isEmpty());
 }
 
-bool dateRangeAllows(const DateRange &range, QDate day) {
+bool dateRangeAllows(const DateRange &range, const CalendarDay &day) {
     if (!range.restricted)
         return true;
-    const int date = day.month() * 100 + day.day();
+    const int date = day.month * 100 + day.day;
     if (range.first <= range.last)
         return range.first <= date && date <= range.last;
     return date >= range.first || date <= range.last;
@@ -239,7 +239,7 @@ template <typename Char> bool isInactiveMark(const Char *text, int size) {
 #define KELVARA_INSTANTIATE_RULES(Char)                                                            \
     template bool readWholeNumber(const Char *, int, int *);                                       \
     template double readFrequency(const Char *, int);                                              \
-    template bool daysAllow(const Char *, int, QDate);                                             \
+    template bool daysAllow(const Char *, int, const CalendarDay &);                               \
     template bool readDateRange(const Char *, int, const Char *, int, DateRange *);                \
     template bool isInactiveMark(const Char *, int);
 

@@ -34,7 +34,19 @@ inline bool windowHolds(int start, int end, int now, bool *afterMidnight) {
 }
 
 // The days-of-operation column (trimmed here): whether the line runs on the given UTC day.
-template <typename Char> bool daysAllow(const Char *text, int size, QDate day);
+// A UTC day as the rules look at it, worked out once per scan rather than once per line.
+struct CalendarDay {
+    CalendarDay() = default;
+    explicit CalendarDay(QDate date)
+        : dayOfWeek(date.dayOfWeek())
+        , day(date.day())
+        , month(date.month()) {}
+    int dayOfWeek = 1; // 1 = Monday ... 7 = Sunday
+    int day = 1;
+    int month = 1;
+};
+
+template <typename Char> bool daysAllow(const Char *text, int size, const CalendarDay &day);
 
 // Columns 9 and 10 with their [notes] removed.
 struct DateRange {
@@ -46,7 +58,7 @@ struct DateRange {
 template <typename Char>
 bool readDateRange(const Char *first, int firstSize, const Char *last, int lastSize,
                    DateRange *range);
-bool dateRangeAllows(const DateRange &range, QDate day);
+bool dateRangeAllows(const DateRange &range, const CalendarDay &day);
 
 // Column 8 marks an inactive entry with 8 or 98.
 template <typename Char> bool isInactiveMark(const Char *text, int size);

@@ -1,6 +1,7 @@
 #include "targetareatable.h"
 
 #include "logging.h"
+#include "packedcode.h"
 
 #include <algorithm>
 #include <array>
@@ -83,14 +84,6 @@ const Texts &texts() {
         return t;
     }();
     return *made;
-}
-
-// Codes have at most three characters: the length and the bytes packed into one number.
-quint32 packedCode(const char *code, int size) {
-    quint32 key = quint32(size) << 24;
-    for (int i = 0; i < size; ++i)
-        key |= quint32(uchar(code[i])) << (16 - 8 * i);
-    return key;
 }
 
 int areaIndex(QLatin1String code) {
