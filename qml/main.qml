@@ -13,9 +13,6 @@ import "Theme/"
 import "Primitives/"
 import "Primitives/Toastr/"
 import "Activity/OnTheAir/"
-import "Activity/Stations/"
-import "Activity/Settings/"
-import "Activity/About/"
 
 ApplicationWindow {
     id: applicationWindow
@@ -52,22 +49,20 @@ ApplicationWindow {
         objectName: "modelStations"
         onStartUpdateDatabase: busy.start()
         onDataChanged: busy.stop()
-        onErrorHappen: {
-            busy.stop()
-            errorHappen.openDialog(text)
-        }
+        onErrorHappen: showError(text)
     }
 
     Connections {
         target: App
         function onErrorHappen(text) {
-            busy.stop()
-            errorHappen.openDialog(text)
+            showError(text)
         }
         function onNewVersion() {
+            newVersionLoader.active = true
             newVersion.open()
         }
         function onNoUpdate() {
+            noUpdateLoader.active = true
             noUpdate.open()
         }
     }
@@ -101,25 +96,11 @@ ApplicationWindow {
         OnTheAir {}
     }
 
-    Component {
-        id: viewStations
-        Stations {}
-    }
-
-    Component {
-        id: viewStation
-        Station {}
-    }
-
-    Component {
-        id: viewSettings
-        SettingsActivity {}
-    }
-
-    Component {
-        id: viewAbout
-        About {}
-    }
+    // The other pages are compiled when first pushed, not at start.
+    readonly property string viewStations: "qrc:/qml/Activity/Stations/Stations.qml"
+    readonly property string viewStation: "qrc:/qml/Activity/Stations/Station.qml"
+    readonly property string viewSettings: "qrc:/qml/Activity/Settings/SettingsActivity.qml"
+    readonly property string viewAbout: "qrc:/qml/Activity/About/About.qml"
 
     Busy {
         id: busy
@@ -127,16 +108,33 @@ ApplicationWindow {
         anchors.fill: parent
     }
 
-    ErrorMessage {
-        id: errorHappen
+    // The dialogs are made the first time they are needed: none of them is needed to start.
+    Loader {
+        id: errorHappenLoader
+        active: false
+        sourceComponent: ErrorMessage {}
     }
 
-    NewVersionMessage {
-        id: newVersion
+    Loader {
+        id: newVersionLoader
+        active: false
+        sourceComponent: NewVersionMessage {}
     }
 
-    NoUpdatesMessage {
-        id: noUpdate
+    Loader {
+        id: noUpdateLoader
+        active: false
+        sourceComponent: NoUpdatesMessage {}
+    }
+
+    readonly property alias errorHappen: errorHappenLoader.item
+    readonly property alias newVersion: newVersionLoader.item
+    readonly property alias noUpdate: noUpdateLoader.item
+
+    function showError(text) {
+        busy.stop()
+        errorHappenLoader.active = true
+        errorHappen.openDialog(text)
     }
 
     ToastManager {

@@ -1,15 +1,13 @@
 #include "filedownloader.h"
 
 #include <QDebug>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
 
 FileDownloader::FileDownloader(QObject *parent)
-    : QObject(parent) {
-    connect(&manager, SIGNAL(finished(QNetworkReply *)), this,
-            SLOT(fileDownloaded(QNetworkReply *)));
-}
+    : QObject(parent) {}
 
 int FileDownloader::error() const {
     return errorText.trimmed().isEmpty() ? 0 : -1;
@@ -26,7 +24,12 @@ void FileDownloader::download(const QString &url) {
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     // A silent server must not keep the busy overlay up for ever.
     request.setTransferTimeout(transferTimeout);
-    manager.get(request);
+    if (!manager) {
+        manager = new QNetworkAccessManager(this);
+        connect(manager, SIGNAL(finished(QNetworkReply *)), this,
+                SLOT(fileDownloaded(QNetworkReply *)));
+    }
+    manager->get(request);
 }
 
 void FileDownloader::fileDownloaded(QNetworkReply *pReply) {

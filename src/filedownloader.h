@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
 
+class QNetworkAccessManager;
 class QNetworkReply;
 
 // Fetches the body of one URL at a time and keeps it until the owner takes it.
@@ -34,7 +34,8 @@ private slots:
 
 private:
     bool busy = false;
-    QNetworkAccessManager manager;
+    // Made on the first request: building one costs start-up time that nothing needs there.
+    QNetworkAccessManager *manager = nullptr;
     QByteArray buffer;
     QString errorText;
     QString url;

@@ -31,6 +31,8 @@ private slots:
     void listShowsTheRowsUnderBandHeadings();
     void rowArrowNarrowsToOneStation();
     void stationsPageChoosesOneStation();
+    void menuOpensThePages();
+    void missingScheduleShowsTheErrorDialog();
     void sizeAndScrollOffsetPersistThroughARestart();
 
 private:
@@ -176,6 +178,36 @@ void TestMainWindow::stationsPageChoosesOneStation() {
     evaluate("stackView.pop()");
     QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
     QVERIFY(!model->property("enabledFilter").toBool());
+    QCOMPARE(model->rowCount(), onAirCount);
+}
+
+void TestMainWindow::menuOpensThePages() {
+    QVERIFY(QMetaObject::invokeMethod(item("menuButton"), "released"));
+    QObject *menu = evaluate("stackView.currentItem.contextMenu").value<QObject *>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QCOMPARE(menu->property("title").toString(), "Context menu");
+    // "About" is the seventh entry (the separators count).
+    evaluate("stackView.currentItem.contextMenu.itemAt(6).triggered()");
+    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 2);
+    QTRY_VERIFY(!menu->property("visible").toBool());
+    evaluate("stackView.pop()");
+    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
+}
+
+void TestMainWindow::missingScheduleShowsTheErrorDialog() {
+    const QString path = UpdateDatabase::databasePath();
+    QVERIFY(QFile::rename(path, path + ".away"));
+    model->updateModel();
+    QObject *dialog = evaluate("errorHappen").value<QObject *>();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QCOMPARE(dialog->property("text").toString(), "The database file does not exist! " + path);
+    QVERIFY(!item("busy")->isVisible());
+    QMetaObject::invokeMethod(dialog, "close");
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QVERIFY(QFile::rename(path + ".away", path));
+    model->updateModel(QString(), false);
     QCOMPARE(model->rowCount(), onAirCount);
 }
 

@@ -14,7 +14,6 @@ Rectangle {
     function stop() {
         delay.stop()
         busy.visible = false
-        indicator.running = false
     }
 
     color: Qt.rgba(0, 0, 0, 0.5)
@@ -25,16 +24,17 @@ Rectangle {
         id: delay
         interval: busy.visibilityDelay
         repeat: false
-        onTriggered: {
-            indicator.running = true
-            busy.visible = true
-        }
+        onTriggered: busy.visible = true
     }
 
-    BusyIndicator {
-        id: indicator
+    // The indicator exists, and spins, only while the overlay shows.
+    Loader {
+        objectName: "indicator"
         anchors.centerIn: parent
-        running: false
+        active: busy.visible
+        sourceComponent: BusyIndicator {
+            running: true
+        }
     }
 
     MouseArea {

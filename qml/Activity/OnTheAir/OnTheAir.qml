@@ -31,6 +31,7 @@ Item {
         anchors.top: parent.top
         anchors.margins: 0
         onReleased: {
+            contextMenuLoader.active = true
             contextMenu.x = applicationWindow.width
             contextMenu.y = 0
             contextMenu.open()
@@ -50,9 +51,13 @@ Item {
         text: qsTr("On the air")
     }
 
-    ContextMenu {
-        id: contextMenu
+    // The menu is made when first opened: nothing of it is needed to show the list.
+    Loader {
+        id: contextMenuLoader
+        active: false
+        sourceComponent: ContextMenu {}
     }
+    readonly property alias contextMenu: contextMenuLoader.item
 
     ListView {
         id: listView

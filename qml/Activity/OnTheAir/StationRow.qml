@@ -1,9 +1,9 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.12
-import QtQuick.Layouts 1.15
 
-// One transmission: frequency, station, language and target area.
+// One transmission: frequency, station, language and target area, and the arrow that shows
+// the station alone. Laid out with anchors: a list builds many of these at once.
 Item {
     id: stationRow
 
@@ -14,69 +14,71 @@ Item {
 
     signal arrowReleased(string name)
 
+    readonly property bool arrowShown: showArrow && !modelStations.enabledFilter
+    readonly property real lineHeight: Math.max(texts.height, arrowShown ? arrow.height : 0)
+
     width: ListView.view ? ListView.view.width : 0
-    height: content.implicitHeight + dpi
+    height: lineHeight + separator.height + dpi
+
+    Label {
+        id: frequency
+        width: dpi * 15
+        y: (stationRow.lineHeight - height) / 2
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: fontSize + 1
+        text: mFrequency
+    }
 
     Column {
-        id: content
-        width: parent.width
+        id: texts
+        x: frequency.width + dpi
+        y: (stationRow.lineHeight - height) / 2
+        width: stationRow.width - x - dpi * 3 - stationRow.rightInset
+               - (stationRow.arrowShown ? arrow.width + dpi * 4 + dpi : 0)
 
-        RowLayout {
-            width: parent.width - dpi * 3 - stationRow.rightInset
-
-            Label {
-                Layout.minimumWidth: dpi * 15
-                Layout.maximumWidth: dpi * 15
-                Layout.preferredWidth: dpi * 15
-                horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: fontSize + 1
-                text: mFrequency
-            }
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 0
-
-                Label {
-                    Layout.fillWidth: true
-                    text: mName
-                    font.bold: true
-                    font.pixelSize: fontSize
-                    wrapMode: Text.Wrap
-                }
-
-                Label {
-                    Layout.fillWidth: true
-                    text: qsTr("Lang: ") + mLanguage
-                    font.pixelSize: fontSize
-                    wrapMode: Text.WordWrap
-                }
-
-                Label {
-                    Layout.fillWidth: true
-                    text: qsTr("Target: ") + mTargetArea
-                    font.pixelSize: fontSize
-                    wrapMode: Text.WordWrap
-                }
-            }
-
-            ToolButton {
-                objectName: "rowArrow"
-                Layout.rightMargin: dpi * 4
-                enabled: stationRow.showArrow && !modelStations.enabledFilter
-                visible: enabled
-                icon.source: "qrc:/res/icons/right.png"
-                icon.height: dpi * 3
-                icon.color: currentTheme.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.3)
-                                                                 : Qt.rgba(0, 0, 0, 0.3)
-                onReleased: stationRow.arrowReleased(mName)
-            }
-        }
-
-        Rectangle {
+        Label {
             width: parent.width
-            height: 1.5
-            color: Qt.rgba(0, 0, 0, 0.1)
+            text: mName
+            font.bold: true
+            font.pixelSize: fontSize
+            wrapMode: Text.Wrap
         }
+
+        Label {
+            width: parent.width
+            text: qsTr("Lang: ") + mLanguage
+            font.pixelSize: fontSize
+            wrapMode: Text.WordWrap
+        }
+
+        Label {
+            width: parent.width
+            text: qsTr("Target: ") + mTargetArea
+            font.pixelSize: fontSize
+            wrapMode: Text.WordWrap
+        }
+    }
+
+    ToolButton {
+        id: arrow
+        objectName: "rowArrow"
+        anchors.right: parent.right
+        anchors.rightMargin: dpi * 3 + stationRow.rightInset + dpi * 4
+        y: (stationRow.lineHeight - height) / 2
+        enabled: stationRow.arrowShown
+        visible: enabled
+        icon.source: "qrc:/res/icons/right.png"
+        icon.height: dpi * 3
+        icon.color: currentTheme.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.3)
+                                                         : Qt.rgba(0, 0, 0, 0.3)
+        onReleased: stationRow.arrowReleased(mName)
+    }
+
+    Rectangle {
+        id: separator
+        y: stationRow.lineHeight
+        width: parent.width
+        height: 1.5
+        color: Qt.rgba(0, 0, 0, 0.1)
     }
 }
