@@ -187,6 +187,9 @@ void TestMainWindow::menuOpensThePages() {
     QVERIFY(menu);
     QTRY_VERIFY(menu->property("opened").toBool());
     QCOMPARE(menu->property("title").toString(), "Context menu");
+    // Checking for updates is offered on Windows only.
+    QVERIFY(!evaluate("stackView.currentItem.contextMenu.itemAt(7).visible").toBool());
+    QCOMPARE(evaluate("stackView.currentItem.contextMenu.itemAt(7).text").toString(), "Check for Updates");
     // "About" is the seventh entry (the separators count).
     evaluate("stackView.currentItem.contextMenu.itemAt(6).triggered()");
     QTRY_COMPARE(evaluate("stackView.depth").toInt(), 2);
@@ -212,6 +215,13 @@ void TestMainWindow::missingScheduleShowsTheErrorDialog() {
 }
 
 void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {
+    evaluate("stackView.push(viewStations)");
+    QTRY_VERIFY(item("listViewStations"));
+    item("listViewStations")->setProperty("contentY", 900.0);
+    evaluate("stackView.pop()");
+    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
+    QTRY_VERIFY(!item("listViewStations"));
+
     window->resize(640, 820);
     QQuickItem *list = item("listViewOnAir");
     list->setProperty("contentY", 2400.0);
@@ -224,11 +234,15 @@ void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {
         QCOMPARE(settings.value("win_width").toInt(), 640);
         QCOMPARE(settings.value("win_height").toInt(), 820);
         QCOMPARE(settings.value("listViewOnAirContY").toInt(), 2400);
+        QCOMPARE(settings.value("listViewStationsContY").toInt(), 900);
     }
     start();
     QCOMPARE(window->width(), 640);
     QCOMPARE(window->height(), 820);
     QTRY_COMPARE(item("listViewOnAir")->property("contentY").toDouble(), 2400.0);
+    evaluate("stackView.push(viewStations)");
+    QTRY_VERIFY(item("listViewStations"));
+    QCOMPARE(item("listViewStations")->property("contentY").toDouble(), 900.0);
 }
 
 KELVARA_TEST_MAIN(TestMainWindow)
