@@ -22,19 +22,19 @@ inline QString buildYear() {
     return QStringLiteral("2022");
 }
 
-// The maker's web host, serving the product page, the download page and the version document.
-inline QString makerHost() {
-    return QStringLiteral("www.vostrel.example");
+// A page on the maker's web host, which serves the product page, the download page and the
+// version document; like the organisation domain it lies under the reserved .example domain.
+inline QString makerPage(const char *path) {
+    return QStringLiteral("https://www.vostrel.example") + QLatin1String(path);
 }
 inline QString productPageUrl() {
-    return QStringLiteral("https://") + makerHost() + QStringLiteral("/kelvara");
+    return makerPage("/kelvara");
 }
 inline QString downloadPageUrl() {
-    return QStringLiteral("https://") + makerHost() + QStringLiteral("/download/kelvara");
+    return makerPage("/download/kelvara");
 }
 inline QString versionDocumentUrl() {
-    return QStringLiteral("https://") + makerHost() +
-           QStringLiteral("/repository/kelvara_current_version.json");
+    return makerPage("/repository/kelvara_current_version.json");
 }
 
 // The schedule provider: plain HTTP, the season files live under /dx/.

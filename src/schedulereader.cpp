@@ -96,17 +96,9 @@ quint64 semicolonMarks(const uchar *bytes) {
 
 // The next ";" in [from, to), or to. Eight bytes at a time: fields are short, lines many.
 const uchar *nextSemicolon(const uchar *from, const uchar *to) {
-    constexpr quint64 ones = 0x0101010101010101ULL;
-    constexpr quint64 highs = 0x8080808080808080ULL;
-    constexpr quint64 semicolons = ones * ';';
-    while (to - from >= 8) {
-        quint64 word;
-        std::memcpy(&word, from, sizeof word);
-        const quint64 match = word ^ semicolons;
-        const quint64 zeros = (match - ones) & ~match & highs;
-        if (zeros)
-            return from + (__builtin_ctzll(zeros) >> 3);
-        from += 8;
+    for (; to - from >= 8; from += 8) {
+        if (const quint64 marks = semicolonMarks(from))
+            return from + (__builtin_ctzll(marks) >> 3);
     }
     while (from < to && *from != ';')
         ++from;
@@ -138,7 +130,7 @@ ScheduleReader::~ScheduleReader() {
 }
 
 QString ScheduleReader::decode(const char *bytes, int size) const {
-    if (isAscii(bytes, size))
+    if (isAscii(bytes, size) || !codec)
         return QString::fromLatin1(bytes, size);
     return codec->toUnicode(bytes, size);
 }
@@ -233,6 +225,7 @@ QList<StationRecord> ScheduleReader::readOnAir(const QString &path, const QStrin
     // active entry, the chosen station.
     ScheduleRules::DateRange dateRange;
     auto isCandidate = [&](const uchar *begin, const uchar *finish) {
+        dateRange = ScheduleRules::DateRange();
         if (cut(begin, finish) < minimumFields)
             return false;
         if (!(holdsNoDate(fields[9]) && holdsNoDate(fields[10])) &&
@@ -305,7 +298,6 @@ QList<StationRecord> ScheduleReader::readOnAir(const QString &path, const QStrin
         bool afterMidnight = false;
         if (!ScheduleRules::windowHolds(start, finish, nowHHmm, &afterMidnight))
             continue;
-        dateRange = ScheduleRules::DateRange();
         if (!isCandidate(thisLine, lineEnd))
             continue;
         const ScheduleRules::CalendarDay &broadcastDay = afterMidnight ? yesterday : today;
