@@ -235,10 +235,16 @@ void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {
         QCOMPARE(settings.value("win_height").toInt(), 820);
         QCOMPARE(settings.value("listViewOnAirContY").toInt(), 2400);
         QCOMPARE(settings.value("listViewStationsContY").toInt(), 900);
+        settings.setValue("user/uiScalling", 150);
     }
     start();
     QCOMPARE(window->width(), 640);
     QCOMPARE(window->height(), 820);
+    // The scale applies once: to the window font and to the page text alike.
+    const double start = evaluate("startFontPixelSize").toDouble();
+    QVERIFY(start > 0);
+    QCOMPARE(evaluate("fontSize").toDouble(), start * 1.5);
+    QCOMPARE(evaluate("applicationWindow.font.pixelSize").toInt(), int(start * 1.5));
     QTRY_COMPARE(item("listViewOnAir")->property("contentY").toDouble(), 2400.0);
     evaluate("stackView.push(viewStations)");
     QTRY_VERIFY(item("listViewStations"));
