@@ -127,6 +127,20 @@ void TestMainWindow::listShowsTheRowsUnderBandHeadings() {
     }
     QVERIFY(!visibleItems(list, "rowArrow").isEmpty());
     QVERIFY(!item("backButton")->isVisible());
+
+    // The band bar marks the band of the row in the middle of the list, also when scrolled.
+    for (double offset : {0.0, 5000.0}) {
+        list->setProperty("contentY", offset);
+        QQuickItem *centre = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(
+            list, "itemAt", Q_RETURN_ARG(QQuickItem *, centre),
+            Q_ARG(qreal, list->property("contentX").toReal() + list->width() / 2),
+            Q_ARG(qreal, list->property("contentY").toReal() + list->height() / 2)));
+        QVERIFY(centre);
+        QTRY_COMPARE(item("scrollbarBands")->property("currentIndex").toInt(),
+                     bands.indexOf(centre->property("band").toString()));
+    }
+    list->setProperty("contentY", 0.0);
 }
 
 void TestMainWindow::rowArrowNarrowsToOneStation() {

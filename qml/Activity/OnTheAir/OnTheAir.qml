@@ -81,14 +81,19 @@ Item {
             onArrowReleased: modelStations.updateModel(name, false)
         }
 
-        onContentYChanged: {
+        function markCentreBand() {
             var item = itemAt(contentX + width / 2, contentY + height / 2)
             if (item && item.band !== undefined)
                 scrollbarBands.setCurrentItem(item.band)
         }
 
+        onContentYChanged: markCentreBand()
+        // New rows move under the centre without any scrolling.
+        onContentHeightChanged: markCentreBand()
+
         ScrollbarBands {
             id: scrollbarBands
+            objectName: "scrollbarBands"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(dpi * 10, implicitWidth)
