@@ -24,6 +24,16 @@ ApplicationWindow {
     property real startFontPixelSize: font.pixelSize
     property real fontSize: startFontPixelSize * App.uiScalling / 100.0
 
+    // The other pages are compiled when first pushed, not at start.
+    readonly property string viewStations: "qrc:/qml/Activity/Stations/Stations.qml"
+    readonly property string viewStation: "qrc:/qml/Activity/Stations/Station.qml"
+    readonly property string viewSettings: "qrc:/qml/Activity/Settings/SettingsActivity.qml"
+    readonly property string viewAbout: "qrc:/qml/Activity/About/About.qml"
+    // The window's dialogs, made when first needed.
+    readonly property alias errorHappen: errorHappenLoader.item
+    readonly property alias newVersion: newVersionLoader.item
+    readonly property alias noUpdate: noUpdateLoader.item
+
     width: 480
     height: 700
     visible: true
@@ -96,12 +106,6 @@ ApplicationWindow {
         OnTheAir {}
     }
 
-    // The other pages are compiled when first pushed, not at start.
-    readonly property string viewStations: "qrc:/qml/Activity/Stations/Stations.qml"
-    readonly property string viewStation: "qrc:/qml/Activity/Stations/Station.qml"
-    readonly property string viewSettings: "qrc:/qml/Activity/Settings/SettingsActivity.qml"
-    readonly property string viewAbout: "qrc:/qml/Activity/About/About.qml"
-
     Busy {
         id: busy
         objectName: "busy"
@@ -126,10 +130,6 @@ ApplicationWindow {
         active: false
         sourceComponent: NoUpdatesMessage {}
     }
-
-    readonly property alias errorHappen: errorHappenLoader.item
-    readonly property alias newVersion: newVersionLoader.item
-    readonly property alias noUpdate: noUpdateLoader.item
 
     function showError(text) {
         busy.stop()
