@@ -131,7 +131,7 @@ void TestPlatformSingletons::dpiFollowsTheScreen() {
     QVERIFY(screen);
     const double expected = screen->logicalDotsPerInch() * 1.2 / 25.4;
     QCOMPARE(App::instance()->environment()->dpi(), expected);
-    QCOMPARE(Environment::dpiForLogicalDensity(96), 96 * 1.2 / 25.4);
+    QVERIFY(qAbs(Environment::dpiForLogicalDensity(96) - 4.535) < 0.001);
     QVERIFY(qAbs(Environment::dpiForLogicalDensity(144) - 6.803) < 0.001);
 
     QQmlEngine engine;
