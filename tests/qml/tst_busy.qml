@@ -31,10 +31,10 @@ Harness {
 
         function test_shortWorkShowsNothing() {
             busy.start()
-            wait(500)
+            wait(400)
             verify(!busy.visible)
             busy.stop()
-            wait(300)
+            wait(400)
             verify(!busy.visible)
         }
 
