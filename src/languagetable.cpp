@@ -1,7 +1,6 @@
 #include "languagetable.h"
 
 #include "logging.h"
-#include "packedcode.h"
 
 namespace {
 
@@ -567,13 +566,6 @@ constexpr Language languageList[] = {
     {"ZWE", u"Languages of Zimbabwe"},
 };
 
-// Four times the codes, a power of two: short probe runs.
-constexpr quint32 slotCount = 2048;
-
-quint32 slotOf(quint32 key) {
-    return (key * 2654435761U) >> 21;
-}
-
 QString shortName(const QString &description) {
     QString word = description.section(QLatin1Char(' '), 0, 0);
     word.remove(QLatin1Char(':'));
@@ -582,7 +574,9 @@ QString shortName(const QString &description) {
 
 } // namespace
 
-LanguageTable::LanguageTable() {
+// Four times as many slots as codes: short probe runs.
+LanguageTable::LanguageTable()
+    : byteIndex(11) {
     for (const Language &language : languageList) {
         descriptions.insert(QString::fromLatin1(language.code),
                             QString::fromUtf16(language.description));
@@ -592,19 +586,13 @@ LanguageTable::LanguageTable() {
     for (auto it = descriptions.cbegin(); it != descriptions.cend(); ++it)
         names.insert(it.key(), shortName(it.value()));
 
-    slotKeys.assign(slotCount, 0);
-    slotNames.resize(slotCount);
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
         const QString found = names.value(it.key());
         const QByteArray code = it.key().toLatin1();
         if (found.isEmpty() || code.isEmpty() || code.size() > 3)
             continue;
-        const quint32 key = packedCode(code.constData(), code.size());
-        quint32 slot = slotOf(key);
-        while (slotKeys[slot] != 0 && slotKeys[slot] != key)
-            slot = (slot + 1) & (slotCount - 1);
-        slotKeys[slot] = key;
-        slotNames[slot] = found;
+        byteIndex.insert(packedCode(code.constData(), code.size()), int(byteNames.size()));
+        byteNames.push_back(found);
     }
 }
 
@@ -616,13 +604,9 @@ QString LanguageTable::name(const QString &code) const {
 }
 
 const QString &LanguageTable::name(QLatin1String code) const {
-    if (code.size() >= 1 && code.size() <= 3) {
-        const quint32 key = packedCode(code.data(), code.size());
-        for (quint32 slot = slotOf(key); slotKeys[slot] != 0; slot = (slot + 1) & (slotCount - 1)) {
-            if (slotKeys[slot] == key)
-                return slotNames[slot];
-        }
-    }
+    const int row = byteIndex.find(code.data(), code.size());
+    if (row >= 0)
+        return byteNames[size_t(row)];
     warnQuoted("************** Unknown language code", code);
     return unknownName();
 }

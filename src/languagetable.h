@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include "packedcode.h"
+
 #include <vector>
 
 // The schedule data set's language codes and the short names that the pages show.
@@ -24,8 +26,7 @@ private:
 
     QMultiMap<QString, QString> descriptions;
     QMultiMap<QString, QString> names;
-    // The non-empty entries of names for the byte look-up: an open-addressed table keyed by
-    // the code's length and bytes packed into one number (codes have one to three characters).
-    std::vector<quint32> slotKeys;
-    std::vector<QString> slotNames;
+    // The non-empty entries of names for the byte look-up, found by their packed code.
+    PackedCodeIndex byteIndex;
+    std::vector<QString> byteNames;
 };

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <vector>
+
 // A code of one to three characters (language and target-area codes) as one number: its
 // length and its bytes. Equal codes give equal numbers, so tables can be searched by number.
 inline quint32 packedCode(const char *code, int size) {
@@ -10,3 +12,41 @@ inline quint32 packedCode(const char *code, int size) {
         key |= quint32(uchar(code[i])) << (16 - 8 * i);
     return key;
 }
+
+// Packed codes to small numbers (a table's row), open-addressed: a look-up is a multiply and
+// a compare or two. Built once; no code packs to 0, which marks a free slot.
+class PackedCodeIndex {
+public:
+    explicit PackedCodeIndex(int slotBits)
+        : bits(slotBits)
+        , keys(1u << slotBits)
+        , rows(keys.size()) {}
+
+    void insert(quint32 key, int row) {
+        quint32 slot = slotOf(key);
+        while (keys[slot] != 0 && keys[slot] != key)
+            slot = (slot + 1) & mask();
+        keys[slot] = key;
+        rows[slot] = row;
+    }
+
+    // The row of the code, or -1. Codes longer than three characters are never in the table.
+    int find(const char *code, int size) const {
+        if (size < 1 || size > 3)
+            return -1;
+        const quint32 key = packedCode(code, size);
+        for (quint32 slot = slotOf(key); keys[slot] != 0; slot = (slot + 1) & mask()) {
+            if (keys[slot] == key)
+                return rows[slot];
+        }
+        return -1;
+    }
+
+private:
+    quint32 mask() const { return quint32(keys.size()) - 1; }
+    quint32 slotOf(quint32 key) const { return (key * 2654435761U) >> (32 - bits); }
+
+    int bits;
+    std::vector<quint32> keys;
+    std::vector<int> rows;
+};

@@ -3,9 +3,6 @@
 #include "logging.h"
 #include "packedcode.h"
 
-#include <algorithm>
-#include <array>
-
 namespace {
 
 struct Area {
@@ -87,19 +84,13 @@ const Texts &texts() {
 }
 
 int areaIndex(QLatin1String code) {
-    using Entry = std::pair<quint32, int>;
-    static const auto sorted = [] {
-        std::array<Entry, areaCount> entries{};
+    static const PackedCodeIndex index = [] {
+        PackedCodeIndex made(8);
         for (int i = 0; i < areaCount; ++i)
-            entries[size_t(i)] = {packedCode(areas[i].code, length(areas[i].code)), i};
-        std::sort(entries.begin(), entries.end());
-        return entries;
+            made.insert(packedCode(areas[i].code, length(areas[i].code)), i);
+        return made;
     }();
-    if (code.isEmpty() || code.size() > 3)
-        return -1;
-    const quint32 key = packedCode(code.data(), code.size());
-    const auto found = std::lower_bound(sorted.begin(), sorted.end(), Entry{key, -1});
-    return found != sorted.end() && found->first == key ? found->second : -1;
+    return index.find(code.data(), code.size());
 }
 
 int directionIndex(QChar letter) {
