@@ -6,12 +6,17 @@
 // values and do nothing.
 class System : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool systemNavigationBarLight WRITE setSystemNavigationBarLight)
-    Q_PROPERTY(QString systemNavigationBarColor WRITE setSystemNavigationBarColor)
+    // Written by the interface; a property needs a reader, which reports nothing stored.
+    Q_PROPERTY(bool systemNavigationBarLight READ systemNavigationBarLight WRITE
+                   setSystemNavigationBarLight)
+    Q_PROPERTY(QString systemNavigationBarColor READ systemNavigationBarColor WRITE
+                   setSystemNavigationBarColor)
 public:
     explicit System(QObject *parent = nullptr);
 
     Q_INVOKABLE void checkAndroidPermissions(const QString &permission);
+    bool systemNavigationBarLight() const { return false; }
     void setSystemNavigationBarLight(bool light);
+    QString systemNavigationBarColor() const { return QString(); }
     void setSystemNavigationBarColor(const QString &color);
 };

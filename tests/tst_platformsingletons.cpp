@@ -6,6 +6,7 @@
 #include "testsupport.h"
 #include "toastmessage.h"
 
+#include <QMetaProperty>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -69,9 +70,12 @@ void TestPlatformSingletons::initTestCase() {
 
 void TestPlatformSingletons::singletonsAreTheApplicationsMembers() {
     QQmlEngine engine;
+    QSignalSpy warnings(&engine, &QQmlEngine::warnings);
     QScopedPointer<QObject> first(create(engine, singletonsDocument));
     QScopedPointer<QObject> second(create(engine, singletonsDocument));
     QVERIFY(first && second);
+    // The hooks take what the interface writes without complaint.
+    QCOMPARE(warnings.size(), 0);
     App *app = App::instance();
     for (QObject *object : {first.data(), second.data()}) {
         QCOMPARE(object->property("environment").value<QObject *>(), app->environment());
@@ -83,6 +87,11 @@ void TestPlatformSingletons::singletonsAreTheApplicationsMembers() {
     QCOMPARE(app->system()->parent(), app);
     QVERIFY(first->property("desktop").toBool());
     QCOMPARE(first->property("desktopValue").toInt(), 2);
+    for (const char *name : {"systemNavigationBarLight", "systemNavigationBarColor"}) {
+        const QMetaProperty property = app->system()->metaObject()->property(
+            app->system()->metaObject()->indexOfProperty(name));
+        QVERIFY2(property.isValid() && property.isWritable(), name);
+    }
     QCOMPARE(app->environment()->deviceType(), 2);
 }
 
