@@ -591,7 +591,7 @@ LanguageTable::LanguageTable()
         const QByteArray code = it.key().toLatin1();
         if (found.isEmpty() || code.isEmpty() || code.size() > 3)
             continue;
-        byteIndex.insert(packedCode(code.constData(), code.size()), int(byteNames.size()));
+        byteIndex.insert(packedCode(QLatin1String(code)), int(byteNames.size()));
         byteNames.push_back(found);
     }
 }
@@ -604,7 +604,7 @@ QString LanguageTable::name(const QString &code) const {
 }
 
 const QString &LanguageTable::name(QLatin1String code) const {
-    const int row = byteIndex.find(code.data(), code.size());
+    const int row = byteIndex.find(packedCode(code));
     if (row >= 0)
         return byteNames[size_t(row)];
     warnQuoted("************** Unknown language code", code);

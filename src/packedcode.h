@@ -5,11 +5,19 @@
 #include <vector>
 
 // A code of one to three characters (language and target-area codes) as one number: its
-// length and its bytes. Equal codes give equal numbers, so tables can be searched by number.
-inline quint32 packedCode(const char *code, int size) {
-    quint32 key = quint32(size) << 24;
-    for (int i = 0; i < size && i < 3; ++i)
-        key |= quint32(uchar(code[i])) << (16 - 8 * i);
+// length and its characters. Equal codes give equal numbers, so tables can be searched by
+// number. Text is a QLatin1String or a QStringView; 0, which no table holds, when it has no
+// packed form: empty, longer than three, or beyond Latin-1.
+template <typename Text> quint32 packedCode(const Text &code) {
+    if (code.size() < 1 || code.size() > 3)
+        return 0;
+    quint32 key = quint32(code.size()) << 24;
+    for (int i = 0; i < int(code.size()); ++i) {
+        const ushort unit = code.at(i).unicode();
+        if (unit > 0xff)
+            return 0;
+        key |= quint32(unit) << (16 - 8 * i);
+    }
     return key;
 }
 
@@ -30,11 +38,10 @@ public:
         rows[slot] = row;
     }
 
-    // The row of the code, or -1. Codes longer than three characters are never in the table.
-    int find(const char *code, int size) const {
-        if (size < 1 || size > 3)
+    // The row of the packed code, or -1.
+    int find(quint32 key) const {
+        if (key == 0)
             return -1;
-        const quint32 key = packedCode(code, size);
         for (quint32 slot = slotOf(key); keys[slot] != 0; slot = (slot + 1) & mask()) {
             if (keys[slot] == key)
                 return rows[slot];

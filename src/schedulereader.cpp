@@ -20,6 +20,9 @@ constexpr int minimumFields = 11;
 struct Field {
     const uchar *data;
     int size;
+
+    const char *chars() const { return reinterpret_cast<const char *>(data); }
+    QLatin1String latin1() const { return QLatin1String(chars(), size); }
 };
 
 bool isAscii(const char *bytes, int size) {
@@ -239,7 +242,7 @@ QList<StationRecord> ScheduleReader::readOnAir(const QString &path, const QStrin
             return false;
         if (!stationName.isEmpty()) {
             const Field station = trimmed(fields[4]);
-            if (decode(reinterpret_cast<const char *>(station.data), station.size) != stationName)
+            if (decode(station.chars(), station.size) != stationName)
                 return false;
         }
         return true;
@@ -310,29 +313,28 @@ QList<StationRecord> ScheduleReader::readOnAir(const QString &path, const QStrin
         // that got this far. Only a kept line copies the texts.
         QString languageHolder;
         QString areaHolder;
-        const char *languageCode = reinterpret_cast<const char *>(fields[5].data);
-        const QString &language =
-            isAscii(languageCode, fields[5].size)
-                ? languages->name(QLatin1String(languageCode, fields[5].size))
-                : (languageHolder = languages->name(decode(languageCode, fields[5].size)));
-        const Field area = trimmed(fields[6]);
-        const char *areaCode = reinterpret_cast<const char *>(area.data);
+        const Field languageCode = fields[5];
+        const QString &language = isAscii(languageCode.chars(), languageCode.size)
+                                      ? languages->name(languageCode.latin1())
+                                      : (languageHolder = languages->name(
+                                             decode(languageCode.chars(), languageCode.size)));
+        const Field areaCode = trimmed(fields[6]);
         const QString &targetArea =
-            isAscii(areaCode, area.size)
-                ? targetAreaName(QLatin1String(areaCode, area.size), true)
-                : (areaHolder = targetAreaName(decode(areaCode, area.size), true));
+            isAscii(areaCode.chars(), areaCode.size)
+                ? targetAreaName(areaCode.latin1(), true)
+                : (areaHolder = targetAreaName(decode(areaCode.chars(), areaCode.size), true));
         const QString &band = bandLabel(frequencyOf(fields[0]));
         if (band.isEmpty())
             continue;
         // Filled in place: the list copies what it is given, and copies cost atomic counts.
         records.prepend(StationRecord());
         StationRecord &record = records.first();
-        record.name = decode(reinterpret_cast<const char *>(fields[4].data), fields[4].size);
-        record.frequency = decode(reinterpret_cast<const char *>(fields[0].data), fields[0].size);
+        record.name = decode(fields[4].chars(), fields[4].size);
+        record.frequency = decode(fields[0].chars(), fields[0].size);
         record.band = band;
         record.time = timeText(trimmed(startPiece), trimmed(endPiece));
         record.language = language;
-        record.country = decode(reinterpret_cast<const char *>(fields[3].data), fields[3].size);
+        record.country = decode(fields[3].chars(), fields[3].size);
         record.targetArea = targetArea;
     }
     if (mapped)

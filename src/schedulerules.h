@@ -33,7 +33,6 @@ inline bool windowHolds(int start, int end, int now, bool *afterMidnight) {
     return *afterMidnight;
 }
 
-// The days-of-operation column (trimmed here): whether the line runs on the given UTC day.
 // A UTC day as the rules look at it, worked out once per scan rather than once per line.
 struct CalendarDay {
     CalendarDay() = default;
@@ -46,6 +45,7 @@ struct CalendarDay {
     int month = 1;
 };
 
+// The days-of-operation column (trimmed here): whether the line runs on the given UTC day.
 template <typename Char> bool daysAllow(const Char *text, int size, const CalendarDay &day);
 
 // Columns 9 and 10 with their [notes] removed.

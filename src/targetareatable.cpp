@@ -10,10 +10,6 @@ struct Area {
     const char *text;
 };
 
-constexpr int length(const char *text) {
-    return *text ? 1 + length(text + 1) : 0;
-}
-
 constexpr Area areas[] = {
     {"Af", "Africa"},
     {"Am", "America"},
@@ -83,14 +79,14 @@ const Texts &texts() {
     return *made;
 }
 
-int areaIndex(QLatin1String code) {
+template <typename Text> int areaIndex(const Text &code) {
     static const PackedCodeIndex index = [] {
         PackedCodeIndex made(8);
         for (int i = 0; i < areaCount; ++i)
-            made.insert(packedCode(areas[i].code, length(areas[i].code)), i);
+            made.insert(packedCode(QLatin1String(areas[i].code)), i);
         return made;
     }();
-    return index.find(code.data(), code.size());
+    return index.find(packedCode(code));
 }
 
 int directionIndex(QChar letter) {
@@ -106,38 +102,41 @@ const QString &unknownText() {
     return unknown;
 }
 
-} // namespace
+void warnUnknown(QLatin1String code) {
+    warnQuoted("Unknown target area", code);
+}
 
-const QString &targetAreaName(QLatin1String code, bool withDirection) {
+void warnUnknown(QStringView code) {
+    warnQuoted("Unknown target area", code.toString());
+}
+
+// One look-up for raw bytes and for decoded text alike.
+template <typename Text> const QString &lookUp(const Text &code, bool withDirection) {
     const int index = areaIndex(code);
     if (index >= 0)
         return texts().areas[index];
     if (withDirection && code.size() > 1) {
-        const int direction = directionIndex(QLatin1Char(code.at(0)));
+        const int direction = directionIndex(QChar(code.at(0)));
         if (direction >= 0) {
-            const QLatin1String rest(code.data() + 1, code.size() - 1);
+            const Text rest = code.mid(1);
             const int restIndex = areaIndex(rest);
             if (restIndex >= 0)
                 return texts().compounds[direction][restIndex];
-            warnQuoted("Unknown target area", rest);
+            warnUnknown(rest);
         }
     }
-    warnQuoted("Unknown target area", code);
+    warnUnknown(code);
     return unknownText();
 }
 
+} // namespace
+
+const QString &targetAreaName(QLatin1String code, bool withDirection) {
+    return lookUp(code, withDirection);
+}
+
 QString targetAreaName(const QString &code, bool withDirection) {
-    // Every code of the table is Latin-1; other text can only be unknown.
-    for (const QChar c : code) {
-        if (c.unicode() > 0xff) {
-            if (withDirection && code.size() > 1 && directionIndex(code.at(0)) >= 0)
-                warnQuoted("Unknown target area", code.mid(1));
-            warnQuoted("Unknown target area", code);
-            return unknownText();
-        }
-    }
-    const QByteArray latin1 = code.toLatin1();
-    return targetAreaName(QLatin1String(latin1), withDirection);
+    return lookUp(QStringView(code), withDirection);
 }
 
 QString directionPrefix(const QString &code) {

@@ -3,7 +3,6 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.vostrel.Kelvara.App 1.0
 import "../../Primitives/"
-import "../Stations/"
 
 // Product name, version, rights and the product page.
 Item {

@@ -5,7 +5,7 @@ import Qt.labs.settings 1.0
 import com.vostrel.Kelvara.App 1.0
 import com.vostrel.Kelvara.DefEnvironment 1.0
 import com.vostrel.Kelvara.Environment 1.0
-import "../Stations/"
+import "../../Primitives/"
 
 // Colour theme and interface scale.
 Item {

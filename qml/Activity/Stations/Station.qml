@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../../Primitives/"
 import "../OnTheAir/"
 
 // The chosen station's transmissions on the air, grouped by band.

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../../Primitives/"
 import QtQuick.Controls.Material 2.12
 import QtQuick.Layouts 1.15
 import Qt.labs.settings 1.0
