@@ -1,16 +1,12 @@
 // A whole rebuild of the on-the-air list over a real season's schedule, against a
 // straightforward reader of the same rules, in one run. Prints both medians and the ratio.
-#include "bandtable.h"
 #include "languagetable.h"
 #include "schedulereader.h"
-#include "schedulerules.h"
-#include "targetareatable.h"
+#include "straightforwardreader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTextCodec>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,64 +14,6 @@
 #include <vector>
 
 namespace {
-
-// Reads a line at a time through the codec and splits it: the obvious way to write it.
-QList<StationRecord> straightforwardRead(const QString &path, const QDateTime &utcNow,
-                                         const LanguageTable &languages) {
-    QList<StationRecord> records;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return records;
-    const int now = utcNow.time().hour() * 100 + utcNow.time().minute();
-    QTextStream stream(&file);
-    stream.setCodec("Windows-1252");
-    if (!stream.atEnd())
-        stream.readLine();
-    auto codes = [](const QString &text) { return reinterpret_cast<const ushort *>(text.utf16()); };
-    while (!stream.atEnd()) {
-        const QStringList fields = stream.readLine().split(QLatin1Char(';'));
-        if (fields.size() < 11)
-            continue;
-        ScheduleRules::DateRange range;
-        if (!ScheduleRules::readDateRange(codes(fields[9]), fields[9].size(), codes(fields[10]),
-                                          fields[10].size(), &range))
-            continue;
-        if (ScheduleRules::isInactiveMark(codes(fields[8]), fields[8].size()))
-            continue;
-        const QStringList pieces = fields[1].split(QLatin1Char('-'));
-        bool startOk = false;
-        bool endOk = false;
-        const int start = pieces.first().trimmed().toInt(&startOk);
-        const int end = pieces.last().trimmed().toInt(&endOk);
-        if (!startOk || !endOk)
-            continue;
-        bool afterMidnight = false;
-        if (!ScheduleRules::windowHolds(start, end, now, &afterMidnight))
-            continue;
-        const ScheduleRules::CalendarDay day(afterMidnight ? utcNow.date().addDays(-1)
-                                                           : utcNow.date());
-        if (!ScheduleRules::daysAllow(codes(fields[2]), fields[2].size(), day) ||
-            !ScheduleRules::dateRangeAllows(range, day))
-            continue;
-        StationRecord record;
-        record.language = languages.name(fields[5]);
-        record.targetArea = targetAreaName(fields[6].trimmed(), true);
-        bool numeric = false;
-        const double frequency = fields[0].toDouble(&numeric);
-        record.band = bandLabel(numeric ? frequency : 0);
-        if (record.band.isEmpty())
-            continue;
-        QString startText = pieces.first().trimmed();
-        QString endText = pieces.last().trimmed();
-        record.name = fields[4];
-        record.frequency = fields[0];
-        record.time =
-            startText.insert(2, QLatin1Char(':')) + " - " + endText.insert(2, QLatin1Char(':'));
-        record.country = fields[3];
-        records.prepend(record);
-    }
-    return records;
-}
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -103,9 +41,9 @@ int main(int argc, char *argv[]) {
     // One scan first touches every table and the codec once, so that the measured scan shows
     // what a scan itself holds: the file is mapped read-only, never copied, and the heap grows
     // by the records alone.
-    reader.readOnAir(path, QString(), false, instant);
+    reader.readOnAir(path, QString(), instant);
     const long heapBefore = heapInUse();
-    const QList<StationRecord> fast = reader.readOnAir(path, QString(), false, instant);
+    const QList<StationRecord> fast = reader.readOnAir(path, QString(), instant).records;
     const long scanGrowth = heapInUse() - heapBefore;
     const QList<StationRecord> plain = straightforwardRead(path, instant, languages);
     if (fast != plain) {
@@ -119,7 +57,7 @@ int main(int argc, char *argv[]) {
     for (int round = 0; round < 41; ++round) {
         for (int i = 0; i < 10; ++i) {
             timer.start();
-            const auto records = reader.readOnAir(path, QString(), false, instant);
+            const auto records = reader.readOnAir(path, QString(), instant);
             fastTimes.push_back(timer.nsecsElapsed() / 1e6);
         }
         timer.start();

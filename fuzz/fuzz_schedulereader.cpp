@@ -31,11 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // Noon, just after midnight (the previous day's windows), and a chosen station.
     const QDateTime noon(QDate(2026, 6, 13), QTime(12, 0), Qt::UTC);
     const QDateTime afterMidnight(QDate(2026, 12, 13), QTime(0, 30), Qt::UTC);
-    for (const StationRecord &record : reader.readOnAir(path, QString(), false, noon)) {
+    for (const StationRecord &record : reader.readOnAir(path, QString(), noon).records) {
         if (record.band.isEmpty() || record.time.size() < 7)
             __builtin_trap();
     }
-    reader.readOnAir(path, QString(), false, afterMidnight);
-    reader.readOnAir(path, QStringLiteral("Radio"), false, noon);
+    reader.readOnAir(path, QString(), afterMidnight);
+    reader.readOnAir(path, QStringLiteral("Radio"), noon);
     return 0;
 }

@@ -58,7 +58,7 @@ ApplicationWindow {
         id: modelStations
         objectName: "modelStations"
         onStartUpdateDatabase: busy.start()
-        onDataChanged: busy.stop()
+        onRebuilt: busy.stop()
         onErrorHappen: showError(text)
     }
 

@@ -1,30 +1,39 @@
 #include "modelstations.h"
 
+#include "app.h"
 #include "schedulereader.h"
+#include "toastmessage.h"
 #include "updatedatabase.h"
 
 #include <QMap>
 
-ModelStations::ModelStations(QObject *parent)
-    : QAbstractListModel(parent)
-    , reader(new ScheduleReader)
-    , m_updater(new UpdateDatabase(this)) {
-    connect(m_updater, &UpdateDatabase::errorHappen, this, &ModelStations::errorHappen);
-    connect(m_updater, &UpdateDatabase::finished, this, [this] { updateModel(QString(), true); });
+namespace {
+
+QString summaryText(const OnAirScan &scan) {
+    return QStringLiteral("Current time: ") + scan.clock + QStringLiteral(" UTC\nStations: ") +
+           QString::number(scan.records.size()) + QStringLiteral("\nScan time: ") +
+           QString::number(scan.milliseconds) + QStringLiteral(" ms");
 }
 
-ModelStations::~ModelStations() {
-    delete reader;
+} // namespace
+
+ModelStations::ModelStations(QObject *parent)
+    : QAbstractListModel(parent)
+    , reader(std::make_unique<ScheduleReader>())
+    , m_updater(new UpdateDatabase(this)) {
+    connect(m_updater, &UpdateDatabase::errorHappen, this, &ModelStations::errorHappen);
+    connect(m_updater, &UpdateDatabase::finished, this, [this] { rebuild(QString(), true, true); });
 }
+
+ModelStations::~ModelStations() = default;
 
 int ModelStations::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : rows.size();
 }
 
 QVariant ModelStations::data(const QModelIndex &index, int role) const {
-    // A view may still hold an index from before the last rebuild: rows are replaced whole
-    // without reset signals.
-    if (!index.isValid() || index.row() >= rows.size() || role < NameRole || role > TargetAreaRole)
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
+        role < NameRole || role > TargetAreaRole)
         return QVariant();
     return rows.at(index.row()).field(role - NameRole);
 }
@@ -51,16 +60,68 @@ void ModelStations::updateDatabase() {
 }
 
 void ModelStations::updateModel(const QString &stationName, bool showToast) {
+    rebuild(stationName, showToast, false);
+}
+
+void ModelStations::rebuild(const QString &stationName, bool showToast, bool newSchedule) {
     enabledFilter = !stationName.trimmed().isEmpty();
     emit enabledFilterChanged(enabledFilter);
-    const QString path = UpdateDatabase::databasePath();
-    QList<StationRecord> newRows = fixedTime.isValid()
-                                       ? reader->readOnAir(path, stationName, showToast, fixedTime)
-                                       : reader->readOnAir(path, stationName, showToast);
-    rows.swap(newRows);
+    OnAirScan scan = reader->readOnAir(UpdateDatabase::databasePath(), stationName, clock());
+    if (showToast && reader->errorCode() == 0)
+        App::instance()->toastMessage()->showMessage(summaryText(scan));
+
+    // Another station, or another file, is a new list; the same one again keeps its rows.
+    if (newSchedule || stationName != filteredStation) {
+        beginResetModel();
+        rows.swap(scan.records);
+        filteredStation = stationName;
+        endResetModel();
+    } else {
+        replaceRowsInPlace(scan.records);
+    }
     if (reader->errorCode() < 0)
         emit errorHappen(reader->errorText());
-    emit dataChanged();
+    emit rebuilt();
+}
+
+void ModelStations::replaceRowsInPlace(QList<StationRecord> &next) {
+    // Both lists are in the list's order, so one walk over them finds the rows that went,
+    // those that came and those that stayed.
+    int row = 0;
+    int taken = 0;
+    const auto goesFirst = [&](const StationRecord &a, const StationRecord &b) {
+        return listedBefore(a, b);
+    };
+    while (row < rows.size() || taken < next.size()) {
+        if (taken == next.size() ||
+            (row < rows.size() && goesFirst(rows.at(row), next.at(taken)))) {
+            int last = row;
+            while (last + 1 < rows.size() &&
+                   (taken == next.size() || goesFirst(rows.at(last + 1), next.at(taken))))
+                ++last;
+            beginRemoveRows(QModelIndex(), row, last);
+            rows.erase(rows.begin() + row, rows.begin() + last + 1);
+            endRemoveRows();
+        } else if (row == rows.size() || goesFirst(next.at(taken), rows.at(row))) {
+            int last = taken;
+            while (last + 1 < next.size() &&
+                   (row == rows.size() || goesFirst(next.at(last + 1), rows.at(row))))
+                ++last;
+            beginInsertRows(QModelIndex(), row, row + last - taken);
+            for (int i = taken; i <= last; ++i)
+                rows.insert(row + i - taken, std::move(next[i]));
+            endInsertRows();
+            row += last - taken + 1;
+            taken = last + 1;
+        } else {
+            if (rows.at(row) != next.at(taken)) {
+                rows[row] = std::move(next[taken]);
+                emit dataChanged(index(row), index(row));
+            }
+            ++row;
+            ++taken;
+        }
+    }
 }
 
 QStringList ModelStations::getStationsList() const {

@@ -7,6 +7,9 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 class ScheduleReader;
 class UpdateDatabase;
 
@@ -38,19 +41,30 @@ public:
     Q_INVOKABLE QStringList getStationsList() const;
 
     UpdateDatabase *updater() const { return m_updater; }
-    // For tests: the rows as if read at this UTC instant instead of now.
-    void setFixedTime(const QDateTime &utcNow) { fixedTime = utcNow; }
+    // The UTC clock the list is selected by; tests fix it.
+    void setClock(std::function<QDateTime()> utcNow) { clock = std::move(utcNow); }
+    void setFixedTime(const QDateTime &utcNow) {
+        setClock([utcNow] { return utcNow; });
+    }
 
 signals:
     void startUpdateDatabase();
-    void dataChanged();
+    // A rebuild has ended, with or without rows; the rows changed through the model's own
+    // signals before this.
+    void rebuilt();
     void errorHappen(QString text);
     void enabledFilterChanged(bool enabledFilter);
 
 private:
+    void rebuild(const QString &stationName, bool showToast, bool newSchedule);
+    // Turns the rows into next through row removals and insertions, so that a view keeps
+    // what stayed, and where it was.
+    void replaceRowsInPlace(QList<StationRecord> &next);
+
     QList<StationRecord> rows;
-    ScheduleReader *reader;
+    std::unique_ptr<ScheduleReader> reader;
     UpdateDatabase *m_updater;
     bool enabledFilter = false;
-    QDateTime fixedTime;
+    QString filteredStation;
+    std::function<QDateTime()> clock = &QDateTime::currentDateTimeUtc;
 };

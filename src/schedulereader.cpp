@@ -1,11 +1,9 @@
 #include "schedulereader.h"
 
-#include "app.h"
 #include "bandtable.h"
 #include "languagetable.h"
 #include "schedulerules.h"
 #include "targetareatable.h"
-#include "toastmessage.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -128,9 +126,7 @@ ScheduleReader::ScheduleReader()
     : languages(new LanguageTable)
     , codec(QTextCodec::codecForName("Windows-1252")) {}
 
-ScheduleReader::~ScheduleReader() {
-    delete languages;
-}
+ScheduleReader::~ScheduleReader() = default;
 
 QString ScheduleReader::decode(const char *bytes, int size) const {
     if (isAscii(bytes, size) || !codec)
@@ -157,22 +153,22 @@ bool ScheduleReader::open(const QString &path) {
     return true;
 }
 
-QList<StationRecord> ScheduleReader::readOnAir(const QString &path, const QString &stationName,
-                                               bool showToast) {
-    return readOnAir(path, stationName, showToast, QDateTime::currentDateTimeUtc());
+OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationName) {
+    return readOnAir(path, stationName, QDateTime::currentDateTimeUtc());
 }
 
-QList<StationRecord> ScheduleReader::readOnAir(const QString &path, const QString &stationName,
-                                               bool showToast, const QDateTime &utcNow) {
+OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationName,
+                                    const QDateTime &utcNow) {
     const QDateTime now = utcNow.toUTC();
-    const QString clockText = now.toString(QStringLiteral("HH:mm"));
-    qDebug() << "Start parsing on the air. Current UTC time:" << clockText;
+    OnAirScan scan;
+    scan.clock = now.toString(QStringLiteral("HH:mm"));
+    qDebug() << "Start parsing on the air. Current UTC time:" << scan.clock;
     QElapsedTimer timer;
     timer.start();
 
-    QList<StationRecord> records;
     if (!open(path))
-        return records;
+        return scan;
+    QList<StationRecord> &records = scan.records;
 
     const int nowHHmm = now.time().hour() * 100 + now.time().minute();
     const ScheduleRules::CalendarDay today(now.date());
@@ -336,19 +332,13 @@ QList<StationRecord> ScheduleReader::readOnAir(const QString &path, const QStrin
         record.language = language;
         record.country = decode(fields[3].chars(), fields[3].size);
         record.targetArea = targetArea;
+        record.sourceOffset = thisLine - data;
     }
     if (mapped)
         file.unmap(const_cast<uchar *>(data));
     file.close();
 
-    qDebug() << "Parsing complete, ms:" << timer.elapsed();
-    if (!showToast)
-        return records;
-
-    const QString summary = QStringLiteral("Current time: ") + clockText +
-                            QStringLiteral(" UTC\nStations: ") + QString::number(records.size()) +
-                            QStringLiteral("\nScan time: ") + QString::number(timer.elapsed()) +
-                            QStringLiteral(" ms");
-    App::instance()->toastMessage()->showMessage(summary);
-    return records;
+    scan.milliseconds = timer.elapsed();
+    qDebug() << "Parsing complete, ms:" << scan.milliseconds;
+    return scan;
 }

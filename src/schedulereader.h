@@ -7,8 +7,17 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class LanguageTable;
 class QTextCodec;
+
+// What one selection found: the rows and the figures of its summary.
+struct OnAirScan {
+    QList<StationRecord> records;
+    QString clock;           // the instant's UTC time, "HH:mm"
+    qint64 milliseconds = 0; // how long the scan took
+};
 
 // Reads the stored schedule and selects the transmissions on the air at a given UTC time.
 class ScheduleReader {
@@ -22,9 +31,8 @@ public:
 
     // The transmissions on the air now, newest line of the file first. An empty stationName
     // selects every station; otherwise only lines whose trimmed station column equals it.
-    QList<StationRecord> readOnAir(const QString &path, const QString &stationName, bool showToast);
-    QList<StationRecord> readOnAir(const QString &path, const QString &stationName, bool showToast,
-                                   const QDateTime &utcNow);
+    OnAirScan readOnAir(const QString &path, const QString &stationName);
+    OnAirScan readOnAir(const QString &path, const QString &stationName, const QDateTime &utcNow);
 
     // 0 after a successful open, -1 after a failed one.
     int errorCode() const { return m_errorCode; }
@@ -36,6 +44,6 @@ private:
     int m_errorCode = 0;
     QString m_errorText;
     QFile file;
-    LanguageTable *languages;
+    std::unique_ptr<LanguageTable> languages;
     QTextCodec *codec;
 };

@@ -2,6 +2,7 @@
 
 #include "appinfo.h"
 #include "filedownloader.h"
+#include "season.h"
 
 #include <QDebug>
 #include <QDir>
@@ -25,39 +26,8 @@ QString UpdateDatabase::databasePath() {
 }
 
 QString UpdateDatabase::seasonFileName(const QDate &day) {
-    const int yearNumber = QString::number(day.year()).right(2).toInt();
-    const QDate lastDayOfMonth(day.year(), day.month(), day.daysInMonth());
-    const int weekday = lastDayOfMonth.dayOfWeek();
-    const int lastSunday = weekday == 7 ? day.daysInMonth() : day.daysInMonth() - weekday;
-    qDebug() << "last Sunday in Month:" << lastSunday;
-
-    // The B season that began in October of the year before (2099's for January 2100).
-    const int previousYearNumber = (yearNumber + 99) % 100;
-    QString letter = QStringLiteral("b");
-    int seasonYear = yearNumber;
-    switch (day.month()) {
-    case 1:
-    case 2:
-        seasonYear = previousYearNumber;
-        break;
-    case 3:
-        if (day.day() >= lastSunday)
-            letter = QStringLiteral("a");
-        else
-            seasonYear = previousYearNumber;
-        break;
-    case 10:
-        if (day.day() < lastSunday)
-            letter = QStringLiteral("a");
-        break;
-    case 11:
-    case 12:
-        break;
-    default:
-        letter = QStringLiteral("a");
-        break;
-    }
-    return QStringLiteral("sked-") + letter + QString::number(seasonYear) + QStringLiteral(".csv");
+    qDebug() << "last Sunday in Month:" << Season::lastSunday(day.year(), day.month());
+    return Season::of(day).fileName();
 }
 
 bool UpdateDatabase::existDatabase() const {

@@ -203,7 +203,8 @@ void TestMainWindow::menuOpensThePages() {
     QCOMPARE(menu->property("title").toString(), "Context menu");
     // Checking for updates is offered on Windows only.
     QVERIFY(!evaluate("stackView.currentItem.contextMenu.itemAt(7).visible").toBool());
-    QCOMPARE(evaluate("stackView.currentItem.contextMenu.itemAt(7).text").toString(), "Check for Updates");
+    QCOMPARE(evaluate("stackView.currentItem.contextMenu.itemAt(7).text").toString(),
+             "Check for Updates");
     // "About" is the seventh entry (the separators count).
     evaluate("stackView.currentItem.contextMenu.itemAt(6).triggered()");
     QTRY_COMPARE(evaluate("stackView.depth").toInt(), 2);

@@ -32,7 +32,7 @@ public:
     explicit SignalRecorder(ModelStations *model) {
         connect(model, &ModelStations::startUpdateDatabase, this,
                 [this] { events << "startUpdateDatabase"; });
-        connect(model, &ModelStations::dataChanged, this, [this] { events << "dataChanged"; });
+        connect(model, &ModelStations::rebuilt, this, [this] { events << "rebuilt"; });
         connect(model, &ModelStations::errorHappen, this,
                 [this](const QString &text) { events << "errorHappen:" + text; });
         connect(model, &ModelStations::enabledFilterChanged, this,
@@ -54,6 +54,10 @@ private slots:
     void stationsListFollowsTheFilter();
     void dataOutsideTheRows();
     void modelStaysConsistentAcrossRebuilds();
+    void rebuildKeepsTheRowsThatStay_data();
+    void rebuildKeepsTheRowsThatStay();
+    void anotherStationIsANewList();
+    void summaryToast();
     void emptyFileIsNoError();
     void finishedDownloadRebuildsWithToast();
     void downloadErrorIsForwarded();
@@ -78,23 +82,23 @@ void TestModelStations::updateSignals_data() {
     const QString missing =
         "errorHappen:The database file does not exist! " + UpdateDatabase::databasePath();
     QTest::newRow("no file") << false << "" << 1
-                             << QStringList{"enabledFilterChanged:0", missing, "dataChanged"} << 0
+                             << QStringList{"enabledFilterChanged:0", missing, "rebuilt"} << 0
                              << false;
     QTest::newRow("with a file") << true << "" << 1
-                                 << QStringList{"enabledFilterChanged:0", "toast", "dataChanged"}
-                                 << 4 << false;
+                                 << QStringList{"enabledFilterChanged:0", "toast", "rebuilt"} << 4
+                                 << false;
     QTest::newRow("a station") << true << "B" << 1
-                               << QStringList{"enabledFilterChanged:1", "toast", "dataChanged"} << 2
+                               << QStringList{"enabledFilterChanged:1", "toast", "rebuilt"} << 2
                                << true;
     QTest::newRow("blank name") << true << "   " << 1
-                                << QStringList{"enabledFilterChanged:0", "toast", "dataChanged"}
-                                << 0 << false;
+                                << QStringList{"enabledFilterChanged:0", "toast", "rebuilt"} << 0
+                                << false;
     QTest::newRow("absent station")
-        << true << "Nobody" << 1 << QStringList{"enabledFilterChanged:1", "toast", "dataChanged"}
-        << 0 << true;
+        << true << "Nobody" << 1 << QStringList{"enabledFilterChanged:1", "toast", "rebuilt"} << 0
+        << true;
     QTest::newRow("twice in a row")
-        << true << "B" << 2 << QStringList{"enabledFilterChanged:1", "toast", "dataChanged",
-                                           "enabledFilterChanged:1", "toast", "dataChanged"}
+        << true << "B" << 2 << QStringList{"enabledFilterChanged:1", "toast", "rebuilt",
+                                           "enabledFilterChanged:1", "toast", "rebuilt"}
         << 2 << true;
 }
 
@@ -178,14 +182,114 @@ void TestModelStations::dataOutsideTheRows() {
 
 void TestModelStations::modelStaysConsistentAcrossRebuilds() {
     TestSupport::writeFile(path, fixture);
+    QDateTime now = fixedInstant();
+    ModelStations model;
+    model.setClock([&now] { return now; });
+    // Checks every signal against the rows the model reports, from before the first rebuild.
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.updateModel(QString(), false);
+    model.updateModel("B", false);
+    model.updateModel(QString(), false);
+    now = now.addSecs(2 * 3600 + 30 * 60); // 12:30: only the all-day line and 17500 on the air
+    model.updateModel(QString(), false);
+    QCOMPARE(model.rowCount(), 2);
+    TestSupport::writeFile(path, header);
+    model.updateModel(QString(), false);
+    QCOMPARE(model.rowCount(), 0);
+    QFile::remove(path);
+    model.updateModel(QString(), false);
+    QCOMPARE(model.rowCount(), 0);
+}
+
+void TestModelStations::rebuildKeepsTheRowsThatStay_data() {
+    QTest::addColumn<QTime>("later");
+    QTest::addColumn<QStringList>("frequencies");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("inserted");
+
+    QTest::newRow("nothing changes")
+        << QTime(10, 30) << QStringList{"15100", "9420", "7300", "6000"} << 0 << 0;
+    QTest::newRow("three end, one begins")
+        << QTime(12, 30) << QStringList{"17500", "9420"} << 3 << 1;
+    QTest::newRow("all but the all-day line end") << QTime(11, 30) << QStringList{"9420"} << 3 << 0;
+}
+
+void TestModelStations::rebuildKeepsTheRowsThatStay() {
+    QFETCH(QTime, later);
+    QFETCH(QStringList, frequencies);
+    QFETCH(int, removed);
+    QFETCH(int, inserted);
+
+    TestSupport::writeFile(path, fixture);
+    QDateTime now = fixedInstant();
+    ModelStations model;
+    model.setClock([&now] { return now; });
+    model.updateModel(QString(), false);
+    const QPersistentModelIndex allDay = model.index(1);
+    QCOMPARE(allDay.data(ModelStations::FrequencyRole).toString(), "9420");
+
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy insertions(&model, &QAbstractItemModel::rowsInserted);
+    now.setTime(later);
+    model.updateModel(QString(), false);
+
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(); ++row)
+        shown << model.index(row).data(ModelStations::FrequencyRole).toString();
+    QCOMPARE(shown, frequencies);
+    QCOMPARE(resets.size(), 0);
+    int removedRows = 0;
+    for (const QList<QVariant> &range : removals)
+        removedRows += range.at(2).toInt() - range.at(1).toInt() + 1;
+    int insertedRows = 0;
+    for (const QList<QVariant> &range : insertions)
+        insertedRows += range.at(2).toInt() - range.at(1).toInt() + 1;
+    QCOMPARE(removedRows, removed);
+    QCOMPARE(insertedRows, inserted);
+    // A view's hold on a row that stayed still finds that row.
+    QVERIFY(allDay.isValid());
+    QCOMPARE(allDay.data(ModelStations::FrequencyRole).toString(), "9420");
+}
+
+void TestModelStations::anotherStationIsANewList() {
+    TestSupport::writeFile(path, fixture);
     ModelStations model;
     model.setFixedTime(fixedInstant());
-    QAbstractItemModelTester before(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.updateModel(QString(), false);
-    QAbstractItemModelTester during(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     model.updateModel("B", false);
-    QAbstractItemModelTester after(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(resets.size(), 1);
+    model.updateModel("B", false);
+    QCOMPARE(resets.size(), 1);
+    model.updateModel(QString(), false);
+    QCOMPARE(resets.size(), 2);
+    QCOMPARE(model.rowCount(), 4);
+}
+
+void TestModelStations::summaryToast() {
+    TestSupport::writeFile(path, fixture);
+    ModelStations model;
+    model.setFixedTime(fixedInstant());
+    QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
+    model.updateModel(QString(), true);
+    QCOMPARE(toasts.size(), 1);
+    const QString summary = toasts.first().first().toString();
+    QVERIFY2(QRegularExpression("^Current time: 10:00 UTC\nStations: 4\nScan time: \\d+ ms$")
+                 .match(summary)
+                 .hasMatch(),
+             qPrintable(summary));
+    model.updateModel(QString(), false);
+    QCOMPARE(toasts.size(), 1);
+
+    // An empty schedule reports no stations; a missing one posts nothing but the error.
+    TestSupport::writeFile(path, header);
+    model.updateModel(QString(), true);
+    QCOMPARE(toasts.size(), 2);
+    QVERIFY(toasts.last().first().toString().contains("\nStations: 0\n"));
+    QFile::remove(path);
+    model.updateModel(QString(), true);
+    QCOMPARE(toasts.size(), 2);
 }
 
 void TestModelStations::emptyFileIsNoError() {
@@ -194,7 +298,7 @@ void TestModelStations::emptyFileIsNoError() {
     QVERIFY(model.existDatabase());
     SignalRecorder recorder(&model);
     model.updateModel(QString(), false);
-    QCOMPARE(recorder.events, QStringList({"enabledFilterChanged:0", "dataChanged"}));
+    QCOMPARE(recorder.events, QStringList({"enabledFilterChanged:0", "rebuilt"}));
     QCOMPARE(model.rowCount(), 0);
 }
 
@@ -214,8 +318,8 @@ void TestModelStations::finishedDownloadRebuildsWithToast() {
     model.updateDatabase();
     QCOMPARE(recorder.events, QStringList{"startUpdateDatabase"});
     QTRY_COMPARE_WITH_TIMEOUT(recorder.events.size(), 4, 10000);
-    QCOMPARE(recorder.events, QStringList({"startUpdateDatabase", "enabledFilterChanged:0", "toast",
-                                           "dataChanged"}));
+    QCOMPARE(recorder.events,
+             QStringList({"startUpdateDatabase", "enabledFilterChanged:0", "toast", "rebuilt"}));
     QCOMPARE(model.rowCount(), 4);
     QVERIFY(model.existDatabase());
 }

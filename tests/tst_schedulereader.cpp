@@ -1,7 +1,5 @@
-#include "app.h"
 #include "schedulereader.h"
 #include "testsupport.h"
-#include "toastmessage.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -50,7 +48,7 @@ private slots:
     void oddFiles_data();
     void oddFiles();
     void missingFile();
-    void logLinesAndSummaryToast();
+    void logLinesAndSummary();
     void realSeason_data();
     void realSeason();
 
@@ -70,7 +68,7 @@ QList<StationRecord> TestScheduleReader::read(const QByteArray &content, const Q
                                               const QString &station) {
     TestSupport::writeFile(path, content);
     ScheduleReader reader;
-    const QList<StationRecord> records = reader.readOnAir(path, station, false, instant);
+    const QList<StationRecord> records = reader.readOnAir(path, station, instant).records;
     [&] { QCOMPARE(reader.errorCode(), 0); }();
     return records;
 }
@@ -457,49 +455,38 @@ void TestScheduleReader::oddFiles() {
 
 void TestScheduleReader::missingFile() {
     const QString missing = folder.filePath("nothing/eibi.csv");
-    QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
     TestSupport::MessageRecorder recorder;
     ScheduleReader reader;
-    QVERIFY(reader.readOnAir(missing, QString(), true, utc("2026-12-12T10:00:00")).isEmpty());
+    QVERIFY(reader.readOnAir(missing, QString(), utc("2026-12-12T10:00:00")).records.isEmpty());
     QCOMPARE(reader.errorCode(), -1);
     QCOMPARE(reader.errorText(), "The database file does not exist! " + missing);
     QCOMPARE(recorder.lines(QtDebugMsg),
              QStringList{"Start parsing on the air. Current UTC time: \"10:00\""});
-    QCOMPARE(toasts.size(), 0);
 
     // A later good read clears the error.
     TestSupport::writeFile(path, header);
-    reader.readOnAir(path, QString(), false, utc("2026-12-12T10:00:00"));
+    reader.readOnAir(path, QString(), utc("2026-12-12T10:00:00"));
     QCOMPARE(reader.errorCode(), 0);
     QVERIFY(reader.errorText().isEmpty());
 }
 
-void TestScheduleReader::logLinesAndSummaryToast() {
+void TestScheduleReader::logLinesAndSummary() {
     TestSupport::writeFile(path, header + line("9420", "0000-2400") + line("9500", "0000-2400"));
-    QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
     TestSupport::MessageRecorder recorder;
     ScheduleReader reader;
-    QCOMPARE(reader.readOnAir(path, QString(), true, utc("2026-12-12T09:05:00")).size(), 2);
+    const OnAirScan scan = reader.readOnAir(path, QString(), utc("2026-12-12T09:05:00"));
+    QCOMPARE(scan.records.size(), 2);
+    QCOMPARE(scan.clock, "09:05");
 
     const QStringList lines = recorder.lines(QtDebugMsg);
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(0), "Start parsing on the air. Current UTC time: \"09:05\"");
-    QVERIFY2(QRegularExpression("^Parsing complete, ms: \\d+$").match(lines.at(1)).hasMatch(),
-             qPrintable(lines.at(1)));
-    QCOMPARE(toasts.size(), 1);
-    const QString summary = toasts.first().first().toString();
-    QVERIFY2(QRegularExpression("^Current time: 09:05 UTC\nStations: 2\nScan time: \\d+ ms$")
-                 .match(summary)
-                 .hasMatch(),
-             qPrintable(summary));
+    QCOMPARE(lines.at(1), "Parsing complete, ms: " + QString::number(scan.milliseconds));
 
-    // Without the toast flag nothing is posted; an empty schedule reports 0 stations.
-    reader.readOnAir(path, QString(), false, utc("2026-12-12T09:05:00"));
-    QCOMPARE(toasts.size(), 1);
+    // An empty schedule is a scan of no rows, not a failure.
     TestSupport::writeFile(path, header);
-    reader.readOnAir(path, QString(), true, utc("2026-12-12T09:05:00"));
-    QCOMPARE(toasts.size(), 2);
-    QVERIFY(toasts.last().first().toString().contains("\nStations: 0\n"));
+    QVERIFY(reader.readOnAir(path, QString(), utc("2026-12-12T09:05:00")).records.isEmpty());
+    QCOMPARE(reader.errorCode(), 0);
 }
 
 void TestScheduleReader::realSeason_data() {
@@ -543,8 +530,9 @@ void TestScheduleReader::realSeason() {
 
     ScheduleReader reader;
     TestSupport::MessageRecorder recorder;
-    const auto records = reader.readOnAir(TestSupport::dataPath("sked-a26.csv"), station, false,
-                                          utc(instant + ":00"));
+    const auto records =
+        reader.readOnAir(TestSupport::dataPath("sked-a26.csv"), station, utc(instant + ":00"))
+            .records;
     QCOMPARE(reader.errorCode(), 0);
     QCOMPARE(records.size(), count);
     QStringList all;

@@ -104,16 +104,6 @@ Item {
         Component.onDestruction: listViewOnAirContY = contentY
     }
 
-    Connections {
-        target: modelStations
-        function onDataChanged() {
-            var y = listView.contentY
-            listView.model = 0
-            listView.model = modelStations
-            listView.contentY = y
-        }
-    }
-
     Component.onCompleted: {
         if (Qt.platform.os === "windows") {
             if (modelStations.existDatabase())
