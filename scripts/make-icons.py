@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the raster icons (res/icons/icon.png, res/icons/right.png) with no outside library."""
+"""Draws the raster icons with no outside library: the application icon at the sizes a desktop
+asks for (res/icons/icon.png, 192 x 192, is the window icon in the resource tree; the others go to
+res/icons/hicolor/ for installing) and res/icons/right.png. res/icons/kelvara.svg is the same
+picture drawn as a vector and must follow any change made here."""
 import math
 import os
 import struct
@@ -45,6 +48,9 @@ def write_png(path, size, pixel):
 
 def hex_color(text):
     return tuple(int(text[i:i + 2], 16) / 255 for i in (1, 3, 5))
+
+
+APP_ICON_SIZES = (48, 64, 128, 256)
 
 
 def app_icon(x, y):
@@ -93,4 +99,10 @@ def right_arrow(x, y):
 if __name__ == "__main__":
     os.makedirs(ICONS, exist_ok=True)
     write_png(os.path.join(ICONS, "icon.png"), 192, app_icon)
+    for size in APP_ICON_SIZES:
+        folder = os.path.join(ICONS, "hicolor", "%dx%d" % (size, size))
+        os.makedirs(folder, exist_ok=True)
+        scale = 192.0 / size
+        write_png(os.path.join(folder, "kelvara.png"), size,
+                  lambda x, y, scale=scale: app_icon(x * scale, y * scale))
     write_png(os.path.join(ICONS, "right.png"), 48, right_arrow)
