@@ -1,6 +1,7 @@
 #include "modelstations.h"
 
 #include "app.h"
+#include "minuteclock.h"
 #include "schedulereader.h"
 #include "toastmessage.h"
 #include "updatedatabase.h"
@@ -20,7 +21,9 @@ QString summaryText(const OnAirScan &scan) {
 ModelStations::ModelStations(QObject *parent)
     : QAbstractListModel(parent)
     , reader(std::make_unique<ScheduleReader>())
-    , m_updater(new UpdateDatabase(this)) {
+    , m_updater(new UpdateDatabase(this))
+    , m_clock(new MinuteClock(this)) {
+    connect(m_clock, &MinuteClock::minuteChanged, this, &ModelStations::followTheClock);
     connect(m_updater, &UpdateDatabase::errorHappen, this, &ModelStations::errorHappen);
     connect(m_updater, &UpdateDatabase::finished, this, [this] { rebuild(QString(), true, true); });
 }
@@ -32,7 +35,7 @@ int ModelStations::rowCount(const QModelIndex &parent) const {
 }
 
 QVariant ModelStations::data(const QModelIndex &index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
+    if (!index.isValid() || index.model() != this || index.row() >= rows.size() ||
         role < NameRole || role > TargetAreaRole)
         return QVariant();
     return rows.at(index.row()).field(role - NameRole);
@@ -59,6 +62,10 @@ void ModelStations::updateDatabase() {
     m_updater->updateDatabase();
 }
 
+void ModelStations::setClock(std::function<QDateTime()> utcNow) {
+    m_clock->setSource(std::move(utcNow));
+}
+
 void ModelStations::updateModel(const QString &stationName, bool showToast) {
     rebuild(stationName, showToast, false);
 }
@@ -66,7 +73,7 @@ void ModelStations::updateModel(const QString &stationName, bool showToast) {
 void ModelStations::rebuild(const QString &stationName, bool showToast, bool newSchedule) {
     enabledFilter = !stationName.trimmed().isEmpty();
     emit enabledFilterChanged(enabledFilter);
-    OnAirScan scan = reader->readOnAir(UpdateDatabase::databasePath(), stationName, clock());
+    OnAirScan scan = reader->readOnAir(UpdateDatabase::databasePath(), stationName, m_clock->now());
     if (showToast && reader->errorCode() == 0)
         App::instance()->toastMessage()->showMessage(summaryText(scan));
 
@@ -79,9 +86,25 @@ void ModelStations::rebuild(const QString &stationName, bool showToast, bool new
     } else {
         replaceRowsInPlace(scan.records);
     }
-    if (reader->errorCode() < 0)
+    if (reader->errorCode() < 0) {
         emit errorHappen(reader->errorText());
+    } else {
+        built = true;
+        if (!m_clock->isActive())
+            m_clock->start();
+    }
     emit rebuilt();
+}
+
+void ModelStations::followTheClock() {
+    if (!built)
+        return;
+    OnAirScan scan =
+        reader->readOnAir(UpdateDatabase::databasePath(), filteredStation, m_clock->now());
+    // A schedule that cannot be read now keeps the rows it gave; the next rebuild the user
+    // asks for reports why.
+    if (reader->errorCode() == 0)
+        replaceRowsInPlace(scan.records);
 }
 
 void ModelStations::replaceRowsInPlace(QList<StationRecord> &next) {

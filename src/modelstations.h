@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class MinuteClock;
 class ScheduleReader;
 class UpdateDatabase;
 
@@ -17,6 +18,8 @@ class UpdateDatabase;
 class ModelStations : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(bool enabledFilter MEMBER enabledFilter NOTIFY enabledFilterChanged)
+    // The time the list is selected by; it turns each minute and the list follows it.
+    Q_PROPERTY(MinuteClock *clock READ clock CONSTANT)
 public:
     enum Roles {
         NameRole = Qt::UserRole + 1,
@@ -41,8 +44,9 @@ public:
     Q_INVOKABLE QStringList getStationsList() const;
 
     UpdateDatabase *updater() const { return m_updater; }
+    MinuteClock *clock() const { return m_clock; }
     // The UTC clock the list is selected by; tests fix it.
-    void setClock(std::function<QDateTime()> utcNow) { clock = std::move(utcNow); }
+    void setClock(std::function<QDateTime()> utcNow);
     void setFixedTime(const QDateTime &utcNow) {
         setClock([utcNow] { return utcNow; });
     }
@@ -56,6 +60,9 @@ signals:
     void enabledFilterChanged(bool enabledFilter);
 
 private:
+    // At the turn of a minute: transmissions that ended leave, those that began arrive,
+    // quietly and in place.
+    void followTheClock();
     void rebuild(const QString &stationName, bool showToast, bool newSchedule);
     // Turns the rows into next through row removals and insertions, so that a view keeps
     // what stayed, and where it was.
@@ -64,7 +71,8 @@ private:
     QList<StationRecord> rows;
     std::unique_ptr<ScheduleReader> reader;
     UpdateDatabase *m_updater;
+    MinuteClock *m_clock;
     bool enabledFilter = false;
+    bool built = false;
     QString filteredStation;
-    std::function<QDateTime()> clock = &QDateTime::currentDateTimeUtc;
 };

@@ -1,5 +1,6 @@
 #include "onairlister.h"
 
+#include "onairsearch.h"
 #include "schedulereader.h"
 
 #include <QCommandLineParser>
@@ -8,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -98,7 +101,14 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
                                            QStringLiteral("name"));
     const QCommandLineOption jsonOption(QStringLiteral("json"),
                                         QStringLiteral("Print a JSON array of objects instead."));
-    parser.addOptions({fileOption, atOption, stationOption, jsonOption});
+    const QCommandLineOption searchOption(
+        QStringLiteral("search"),
+        QStringLiteral("Only transmissions that match, as the application's search does: words\n"
+                       "in the station, language, target or country, without regard to case or\n"
+                       "accents; a number is a frequency in kHz (7780), or in MHz with a\n"
+                       "decimal point (7.78), found within 5 kHz."),
+        QStringLiteral("text"));
+    parser.addOptions({fileOption, atOption, stationOption, searchOption, jsonOption});
     const QCommandLineOption helpOption = parser.addHelpOption();
 
     const QString program =
@@ -134,10 +144,17 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
         return Failure;
     }
     ScheduleReader reader;
-    const OnAirScan scan = reader.readOnAir(path, parser.value(stationOption).trimmed(), instant);
+    OnAirScan scan = reader.readOnAir(path, parser.value(stationOption).trimmed(), instant);
     if (reader.errorCode() < 0) {
         err << program << ": " << reader.errorText() << '\n';
         return Failure;
+    }
+    const OnAirSearch search(parser.value(searchOption));
+    if (!search.isEmpty()) {
+        auto found =
+            std::remove_if(scan.records.begin(), scan.records.end(),
+                           [&search](const StationRecord &r) { return !search.matches(r); });
+        scan.records.erase(found, scan.records.end());
     }
     out << (parser.isSet(jsonOption) ? json(scan.records) : tabSeparated(scan.records));
     return Success;

@@ -47,6 +47,8 @@ private slots:
     void badInput();
     void helpDescribesTheOptions();
     void defaultFileIsUsed();
+    void search_data();
+    void search();
     void fieldsNeverBreakTheColumns();
     void installedProgram();
 
@@ -179,6 +181,37 @@ void TestOnAirLister::defaultFileIsUsed() {
     QCOMPARE(fromDefault.status, 0);
     QVERIFY(fromDefault.out.count('\n') > 100);
     QCOMPARE(fromDefault.out, fromOption.out);
+}
+
+void TestOnAirLister::search_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("frequencies");
+
+    // Saturday 2026-06-13 14:10 UTC on the bundled season.
+    const QStringList habana{"15230", "15140", "11760", "9710", "6000"};
+    QTest::newRow("kHz, within 5") << "9420" << QStringList{"9425", "9420", "9420"};
+    QTest::newRow("MHz") << "9.42" << QStringList{"9425", "9420", "9420"};
+    QTest::newRow("station words, any case") << "radio HABANA" << habana;
+    QTest::newRow("country code") << "cuba" << habana;
+    QTest::newRow("station and language")
+        << "bbc english" << QStringList{"21470", "17640", "15310", "1413", "720", "639"};
+    QTest::newRow("accents") << "inconfidencia" << QStringList{"15190", "6010.1", "880"};
+    QTest::newRow("nothing") << "zzzz" << QStringList{};
+}
+
+void TestOnAirLister::search() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, frequencies);
+
+    const Outcome outcome =
+        list({"--file", season(), "--at", "2026-06-13 14:10", "--search", text});
+    QCOMPARE(outcome.status, 0);
+    QStringList lines = outcome.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.takeFirst(), OnAirLister::columnNames().join('\t'));
+    QStringList found;
+    for (const QString &line : lines)
+        found << line.section('\t', 1, 1);
+    QCOMPARE(found, frequencies);
 }
 
 void TestOnAirLister::fieldsNeverBreakTheColumns() {
