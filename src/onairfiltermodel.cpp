@@ -3,7 +3,34 @@
 #include "modelstations.h"
 
 OnAirFilterModel::OnAirFilterModel(QObject *parent)
-    : QSortFilterProxyModel(parent) {}
+    : QSortFilterProxyModel(parent) {
+    connect(this, &QAbstractItemModel::modelReset, this, &OnAirFilterModel::findBands);
+    connect(this, &QAbstractItemModel::layoutChanged, this, &OnAirFilterModel::findBands);
+    connect(this, &QAbstractItemModel::rowsInserted, this, &OnAirFilterModel::findBands);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &OnAirFilterModel::findBands);
+}
+
+void OnAirFilterModel::findBands() {
+    QStringList found;
+    QVector<int> firstRows;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QString band = index(row, 0).data(ModelStations::BandRole).toString();
+        if (found.isEmpty() || found.last() != band) {
+            found << band;
+            firstRows << row;
+        }
+    }
+    bandFirstRows = firstRows;
+    if (found != bandsShown) {
+        bandsShown = found;
+        emit bandsChanged();
+    }
+}
+
+int OnAirFilterModel::firstRowOfBand(const QString &band) const {
+    const int at = bandsShown.indexOf(band);
+    return at < 0 ? -1 : bandFirstRows.at(at);
+}
 
 void OnAirFilterModel::setSourceModel(QAbstractItemModel *model) {
     if (QAbstractItemModel *previous = sourceModel())
@@ -30,6 +57,7 @@ void OnAirFilterModel::setSearchText(const QString &searchText) {
     text = searchText;
     search = OnAirSearch(searchText);
     invalidateFilter();
+    findBands();
     emit searchTextChanged();
 }
 

@@ -11,6 +11,8 @@ class OnAirFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool searching READ searching NOTIFY searchTextChanged)
+    // The bands that have a row on the list, in the list's order.
+    Q_PROPERTY(QStringList bands READ bands NOTIFY bandsChanged)
 public:
     explicit OnAirFilterModel(QObject *parent = nullptr);
 
@@ -20,8 +22,13 @@ public:
 
     void setSourceModel(QAbstractItemModel *model) override;
 
+    QStringList bands() const { return bandsShown; }
+    // The row that heads the band on the list, or -1 when the band has none.
+    Q_INVOKABLE int firstRowOfBand(const QString &band) const;
+
 signals:
     void searchTextChanged();
+    void bandsChanged();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -33,9 +40,12 @@ private:
     };
     const Searchable &searchable(int sourceRow) const;
     void forgetSearchables();
+    void findBands();
 
     QString text;
     OnAirSearch search;
     // Each row's texts folded once, not at every keystroke; made when first searched.
     mutable QVector<Searchable> searchables;
+    QStringList bandsShown;
+    QVector<int> bandFirstRows;
 };

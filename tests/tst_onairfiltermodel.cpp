@@ -31,6 +31,7 @@ private slots:
     void typingNarrowsTheList();
     void resultsKeepTheListsOrder();
     void searchSurvivesRebuilds();
+    void bandsOnTheList();
 
 private:
     QtMessageHandler previousHandler = nullptr;
@@ -136,6 +137,29 @@ void TestOnAirFilterModel::searchSurvivesRebuilds() {
     QCOMPARE(filter->searchText(), "habana");
     QVERIFY(column(*filter, ModelStations::NameRole).count("Radio Habana Cuba") ==
             filter->rowCount());
+}
+
+void TestOnAirFilterModel::bandsOnTheList() {
+    QSignalSpy changes(filter.get(), &OnAirFilterModel::bandsChanged);
+    const QStringList all = filter->bands();
+    QCOMPARE(all.first(), "11 m");
+    QCOMPARE(all.last(), "MW"); // no long wave on the air at this hour
+    for (const QString &band : all) {
+        const int row = filter->firstRowOfBand(band);
+        QVERIFY(row >= 0);
+        QCOMPARE(filter->index(row, 0).data(ModelStations::BandRole).toString(), band);
+        if (row > 0)
+            QVERIFY(filter->index(row - 1, 0).data(ModelStations::BandRole).toString() != band);
+    }
+
+    filter->setSearchText("radio habana");
+    QCOMPARE(filter->bands(), QStringList({"19 m", "25 m", "31 m", "49 m"}));
+    QCOMPARE(filter->firstRowOfBand("25 m"), 2);
+    QCOMPARE(filter->firstRowOfBand("11 m"), -1);
+    QCOMPARE(changes.size(), 1);
+    filter->setSearchText("no such station");
+    QCOMPARE(filter->bands(), QStringList());
+    QCOMPARE(changes.size(), 2);
 }
 
 KELVARA_TEST_MAIN(TestOnAirFilterModel)
