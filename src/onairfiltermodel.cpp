@@ -11,6 +11,9 @@ OnAirFilterModel::OnAirFilterModel(QObject *parent)
 }
 
 void OnAirFilterModel::findBands() {
+    // A new search moves many rows at once; the bands are found once it has.
+    if (searchChanging)
+        return;
     QStringList found;
     QVector<int> firstRows;
     for (int row = 0; row < rowCount(); ++row) {
@@ -56,7 +59,9 @@ void OnAirFilterModel::setSearchText(const QString &searchText) {
         return;
     text = searchText;
     search = OnAirSearch(searchText);
+    searchChanging = true;
     invalidateFilter();
+    searchChanging = false;
     findBands();
     emit searchTextChanged();
 }

@@ -47,5 +47,6 @@ private:
     // Each row's texts folded once, not at every keystroke; made when first searched.
     mutable QVector<Searchable> searchables;
     QStringList bandsShown;
+    bool searchChanging = false;
     QVector<int> bandFirstRows;
 };
