@@ -6,7 +6,9 @@
 #include "toastmessage.h"
 #include "updatedatabase.h"
 
-#include <QMap>
+#include <QCollator>
+
+#include <algorithm>
 
 namespace {
 
@@ -148,8 +150,22 @@ void ModelStations::replaceRowsInPlace(QList<StationRecord> &next) {
 }
 
 QStringList ModelStations::getStationsList() const {
-    QMap<QString, QString> names;
+    QStringList names;
+    names.reserve(rows.size());
     for (const StationRecord &row : rows)
-        names.insert(row.name, row.name);
-    return names.keys();
+        names << row.name;
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    std::sort(names.begin(), names.end(), [&collator](const QString &a, const QString &b) {
+        const int order = collator.compare(a, b);
+        // Names that differ only in case still come in one order every time.
+        return order != 0 ? order < 0 : a < b;
+    });
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+void ModelStations::rescan() {
+    updateModel(filteredStation, true);
 }

@@ -41,7 +41,12 @@ public:
     Q_INVOKABLE bool existDatabase() const;
     Q_INVOKABLE void updateDatabase();
     Q_INVOKABLE void updateModel(const QString &stationName = QString(), bool showToast = true);
+    // The station names on the list, each once, in the user's alphabetical order.
     Q_INVOKABLE QStringList getStationsList() const;
+    // Reads the schedule again for the list as it stands: the same station, if one is chosen.
+    Q_INVOKABLE void rescan();
+    // The station the list is narrowed to, or empty.
+    QString station() const { return filteredStation; }
 
     UpdateDatabase *updater() const { return m_updater; }
     MinuteClock *clock() const { return m_clock; }

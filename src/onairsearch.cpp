@@ -51,8 +51,11 @@ bool OnAirSearch::matches(const StationRecord &record) const {
 }
 
 bool OnAirSearch::matches(const StationRecord &record, const QString &foldedText) const {
+    return matches(record.frequency.trimmed().toDouble(), foldedText);
+}
+
+bool OnAirSearch::matches(double frequency, const QString &foldedText) const {
     if (!frequencies.isEmpty()) {
-        const double frequency = record.frequency.trimmed().toDouble();
         for (double wanted : frequencies) {
             // A little slack for the binary fraction: 7775.0 and 7780.0 are 5 kHz apart.
             if (std::abs(frequency - wanted) > frequencyToleranceKhz + 1e-6)

@@ -23,6 +23,7 @@ public:
     bool matches(const StationRecord &record) const;
     // The same, with the record's searchable text already folded (see searchableText).
     bool matches(const StationRecord &record, const QString &foldedText) const;
+    bool matches(double frequencyKhz, const QString &foldedText) const;
 
     // The texts a word is looked for in, folded: station, language, target area, country.
     static QString searchableText(const StationRecord &record);

@@ -149,12 +149,23 @@ void TestModelStations::rolesCarryTheRecords() {
 }
 
 void TestModelStations::stationsListIsOrderedAndDistinct() {
-    TestSupport::writeFile(path, fixture + "9500;0000-2400;;X;;E;Eu;;;;\r\n");
+    QByteArray content = fixture + "9500;0000-2400;;X;;E;Eu;;;;\r\n";
+    for (const char *name :
+         {"funklust", "AIR", "Yunnan", "Adventist", "Radio 10", "Radio 9", "\xc9glise", "Ecuador"})
+        content += QByteArray("9600;0000-2400;;X;") + name + ";E;Eu;;;;\r\n";
+    TestSupport::writeFile(path, content);
+    // The user's language decides the alphabet; the C locale of a test machine has none.
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
     ModelStations model;
     model.setFixedTime(fixedInstant());
     QVERIFY(model.getStationsList().isEmpty());
     model.updateModel(QString(), false);
-    QCOMPARE(model.getStationsList(), QStringList({"", "A", "B", "a"}));
+    // Case and accents don't split the alphabet; numbers count as numbers.
+    QCOMPARE(model.getStationsList(), QStringList({"", "A", "a", "Adventist", "AIR", "B", "Ecuador",
+                                                   QString::fromUtf8("\xc3\x89glise"), "funklust",
+                                                   "Radio 9", "Radio 10", "Yunnan"}));
 }
 
 void TestModelStations::stationsListFollowsTheFilter() {
