@@ -80,6 +80,9 @@ ApplicationWindow {
     height: 700
     visible: true
     title: qsTr("Kelvara")
+    // Every control in the window, menus and dialogs included, follows the interface scale
+    // as soon as it is chosen.
+    font.pixelSize: Style.fontSize
 
     Material.theme: Style.theme
     Material.accent: Style.accentColor
@@ -211,7 +214,4 @@ ApplicationWindow {
             stackView.pop()
         }
     }
-
-    // The scale applies once, to the window's font and so to every control in it.
-    Component.onCompleted: applicationWindow.font.pixelSize = Style.fontSize
 }

@@ -20,11 +20,14 @@ Item {
         anchors.top: parent.top
         anchors.margins: 0
         icon.source: "qrc:/res/icons/back.svg"
+        icon.width: Style.iconSize
+        icon.height: Style.iconSize
         onReleased: pageHeader.backRequested()
     }
 
     Label {
         id: titleLabel
+        objectName: "pageTitle"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: back.verticalCenter
         font.bold: true

@@ -8,7 +8,7 @@ Text {
     property string url: ""
 
     text: ""
-    linkColor: "#16689f"
+    linkColor: Style.linkColor
     color: Style.foregroundColor
     textFormat: Text.RichText
     wrapMode: Text.Wrap
@@ -18,10 +18,6 @@ Text {
         anchors.fill: parent
         cursorShape: webLink.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
         hoverEnabled: true
-        onPressed: webLink.linkColor = "#2F41A5"
-        onReleased: {
-            webLink.linkColor = "#3F51B5"
-            Qt.openUrlExternally(webLink.url)
-        }
+        onReleased: Qt.openUrlExternally(webLink.url)
     }
 }

@@ -9,7 +9,7 @@ Rectangle {
     required property string section
 
     height: heading.implicitHeight
-    color: Qt.rgba(0, 0, 0, 0.1)
+    color: Style.headingBackgroundColor
 
     Text {
         id: heading

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Controls.Material 2.12
 import QtQuick.Layouts 1.15
 import Qt.labs.settings 1.0
 import com.vostrel.Kelvara 1.0
@@ -69,9 +68,9 @@ Item {
                         objectName: "stationArrow"
                         Layout.rightMargin: Style.dpi
                         icon.source: "qrc:/res/icons/right.png"
+                        icon.width: Style.dpi * 3
                         icon.height: Style.dpi * 3
-                        icon.color: Style.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.3)
-                                                                  : Qt.rgba(0, 0, 0, 0.3)
+                        icon.color: Style.secondaryColor
                         onReleased: stationsPage.stationChosen(stationLine.modelData)
                     }
                 }
@@ -79,7 +78,7 @@ Item {
                 Rectangle {
                     width: parent.width
                     height: 1.5
-                    color: Qt.rgba(0, 0, 0, 0.1)
+                    color: Style.separatorColor
                 }
             }
         }
