@@ -37,7 +37,7 @@ for shot in "${shots[@]}"; do
     locale=(LC_ALL= LANG=C.UTF-8 LANGUAGE= LC_MESSAGES=C.UTF-8)
   fi
   env "${locale[@]}" HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" TZ=UTC \
-    FAKETIME_DONT_FAKE_MONOTONIC=1 QT_QUICK_BACKEND=software \
+    FAKETIME_DONT_FAKE_MONOTONIC=1 \
     xvfb-run -a -s "-screen 0 1400x900x24" faketime -f "@2026-06-13 14:10:00" \
     "$probe" "$out/$file" "$scene" >/dev/null 2>&1
   echo "$out/$file"

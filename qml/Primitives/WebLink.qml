@@ -10,7 +10,8 @@ Text {
     text: ""
     linkColor: Style.linkColor
     color: Style.foregroundColor
-    textFormat: Text.RichText
+    // Styled, not rich: only styled text draws links in linkColor.
+    textFormat: Text.StyledText
     wrapMode: Text.Wrap
     horizontalAlignment: Text.AlignHCenter
 

@@ -34,6 +34,8 @@ Item {
 
         function test_linkColourFollowsTheThemeAndOpensThePage() {
             var link = findNamed(about, "webLink")
+            // Rich text would draw the link in its own dark blue whatever linkColor says.
+            compare(link.textFormat, Text.StyledText)
             App.colorTheme = 1
             compare(String(link.linkColor), String(Style.linkColor))
             var dark = String(link.linkColor)

@@ -17,10 +17,6 @@ Menu {
                     stationsItem.implicitWidth, settingsItem.implicitWidth,
                     aboutItem.implicitWidth, checkItem.visible ? checkItem.implicitWidth : 0)
 
-    Overlay.modal: Rectangle {
-        color: Style.dimColor
-    }
-
     MenuItem {
         id: updateItem
         objectName: "updateDatabaseItem"
