@@ -32,14 +32,30 @@
     </message>
 </context>
 <context>
-    <name>DialogRestart</name>
+    <name>ContextMenu</name>
     <message>
-        <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <source>Update Database</source>
+        <translation>Sendeplan aktualisieren</translation>
     </message>
     <message>
-        <source>Changes to the settings will take effect after restarting Kelvara</source>
-        <translation type="unfinished"></translation>
+        <source>Rescan</source>
+        <translation>Neu einlesen</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
     </message>
 </context>
 <context>
@@ -62,6 +78,17 @@
     <message>
         <source>Oops, something went wrong!</source>
         <translation>Hoppla, da ist etwas schiefgegangen!</translation>
+    </message>
+</context>
+<context>
+    <name>ModelStations</name>
+    <message>
+        <source>Current time: %1 UTC
+Stations: %2
+Scan time: %3 ms</source>
+        <translation>Uhrzeit: %1 UTC
+Sender: %2
+Suchdauer: %3 ms</translation>
     </message>
 </context>
 <context>
@@ -104,8 +131,12 @@
         <translation>Farbschema</translation>
     </message>
     <message>
-        <source>UI Scalling</source>
-        <translation type="unfinished"></translation>
+        <source>Interface scale</source>
+        <translation>Skalierung der Oberfläche</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
