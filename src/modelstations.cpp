@@ -2,12 +2,15 @@
 
 #include "app.h"
 #include "schedulereader.h"
+#include "settingsstore.h"
 #include "toastmessage.h"
 #include "updatedatabase.h"
 
 #include <QMap>
 
 namespace {
+
+const QString otherBandsKey = QStringLiteral("include_other_bands");
 
 QString summaryText(const OnAirScan &scan) {
     return QStringLiteral("Current time: ") + scan.clock + QStringLiteral(" UTC\nStations: ") +
@@ -20,7 +23,8 @@ QString summaryText(const OnAirScan &scan) {
 ModelStations::ModelStations(QObject *parent)
     : QAbstractListModel(parent)
     , reader(std::make_unique<ScheduleReader>())
-    , m_updater(new UpdateDatabase(this)) {
+    , m_updater(new UpdateDatabase(this))
+    , m_includeOtherBands(readSettings(otherBandsKey, false).toBool()) {
     connect(m_updater, &UpdateDatabase::errorHappen, this, &ModelStations::errorHappen);
     connect(m_updater, &UpdateDatabase::finished, this, [this] { rebuild(QString(), true, true); });
 }
@@ -33,7 +37,7 @@ int ModelStations::rowCount(const QModelIndex &parent) const {
 
 QVariant ModelStations::data(const QModelIndex &index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
-        role < NameRole || role > TargetAreaRole)
+        role < NameRole || role > TransmitterSiteRole)
         return QVariant();
     return rows.at(index.row()).field(role - NameRole);
 }
@@ -47,6 +51,8 @@ QHash<int, QByteArray> ModelStations::roleNames() const {
     names.insert(LanguageRole, "mLanguage");
     names.insert(CountryRole, "mCountry");
     names.insert(TargetAreaRole, "mTargetArea");
+    names.insert(HomeCountryRole, "mHomeCountry");
+    names.insert(TransmitterSiteRole, "mTransmitterSite");
     return names;
 }
 
@@ -66,7 +72,8 @@ void ModelStations::updateModel(const QString &stationName, bool showToast) {
 void ModelStations::rebuild(const QString &stationName, bool showToast, bool newSchedule) {
     enabledFilter = !stationName.trimmed().isEmpty();
     emit enabledFilterChanged(enabledFilter);
-    OnAirScan scan = reader->readOnAir(UpdateDatabase::databasePath(), stationName, clock());
+    OnAirScan scan = reader->readOnAir(UpdateDatabase::databasePath(), stationName, clock(),
+                                       m_includeOtherBands);
     if (showToast && reader->errorCode() == 0)
         App::instance()->toastMessage()->showMessage(summaryText(scan));
 
@@ -122,6 +129,16 @@ void ModelStations::replaceRowsInPlace(QList<StationRecord> &next) {
             ++taken;
         }
     }
+}
+
+void ModelStations::setIncludeOtherBands(bool include) {
+    if (include == m_includeOtherBands)
+        return;
+    m_includeOtherBands = include;
+    writeSettings(otherBandsKey, include);
+    emit includeOtherBandsChanged(include);
+    if (existDatabase())
+        rebuild(filteredStation, false, false);
 }
 
 QStringList ModelStations::getStationsList() const {

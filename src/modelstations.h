@@ -17,6 +17,10 @@ class UpdateDatabase;
 class ModelStations : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(bool enabledFilter MEMBER enabledFilter NOTIFY enabledFilterChanged)
+    // Whether the list also shows the transmissions outside the broadcast bands, under
+    // "Other". A setting of the user's, off unless they turned it on.
+    Q_PROPERTY(bool includeOtherBands READ includeOtherBands WRITE setIncludeOtherBands NOTIFY
+                   includeOtherBandsChanged)
 public:
     enum Roles {
         NameRole = Qt::UserRole + 1,
@@ -26,6 +30,8 @@ public:
         LanguageRole,
         CountryRole,
         TargetAreaRole,
+        HomeCountryRole,
+        TransmitterSiteRole,
     };
 
     explicit ModelStations(QObject *parent = nullptr);
@@ -39,6 +45,10 @@ public:
     Q_INVOKABLE void updateDatabase();
     Q_INVOKABLE void updateModel(const QString &stationName = QString(), bool showToast = true);
     Q_INVOKABLE QStringList getStationsList() const;
+
+    bool includeOtherBands() const { return m_includeOtherBands; }
+    // Stores the choice and, when there is a schedule, rebuilds the list with it.
+    void setIncludeOtherBands(bool include);
 
     UpdateDatabase *updater() const { return m_updater; }
     // The UTC clock the list is selected by; tests fix it.
@@ -54,6 +64,7 @@ signals:
     void rebuilt();
     void errorHappen(QString text);
     void enabledFilterChanged(bool enabledFilter);
+    void includeOtherBandsChanged(bool includeOtherBands);
 
 private:
     void rebuild(const QString &stationName, bool showToast, bool newSchedule);
@@ -65,6 +76,7 @@ private:
     std::unique_ptr<ScheduleReader> reader;
     UpdateDatabase *m_updater;
     bool enabledFilter = false;
+    bool m_includeOtherBands;
     QString filteredStation;
     std::function<QDateTime()> clock = &QDateTime::currentDateTimeUtc;
 };

@@ -1,6 +1,8 @@
 #include "schedulereader.h"
 
 #include "bandtable.h"
+#include "codewarnings.h"
+#include "countrytable.h"
 #include "languagetable.h"
 #include "schedulerules.h"
 #include "targetareatable.h"
@@ -9,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -41,24 +44,35 @@ Field trimmed(Field field) {
     return field;
 }
 
-// "1400" reads 14:00. Pieces shorter than two characters are padded with blanks before the
-// colon, as inserting past the end of a text does.
-void appendClock(QChar *&out, Field piece) {
-    for (int i = 0; i < 2; ++i)
-        *out++ = QLatin1Char(i < piece.size ? char(piece.data[i]) : ' ');
+// HHmm as "HH:mm", the hours zero-padded to two digits at least: 930 reads 09:30.
+void appendClock(QChar *&out, int hhmm) {
+    int hours = hhmm / 100;
+    const int minutes = hhmm % 100;
+    char digits[12];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + hours % 10);
+        hours /= 10;
+    } while (hours > 0);
+    if (count == 1)
+        *out++ = QLatin1Char('0');
+    while (count > 0)
+        *out++ = QLatin1Char(digits[--count]);
     *out++ = QLatin1Char(':');
-    for (int i = 2; i < piece.size; ++i)
-        *out++ = QLatin1Char(char(piece.data[i]));
+    *out++ = QLatin1Char(char('0' + minutes / 10));
+    *out++ = QLatin1Char(char('0' + minutes % 10));
 }
 
-QString timeText(Field start, Field end) {
-    QString text(qMax(start.size, 2) + qMax(end.size, 2) + 5, Qt::Uninitialized);
-    QChar *out = text.data();
+QString timeText(int start, int end) {
+    QString text(32, Qt::Uninitialized);
+    QChar *const begin = text.data();
+    QChar *out = begin;
     appendClock(out, start);
     *out++ = QLatin1Char(' ');
     *out++ = QLatin1Char('-');
     *out++ = QLatin1Char(' ');
     appendClock(out, end);
+    text.resize(int(out - begin));
     return text;
 }
 
@@ -158,7 +172,7 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
 }
 
 OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationName,
-                                    const QDateTime &utcNow) {
+                                    const QDateTime &utcNow, bool withOtherBands) {
     const QDateTime now = utcNow.toUTC();
     OnAirScan scan;
     scan.clock = now.toString(QStringLiteral("HH:mm"));
@@ -260,8 +274,6 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
             continue; // a single field
         ++windowStart;
         const uchar *w = windowStart;
-        Field startPiece{w, 4};
-        Field endPiece{w + 5, 4};
         int start = 0;
         int finish = 0;
         bool timeRead = false;
@@ -273,8 +285,8 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
             timeRead = true;
         } else {
             const Field window{w, int(nextSemicolon(w, lineEnd) - w)};
-            startPiece = window;
-            endPiece = window;
+            Field startPiece = window;
+            Field endPiece = window;
             if (const uchar *firstDash = static_cast<const uchar *>(
                     std::memchr(window.data, '-', size_t(window.size)))) {
                 startPiece.size = int(firstDash - window.data);
@@ -302,38 +314,58 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
         const ScheduleRules::CalendarDay &broadcastDay = afterMidnight ? yesterday : today;
         if ((fields[2].size != 0 &&
              !ScheduleRules::daysAllow(fields[2].data, fields[2].size, broadcastDay)) ||
-            !ScheduleRules::dateRangeAllows(dateRange, broadcastDay))
+            !ScheduleRules::dateRangeAllows(dateRange, broadcastDay) ||
+            (fields[8].size != 0 &&
+             !ScheduleRules::persistenceAllows(fields[8].data, fields[8].size, broadcastDay)))
             continue;
 
         // The look-ups come before the band test: their warnings are due for every line
-        // that got this far. Only a kept line copies the texts.
-        QString languageHolder;
-        QString areaHolder;
+        // that got this far.
         const Field languageCode = fields[5];
-        const QString &language = isAscii(languageCode.chars(), languageCode.size)
-                                      ? languages->name(languageCode.latin1())
-                                      : (languageHolder = languages->name(
-                                             decode(languageCode.chars(), languageCode.size)));
+        QString language = isAscii(languageCode.chars(), languageCode.size)
+                               ? languages->name(languageCode.latin1(), &warnings)
+                               : languages->name(decode(languageCode.chars(), languageCode.size),
+                                                 &warnings);
         const Field areaCode = trimmed(fields[6]);
-        const QString &targetArea =
+        QString targetArea =
             isAscii(areaCode.chars(), areaCode.size)
-                ? targetAreaName(areaCode.latin1(), true)
-                : (areaHolder = targetAreaName(decode(areaCode.chars(), areaCode.size), true));
-        const QString &band = bandLabel(frequencyOf(fields[0]));
-        if (band.isEmpty())
-            continue;
+                ? targetAreaName(areaCode.latin1(), true, &warnings)
+                : targetAreaName(decode(areaCode.chars(), areaCode.size), true, &warnings);
+        const double frequency = frequencyOf(fields[0]);
+        int band = bandIndex(frequency);
+        if (band < 0) {
+            if (!withOtherBands || !(frequency > 0))
+                continue;
+            band = otherBandIndex();
+        }
         // Filled in place: the list copies what it is given, and copies cost atomic counts.
-        records.prepend(StationRecord());
-        StationRecord &record = records.first();
-        record.name = decode(fields[4].chars(), fields[4].size);
+        records.append(StationRecord());
+        StationRecord &record = records.last();
+        const Field name = trimmed(fields[4]);
+        record.name = decode(name.chars(), name.size);
         record.frequency = decode(fields[0].chars(), fields[0].size);
-        record.band = band;
-        record.time = timeText(trimmed(startPiece), trimmed(endPiece));
-        record.language = language;
+        record.band = bandLabelAt(band);
+        record.time = timeText(start, finish);
+        record.language = std::move(language);
         record.country = decode(fields[3].chars(), fields[3].size);
-        record.targetArea = targetArea;
+        record.targetArea = std::move(targetArea);
+        const Field countryCode = trimmed(fields[3]);
+        record.homeCountry =
+            isAscii(countryCode.chars(), countryCode.size)
+                ? homeCountryName(countryCode.latin1(), &warnings)
+                : homeCountryName(decode(countryCode.chars(), countryCode.size), &warnings);
+        const Field remark = trimmed(fields[7]);
+        record.transmitterSite =
+            isAscii(remark.chars(), remark.size)
+                ? transmitterSite(remark.latin1(), &warnings)
+                : transmitterSite(decode(remark.chars(), remark.size), &warnings);
+        record.bandIndex = band;
+        record.frequencyKhz = frequency;
+        record.startTime = start;
         record.sourceOffset = thisLine - data;
     }
+    std::sort(records.begin(), records.end(), listedBefore);
+    warnings.flush();
     if (mapped)
         file.unmap(const_cast<uchar *>(data));
     file.close();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codewarnings.h"
 #include "stationrecord.h"
 
 #include <QDateTime>
@@ -29,10 +30,13 @@ public:
 
     bool open(const QString &path);
 
-    // The transmissions on the air now, newest line of the file first. An empty stationName
-    // selects every station; otherwise only lines whose trimmed station column equals it.
+    // The transmissions on the air now, in the list's order (listedBefore). An empty
+    // stationName selects every station; otherwise only lines whose trimmed station column
+    // equals it. Transmissions outside the broadcast bands come under "Other" with
+    // withOtherBands, and are left out without it.
     OnAirScan readOnAir(const QString &path, const QString &stationName);
-    OnAirScan readOnAir(const QString &path, const QString &stationName, const QDateTime &utcNow);
+    OnAirScan readOnAir(const QString &path, const QString &stationName, const QDateTime &utcNow,
+                        bool withOtherBands = false);
 
     // 0 after a successful open, -1 after a failed one.
     int errorCode() const { return m_errorCode; }
@@ -46,4 +50,5 @@ private:
     QFile file;
     std::unique_ptr<LanguageTable> languages;
     QTextCodec *codec;
+    CodeWarnings warnings;
 };

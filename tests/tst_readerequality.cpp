@@ -8,8 +8,10 @@ namespace {
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 QString describe(const StationRecord &r) {
-    return QStringList{r.name, r.frequency, r.band, r.time, r.language, r.country, r.targetArea}
-        .join('|');
+    QStringList fields;
+    for (int i = 0; i < StationRecord::fieldCount; ++i)
+        fields << r.field(i);
+    return fields.join('|');
 }
 
 } // namespace
