@@ -17,6 +17,7 @@ QString toText(QStringView code) {
 } // namespace
 
 template <typename Text> void CodeWarnings::add(const char *text, const Text &code) {
+    ++notes;
     // A scan meets a handful of distinct codes: a walk is cheaper than hashing.
     for (Entry &entry : entries) {
         if (entry.code == code && (entry.text == text || std::strcmp(entry.text, text) == 0)) {

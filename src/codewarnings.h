@@ -14,6 +14,8 @@ public:
     // Logs every code noted since the last flush, in the order first met: the text, the code
     // between double quotes, then " lines: " and the count.
     void flush();
+    // How many notes have been taken since this object was made.
+    int noted() const { return notes; }
 
 private:
     struct Entry {
@@ -24,4 +26,5 @@ private:
     template <typename Text> void add(const char *text, const Text &code);
 
     std::vector<Entry> entries;
+    int notes = 0;
 };

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int minimumFields = 11;
+// More than a season's lines: the records of an earlier file are dropped at some point.
+constexpr int maximumMadeRecords = 32768;
 
 struct Field {
     const uchar *data;
@@ -258,6 +260,18 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
         return true;
     };
 
+    // Keeps the record of a line whose look-ups warned of nothing; one whose band is -1 was
+    // left out for its band before the rest was read.
+    StationRecord outsideTheBands;
+    outsideTheBands.bandIndex = -1;
+    auto remember = [this](qint64 key, const uchar *bytes, int lineSize,
+                           const StationRecord &record) {
+        if (madeRecords.size() >= maximumMadeRecords)
+            madeRecords.clear();
+        madeRecords.insert(
+            key, MadeRecord{QByteArray(reinterpret_cast<const char *>(bytes), lineSize), record});
+    };
+
     while (line < end) {
         const uchar *newline =
             static_cast<const uchar *>(std::memchr(line, '\n', size_t(end - line)));
@@ -319,8 +333,27 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
              !ScheduleRules::persistenceAllows(fields[8].data, fields[8].size, broadcastDay)))
             continue;
 
+        // A record depends on its line alone: a line seen by an earlier scan gives it again.
+        // Found by where it stood; its bytes tell whether it is still the same line.
+        const int lineSize = int(lineEnd - thisLine);
+        const qint64 lineKey = thisLine - data;
+        const auto made = madeRecords.constFind(lineKey);
+        if (made != madeRecords.cend() && made->line.size() == lineSize &&
+            std::memcmp(made->line.constData(), thisLine, size_t(lineSize)) == 0) {
+            // A line outside the bands may have been seen only as far as its band.
+            const int band = made->record.bandIndex;
+            if (!withOtherBands && (band < 0 || band == otherBandIndex()))
+                continue;
+            if (band >= 0) {
+                records.append(made->record);
+                records.last().sourceOffset = thisLine - data;
+                continue;
+            }
+        }
+
         // The look-ups come before the band test: their warnings are due for every line
         // that got this far.
+        const int warned = warnings.noted();
         const Field languageCode = fields[5];
         QString language = isAscii(languageCode.chars(), languageCode.size)
                                ? languages->name(languageCode.latin1(), &warnings)
@@ -334,8 +367,11 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
         const double frequency = frequencyOf(fields[0]);
         int band = bandIndex(frequency);
         if (band < 0) {
-            if (!withOtherBands || !(frequency > 0))
+            if (!withOtherBands || !(frequency > 0)) {
+                if (warnings.noted() == warned)
+                    remember(lineKey, thisLine, lineSize, outsideTheBands);
                 continue;
+            }
             band = otherBandIndex();
         }
         // Filled in place: the list copies what it is given, and copies cost atomic counts.
@@ -363,6 +399,9 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
         record.frequencyKhz = frequency;
         record.startTime = start;
         record.sourceOffset = thisLine - data;
+        // A line with an unknown code is read afresh each time, so that every scan warns.
+        if (warnings.noted() == warned)
+            remember(lineKey, thisLine, lineSize, record);
     }
     std::sort(records.begin(), records.end(), listedBefore);
     warnings.flush();

@@ -4,7 +4,9 @@
 #include "stationrecord.h"
 
 #include <QDateTime>
+#include <QByteArray>
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -51,4 +53,11 @@ private:
     std::unique_ptr<LanguageTable> languages;
     QTextCodec *codec;
     CodeWarnings warnings;
+    // The records made by earlier scans, by where their line starts: the decoded texts of a
+    // line never change, and a record shared is a record not allocated again.
+    struct MadeRecord {
+        QByteArray line;
+        StationRecord record;
+    };
+    QHash<qint64, MadeRecord> madeRecords;
 };
