@@ -102,7 +102,7 @@ template <typename Text> QString site(const Text &remark, CodeWarnings *warnings
             warnQuoted(unknownCountry, toText(code));
         text = QStringLiteral("relayed from ") + toText(code);
     }
-    const Text siteCode = remark.mid(dash + 1);
+    const Text siteCode = dash < 0 ? Text() : remark.mid(dash + 1);
     if (!siteCode.isEmpty())
         text += QStringLiteral(" (") + toText(siteCode) + QLatin1Char(')');
     return text;

@@ -355,10 +355,10 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
         // that got this far.
         const int warned = warnings.noted();
         const Field languageCode = fields[5];
-        QString language = isAscii(languageCode.chars(), languageCode.size)
-                               ? languages->name(languageCode.latin1(), &warnings)
-                               : languages->name(decode(languageCode.chars(), languageCode.size),
-                                                 &warnings);
+        QString language =
+            isAscii(languageCode.chars(), languageCode.size)
+                ? languages->name(languageCode.latin1(), &warnings)
+                : languages->name(decode(languageCode.chars(), languageCode.size), &warnings);
         const Field areaCode = trimmed(fields[6]);
         QString targetArea =
             isAscii(areaCode.chars(), areaCode.size)

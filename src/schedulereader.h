@@ -3,8 +3,8 @@
 #include "codewarnings.h"
 #include "stationrecord.h"
 
-#include <QDateTime>
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QHash>
 #include <QList>

@@ -11,13 +11,13 @@ struct StationRecord {
     QString language;
     QString country; // the code as written
     QString targetArea;
-    QString homeCountry;      // the country column in words
-    QString transmitterSite;  // where it is sent from: a relay country in words, or a site code
+    QString homeCountry;     // the country column in words
+    QString transmitterSite; // where it is sent from: a relay country in words, or a site code
 
     // Where the record stands in the list (see listedBefore), worked out once by the reader.
-    int bandIndex = 0;        // the band's place in the band bar
-    double frequencyKhz = 0;  // the frequency's value
-    int startTime = 0;        // HHmm as a number
+    int bandIndex = 0;       // the band's place in the band bar
+    double frequencyKhz = 0; // the frequency's value
+    int startTime = 0;       // HHmm as a number
 
     // Where the line starts in the file: tells apart rows whose texts are all equal, and
     // lets a rebuild tell which rows stayed.

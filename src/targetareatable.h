@@ -9,8 +9,7 @@ class CodeWarnings;
 // withDirection, a direction letter followed by either ("SAm" is "South America"). An empty
 // code gives an empty text. Unreadable codes give "Unknown" and a warning: logged at once, or
 // noted in warnings when given.
-QString targetAreaName(const QString &code, bool withDirection,
-                       CodeWarnings *warnings = nullptr);
+QString targetAreaName(const QString &code, bool withDirection, CodeWarnings *warnings = nullptr);
 // The same for the raw bytes of a schedule line.
 QString targetAreaName(QLatin1String code, bool withDirection, CodeWarnings *warnings = nullptr);
 

@@ -23,8 +23,8 @@ QString clockText(int hhmm) {
 } // namespace
 
 QList<StationRecord> straightforwardRead(const QString &path, const QDateTime &utcNow,
-                                         const LanguageTable &languages,
-                                         const QString &stationName, bool withOtherBands) {
+                                         const LanguageTable &languages, const QString &stationName,
+                                         bool withOtherBands) {
     QList<StationRecord> records;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
