@@ -1,12 +1,15 @@
 #include "modelstations.h"
 
 #include "app.h"
+#include "minuteclock.h"
 #include "schedulereader.h"
 #include "settingsstore.h"
 #include "toastmessage.h"
 #include "updatedatabase.h"
 
-#include <QMap>
+#include <QCollator>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,7 +27,9 @@ ModelStations::ModelStations(QObject *parent)
     : QAbstractListModel(parent)
     , reader(std::make_unique<ScheduleReader>())
     , m_updater(new UpdateDatabase(this))
+    , m_clock(new MinuteClock(this))
     , m_includeOtherBands(readSettings(otherBandsKey, false).toBool()) {
+    connect(m_clock, &MinuteClock::minuteChanged, this, &ModelStations::followTheClock);
     connect(m_updater, &UpdateDatabase::errorHappen, this, &ModelStations::errorHappen);
     connect(m_updater, &UpdateDatabase::finished, this, [this] { rebuild(QString(), true, true); });
 }
@@ -36,7 +41,7 @@ int ModelStations::rowCount(const QModelIndex &parent) const {
 }
 
 QVariant ModelStations::data(const QModelIndex &index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
+    if (!index.isValid() || index.model() != this || index.row() >= rows.size() ||
         role < NameRole || role > TransmitterSiteRole)
         return QVariant();
     return rows.at(index.row()).field(role - NameRole);
@@ -65,6 +70,10 @@ void ModelStations::updateDatabase() {
     m_updater->updateDatabase();
 }
 
+void ModelStations::setClock(std::function<QDateTime()> utcNow) {
+    m_clock->setSource(std::move(utcNow));
+}
+
 void ModelStations::updateModel(const QString &stationName, bool showToast) {
     rebuild(stationName, showToast, false);
 }
@@ -72,7 +81,7 @@ void ModelStations::updateModel(const QString &stationName, bool showToast) {
 void ModelStations::rebuild(const QString &stationName, bool showToast, bool newSchedule) {
     enabledFilter = !stationName.trimmed().isEmpty();
     emit enabledFilterChanged(enabledFilter);
-    OnAirScan scan = reader->readOnAir(UpdateDatabase::databasePath(), stationName, clock(),
+    OnAirScan scan = reader->readOnAir(UpdateDatabase::databasePath(), stationName, m_clock->now(),
                                        m_includeOtherBands);
     if (showToast && reader->errorCode() == 0)
         App::instance()->toastMessage()->showMessage(summaryText(scan));
@@ -86,9 +95,25 @@ void ModelStations::rebuild(const QString &stationName, bool showToast, bool new
     } else {
         replaceRowsInPlace(scan.records);
     }
-    if (reader->errorCode() < 0)
+    if (reader->errorCode() < 0) {
         emit errorHappen(reader->errorText());
+    } else {
+        built = true;
+        if (!m_clock->isActive())
+            m_clock->start();
+    }
     emit rebuilt();
+}
+
+void ModelStations::followTheClock() {
+    if (!built)
+        return;
+    OnAirScan scan = reader->readOnAir(UpdateDatabase::databasePath(), filteredStation,
+                                       m_clock->now(), m_includeOtherBands);
+    // A schedule that cannot be read now keeps the rows it gave; the next rebuild the user
+    // asks for reports why.
+    if (reader->errorCode() == 0)
+        replaceRowsInPlace(scan.records);
 }
 
 void ModelStations::replaceRowsInPlace(QList<StationRecord> &next) {
@@ -142,8 +167,22 @@ void ModelStations::setIncludeOtherBands(bool include) {
 }
 
 QStringList ModelStations::getStationsList() const {
-    QMap<QString, QString> names;
+    QStringList names;
+    names.reserve(rows.size());
     for (const StationRecord &row : rows)
-        names.insert(row.name, row.name);
-    return names.keys();
+        names << row.name;
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    std::sort(names.begin(), names.end(), [&collator](const QString &a, const QString &b) {
+        const int order = collator.compare(a, b);
+        // Names that differ only in case still come in one order every time.
+        return order != 0 ? order < 0 : a < b;
+    });
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+void ModelStations::rescan() {
+    updateModel(filteredStation, true);
 }

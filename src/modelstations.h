@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class MinuteClock;
 class ScheduleReader;
 class UpdateDatabase;
 
@@ -21,6 +22,8 @@ class ModelStations : public QAbstractListModel {
     // "Other". A setting of the user's, off unless they turned it on.
     Q_PROPERTY(bool includeOtherBands READ includeOtherBands WRITE setIncludeOtherBands NOTIFY
                    includeOtherBandsChanged)
+    // The time the list is selected by; it turns each minute and the list follows it.
+    Q_PROPERTY(MinuteClock *clock READ clock CONSTANT)
 public:
     enum Roles {
         NameRole = Qt::UserRole + 1,
@@ -44,15 +47,21 @@ public:
     Q_INVOKABLE bool existDatabase() const;
     Q_INVOKABLE void updateDatabase();
     Q_INVOKABLE void updateModel(const QString &stationName = QString(), bool showToast = true);
+    // The station names on the list, each once, in the user's alphabetical order.
     Q_INVOKABLE QStringList getStationsList() const;
+    // Reads the schedule again for the list as it stands: the same station, if one is chosen.
+    Q_INVOKABLE void rescan();
+    // The station the list is narrowed to, or empty.
+    QString station() const { return filteredStation; }
 
     bool includeOtherBands() const { return m_includeOtherBands; }
     // Stores the choice and, when there is a schedule, rebuilds the list with it.
     void setIncludeOtherBands(bool include);
 
     UpdateDatabase *updater() const { return m_updater; }
+    MinuteClock *clock() const { return m_clock; }
     // The UTC clock the list is selected by; tests fix it.
-    void setClock(std::function<QDateTime()> utcNow) { clock = std::move(utcNow); }
+    void setClock(std::function<QDateTime()> utcNow);
     void setFixedTime(const QDateTime &utcNow) {
         setClock([utcNow] { return utcNow; });
     }
@@ -67,6 +76,9 @@ signals:
     void includeOtherBandsChanged(bool includeOtherBands);
 
 private:
+    // At the turn of a minute: transmissions that ended leave, those that began arrive,
+    // quietly and in place.
+    void followTheClock();
     void rebuild(const QString &stationName, bool showToast, bool newSchedule);
     // Turns the rows into next through row removals and insertions, so that a view keeps
     // what stayed, and where it was.
@@ -75,8 +87,9 @@ private:
     QList<StationRecord> rows;
     std::unique_ptr<ScheduleReader> reader;
     UpdateDatabase *m_updater;
+    MinuteClock *m_clock;
     bool enabledFilter = false;
     bool m_includeOtherBands;
+    bool built = false;
     QString filteredStation;
-    std::function<QDateTime()> clock = &QDateTime::currentDateTimeUtc;
 };

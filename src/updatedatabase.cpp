@@ -21,8 +21,7 @@ UpdateDatabase::UpdateDatabase(QObject *parent)
 }
 
 QString UpdateDatabase::databasePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QDir::separator() +
-           QStringLiteral("eibi.csv");
+    return AppInfo::storedSchedulePath();
 }
 
 QString UpdateDatabase::seasonFileName(const QDate &day) {
