@@ -159,6 +159,18 @@ int main(int argc, char *argv[]) {
     measure(path, usual, true, model);
     measure(path, busiestMinute, true, model);
 
+    // A reader's first scan makes every record; later ones share those of lines already seen.
+    std::vector<double> firstTimes;
+    QElapsedTimer timer;
+    for (int round = 0; round < 41; ++round) {
+        ScheduleReader fresh;
+        timer.start();
+        const auto records = fresh.readOnAir(path, QString(), usual);
+        firstTimes.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::printf("first scan of a new reader, median of %zu: %.3f ms\n", firstTimes.size(),
+                median(firstTimes));
+
     // One scan first touches every table and the codec once, so that the measured scan shows
     // what a scan itself holds: the file is mapped read-only, never copied, and the heap grows
     // by the records alone.

@@ -264,12 +264,24 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
     // left out for its band before the rest was read.
     StationRecord outsideTheBands;
     outsideTheBands.bandIndex = -1;
-    auto remember = [this](qint64 key, const uchar *bytes, int lineSize,
-                           const StationRecord &record) {
+    auto remember = [this, &fields, &dateRange](qint64 key, const uchar *bytes, int lineSize,
+                                                const StationRecord &record) {
         if (madeRecords.size() >= maximumMadeRecords)
             madeRecords.clear();
-        madeRecords.insert(
-            key, MadeRecord{QByteArray(reinterpret_cast<const char *>(bytes), lineSize), record});
+        madeRecords.insert(key,
+                           MadeRecord{QByteArray(reinterpret_cast<const char *>(bytes), lineSize),
+                                      record, dateRange, int(fields[2].data - bytes),
+                                      fields[2].size, int(fields[8].data - bytes), fields[8].size});
+    };
+    // The checks that depend on the day, on what an earlier scan found of the line.
+    auto runsOn = [](const MadeRecord &made, const uchar *bytes,
+                     const ScheduleRules::CalendarDay &day) {
+        return (made.daysSize == 0 ||
+                ScheduleRules::daysAllow(bytes + made.daysAt, made.daysSize, day)) &&
+               ScheduleRules::dateRangeAllows(made.dates, day) &&
+               (made.persistenceSize == 0 ||
+                ScheduleRules::persistenceAllows(bytes + made.persistenceAt, made.persistenceSize,
+                                                 day));
     };
 
     while (line < end) {
@@ -323,18 +335,11 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
         bool afterMidnight = false;
         if (!ScheduleRules::windowHolds(start, finish, nowHHmm, &afterMidnight))
             continue;
-        if (!isCandidate(thisLine, lineEnd))
-            continue;
         const ScheduleRules::CalendarDay &broadcastDay = afterMidnight ? yesterday : today;
-        if ((fields[2].size != 0 &&
-             !ScheduleRules::daysAllow(fields[2].data, fields[2].size, broadcastDay)) ||
-            !ScheduleRules::dateRangeAllows(dateRange, broadcastDay) ||
-            (fields[8].size != 0 &&
-             !ScheduleRules::persistenceAllows(fields[8].data, fields[8].size, broadcastDay)))
-            continue;
 
-        // A record depends on its line alone: a line seen by an earlier scan gives it again.
-        // Found by where it stood; its bytes tell whether it is still the same line.
+        // A record depends on its line alone: a line seen by an earlier scan gives it again,
+        // with what that scan found of its days. Found by where it stood; its bytes tell
+        // whether it is still the same line.
         const int lineSize = int(lineEnd - thisLine);
         const qint64 lineKey = thisLine - data;
         const auto made = madeRecords.constFind(lineKey);
@@ -345,11 +350,23 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
             if (!withOtherBands && (band < 0 || band == otherBandIndex()))
                 continue;
             if (band >= 0) {
+                if ((!stationName.isEmpty() && made->record.name != stationName) ||
+                    !runsOn(*made, thisLine, broadcastDay))
+                    continue;
                 records.append(made->record);
-                records.last().sourceOffset = thisLine - data;
+                records.last().sourceOffset = lineKey;
                 continue;
             }
         }
+
+        if (!isCandidate(thisLine, lineEnd))
+            continue;
+        if ((fields[2].size != 0 &&
+             !ScheduleRules::daysAllow(fields[2].data, fields[2].size, broadcastDay)) ||
+            !ScheduleRules::dateRangeAllows(dateRange, broadcastDay) ||
+            (fields[8].size != 0 &&
+             !ScheduleRules::persistenceAllows(fields[8].data, fields[8].size, broadcastDay)))
+            continue;
 
         // The look-ups come before the band test: their warnings are due for every line
         // that got this far.
@@ -398,7 +415,7 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
         record.bandIndex = band;
         record.frequencyKhz = frequency;
         record.startTime = start;
-        record.sourceOffset = thisLine - data;
+        record.sourceOffset = lineKey;
         // A line with an unknown code is read afresh each time, so that every scan warns.
         if (warnings.noted() == warned)
             remember(lineKey, thisLine, lineSize, record);

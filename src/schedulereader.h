@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codewarnings.h"
+#include "schedulerules.h"
 #include "stationrecord.h"
 
 #include <QByteArray>
@@ -54,10 +55,16 @@ private:
     QTextCodec *codec;
     CodeWarnings warnings;
     // The records made by earlier scans, by where their line starts: the decoded texts of a
-    // line never change, and a record shared is a record not allocated again.
+    // line never change, and a record shared is a record not allocated again. With them what
+    // the scan found of the line's days, so that a later scan need not cut the line again.
     struct MadeRecord {
         QByteArray line;
         StationRecord record;
+        ScheduleRules::DateRange dates;
+        int daysAt; // where the days column starts in the line
+        int daysSize;
+        int persistenceAt;
+        int persistenceSize;
     };
     QHash<qint64, MadeRecord> madeRecords;
 };
