@@ -46,6 +46,24 @@ Item {
             compare(bar.currentIndex, 14)
         }
 
+        function test_otherComesAfterLongWaveWhenShown() {
+            compare(bar.showOther, false)
+            bar.setCurrentItem("MW")
+            bar.setCurrentItem("Other")
+            compare(bar.currentIndex, 14)
+            const shortBar = bar.height
+            bar.showOther = true
+            bar.setCurrentItem("Other")
+            compare(bar.currentIndex, 16)
+            tryVerify(() => bar.height > shortBar)
+            bar.showOther = false
+            tryCompare(bar, "height", shortBar)
+            bar.setCurrentItem("LW")
+            compare(bar.currentIndex, 15)
+            bar.setCurrentItem("Other")
+            compare(bar.currentIndex, 15)
+        }
+
         function test_clickEmitsTheLabel() {
             clicks.clear()
             bar.setCurrentItem("11 m")

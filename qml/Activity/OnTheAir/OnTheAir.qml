@@ -109,6 +109,7 @@ Item {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(Style.dpi * 10, implicitWidth)
+            showOther: onTheAir.stations.includeOtherBands
             onClicked: (band) => console.log(band)
         }
 

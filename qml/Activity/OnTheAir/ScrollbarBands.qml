@@ -7,6 +7,9 @@ Rectangle {
     id: scrollbarBands
 
     property alias currentIndex: bandList.currentIndex
+    // Whether the list has the transmissions outside the broadcast bands, under "Other",
+    // after long wave.
+    property bool showOther: false
 
     signal clicked(string band)
 
@@ -19,17 +22,35 @@ Rectangle {
         }
     }
 
+    function followShowOther() {
+        const shown = modelBands.count > 16
+        if (scrollbarBands.showOther && !shown)
+            modelBands.append({ "name": "Other" })
+        else if (!scrollbarBands.showOther && shown)
+            modelBands.remove(16)
+    }
+
+    onShowOtherChanged: scrollbarBands.followShowOther()
+    Component.onCompleted: scrollbarBands.followShowOther()
+
     radius: Style.dpi
     color: Style.backgroundColor
     height: bandList.contentHeight + Style.dpi * 4
     // Wide enough for the longest label in the current entry's larger type.
-    implicitWidth: widest.width + Style.dpi * 3
+    implicitWidth: Math.max(widest.width, other.width) + Style.dpi * 3
 
     TextMetrics {
         id: widest
         font.bold: true
         font.pixelSize: Style.fontSize + 1
         text: "120 m"
+    }
+
+    TextMetrics {
+        id: other
+        font.bold: true
+        font.pixelSize: Style.fontSize + 1
+        text: scrollbarBands.showOther ? "Other" : ""
     }
 
     ListModel {
