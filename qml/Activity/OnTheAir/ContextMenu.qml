@@ -27,7 +27,7 @@ Menu {
     MenuItem {
         id: rescanItem
         text: qsTr("Rescan")
-        onTriggered: contextMenu.stations.updateModel()
+        onTriggered: contextMenu.stations.rescan()
     }
 
     MenuSeparator {}
