@@ -32,6 +32,13 @@
     </message>
 </context>
 <context>
+    <name>BandSection</name>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+</context>
+<context>
     <name>ContextMenu</name>
     <message>
         <source>Update Database</source>
@@ -119,6 +126,73 @@ Suchdauer: %3 ms</translation>
         <source>On the air</source>
         <translation>Auf Sendung</translation>
     </message>
+    <message>
+        <source>Back to all stations</source>
+        <translation>Zurück zu allen Sendern</translation>
+    </message>
+    <message>
+        <source>Back to all stations (Esc)</source>
+        <translation>Zurück zu allen Sendern (Esc)</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Search by station, language, country or frequency (Ctrl+F)</source>
+        <translation>Nach Sender, Sprache, Land oder Frequenz suchen (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Station, language, country, or kHz / MHz</source>
+        <translation>Sender, Sprache, Land oder kHz / MHz</translation>
+    </message>
+    <message>
+        <source>Close the search</source>
+        <translation>Suche schließen</translation>
+    </message>
+    <message>
+        <source>Close the search (Esc)</source>
+        <translation>Suche schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>kHz</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Zielgebiet</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Zeit (UTC)</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Nothing on the air now matches “%1”.</source>
+        <translation>Zu „%1“ ist gerade nichts auf Sendung.</translation>
+    </message>
+</context>
+<context>
+    <name>ScrollbarBands</name>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
 </context>
 <context>
     <name>SettingsActivity</name>
@@ -137,6 +211,10 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Include transmissions outside the broadcast bands</source>
+        <translation>Sendungen außerhalb der Rundfunkbänder einbeziehen</translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,7 @@ struct ThemeColours {
     QColor separatorColor;
     // Links in texts.
     QColor linkColor;
-    // Icons that accompany text, such as a row's chevron.
+    // Text of less weight, such as a row's country, and icons such as its chevron.
     QColor secondaryColor;
     // Laid over the window behind a modal dialog.
     QColor dimColor;

@@ -163,8 +163,8 @@ void TestStyle::themeColoursAreReadable_data() {
 }
 
 // The colours as the documents give them to the pages: body text, titles and the band bar in
-// the accent, links and the headings on their band must reach 4.5 : 1; icons beside text
-// 3 : 1; separators must stand out from the page; the dim behind a dialog must darken it.
+// the accent, links, the secondary text of the rows and the headings on their band must reach
+// 4.5 : 1; separators must stand out from the page; the dim behind a dialog must darken it.
 void TestStyle::themeColoursAreReadable() {
     QFETCH(int, choice);
     app->setColorTheme(choice);
@@ -184,7 +184,7 @@ void TestStyle::themeColoursAreReadable() {
         {"titles and band bar", colours.accentColor, colours.backgroundColor, 4.5},
         {"links", colours.linkColor, colours.backgroundColor, 4.5},
         {"headings", colours.foregroundColor, colours.headingBackgroundColor, 4.5},
-        {"icons", colours.secondaryColor, colours.backgroundColor, 3.0},
+        {"countries and icons", colours.secondaryColor, colours.backgroundColor, 4.5},
         {"separators", colours.separatorColor, colours.backgroundColor, 1.5},
     };
     for (const auto &pair : pairs) {

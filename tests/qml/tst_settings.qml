@@ -83,6 +83,8 @@ Item {
             var titleBefore = title.font.pixelSize
             var iconBefore = Style.iconSize
 
+            // The page's column places its rows when it is first drawn.
+            waitForRendering(page)
             mouseClick(list)
             tryCompare(list.popup, "opened", true)
             var entry = list.popup.contentItem.itemAtIndex(3)

@@ -14,7 +14,8 @@ Rectangle {
     Text {
         id: heading
         anchors.horizontalCenter: parent.horizontalCenter
-        text: bandSection.section
+        // The band's name is also its key in the list; only the word "Other" is translated.
+        text: bandSection.section === "Other" ? qsTr("Other") : bandSection.section
         font.bold: true
         font.pixelSize: Style.fontSize
         color: Style.foregroundColor

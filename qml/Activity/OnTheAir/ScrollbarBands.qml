@@ -35,7 +35,7 @@ Rectangle {
         id: other
         font.bold: true
         font.pixelSize: Style.fontSize + 1
-        text: "Other"
+        text: qsTr("Other")
     }
 
     BandBarModel {
@@ -60,12 +60,13 @@ Rectangle {
             required property int index
             readonly property bool current: bandList.currentIndex === bandLabel.index
 
-            text: bandLabel.name
+            // The band's name is also its key in the list; only the word "Other" is translated.
+            text: bandLabel.name === "Other" ? qsTr("Other") : bandLabel.name
             color: Style.accentColor
             opacity: bandLabel.available ? 1 : 0.35
             font.bold: bandLabel.current
             font.pixelSize: bandLabel.current ? Style.fontSize + 1 : Style.fontSize - 1
-            Accessible.name: bandLabel.name
+            Accessible.name: bandLabel.text
 
             MouseArea {
                 anchors.fill: parent
