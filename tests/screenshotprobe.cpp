@@ -50,6 +50,8 @@ int main(int argc, char *argv[]) {
             run(root, "stackView.push(viewSettings)");
         else if (scene == QLatin1String("about"))
             run(root, "stackView.push(viewAbout)");
+        else if (scene.startsWith(QLatin1String("search:")))
+            run(root, QStringLiteral("stackView.get(0).search(\"%1\")").arg(scene.mid(7)));
         else if (scene == QLatin1String("menu"))
             run(root, "stackView.currentItem.children[1].released()");
     });

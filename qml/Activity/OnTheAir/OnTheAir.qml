@@ -26,6 +26,12 @@ Item {
         searchField.selectAll()
     }
 
+    // The search opened with the text in it, as if typed.
+    function search(text) {
+        onTheAir.openSearch()
+        searchField.text = text
+    }
+
     function closeSearch() {
         searchField.text = ""
         searchBar.visible = false
