@@ -22,7 +22,11 @@ ModelStations::ModelStations(QObject *parent)
     , reader(std::make_unique<ScheduleReader>())
     , m_updater(new UpdateDatabase(this)) {
     connect(m_updater, &UpdateDatabase::errorHappen, this, &ModelStations::errorHappen);
-    connect(m_updater, &UpdateDatabase::finished, this, [this] { rebuild(QString(), true, true); });
+    // The user's request ends in its own toast; a quiet one changes the list and nothing else.
+    connect(m_updater, &UpdateDatabase::finished, this,
+            [this] { rebuild(QString(), false, true); });
+    connect(m_updater, &UpdateDatabase::notice, this,
+            [](const QString &text) { App::instance()->toastMessage()->showMessage(text); });
 }
 
 ModelStations::~ModelStations() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stationrecord.h"
+#include "updatedatabase.h"
 
 #include <QAbstractListModel>
 #include <QDateTime>
@@ -11,12 +12,13 @@
 #include <memory>
 
 class ScheduleReader;
-class UpdateDatabase;
 
 // The on-the-air list that the pages show, and the front of the schedule download.
 class ModelStations : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(bool enabledFilter MEMBER enabledFilter NOTIFY enabledFilterChanged)
+    // The stored schedule: its season, date and size, and the state of keeping it current.
+    Q_PROPERTY(UpdateDatabase *schedule READ updater CONSTANT)
 public:
     enum Roles {
         NameRole = Qt::UserRole + 1,

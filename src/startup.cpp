@@ -3,6 +3,7 @@
 #include "app.h"
 #include "appinfo.h"
 #include "documenturlinterceptor.h"
+#include "modelstations.h"
 #include "statusbar.h"
 
 #include <QGuiApplication>
@@ -79,6 +80,12 @@ int runApplication(int &argc, char **argv, const QUrl &mainDocument) {
             },
             Qt::QueuedConnection);
         engine.load(mainDocument);
+        // Only the product keeps its schedule current over the network; tests and tools that
+        // load the window leave it alone.
+        for (QObject *root : engine.rootObjects()) {
+            if (auto *model = root->findChild<ModelStations *>())
+                model->updater()->keepCurrent();
+        }
         result = QGuiApplication::exec();
     }
     return result;
