@@ -185,6 +185,45 @@ void UpdateDatabase::takeBody(const QByteArray &chunk) {
     }
 }
 
+QString UpdateDatabase::explainFailure(const QString &text) const {
+    const auto startsWith = [&text](const char *head) {
+        return text.startsWith(QLatin1String(head));
+    };
+    const QString kept = existDatabase() ? tr("The stored schedule was kept.")
+                                         : tr("There is no stored schedule yet.");
+    QString what;
+    QString fate = kept;
+    QString advice;
+    if (text == notScheduleText() || text.endsWith(QLatin1String("size is too small!"))) {
+        what = tr("The server's reply was not a schedule.");
+        advice = tr("If this network shows a sign-in page (hotel, train, café), sign in with the "
+                    "browser first. Then choose Update Database again.");
+    } else if (startsWith("Error download file ... ")) {
+        what = tr("The schedule could not be downloaded.");
+        advice = tr("Check the internet connection, then choose Update Database again.");
+    } else if (startsWith("Error create database path!") || startsWith("Error open file ... ") ||
+               startsWith("Error write file ... ") || startsWith("Error remove database file!")) {
+        what = tr("The new schedule could not be saved.");
+        advice = tr("Check that the disk has free space and that the data folder can be written "
+                    "to, then choose Update Database again.");
+    } else if (startsWith("The database file does not exist! ")) {
+        what = tr("There is no schedule yet.");
+        fate.clear();
+        advice = tr("Choose Download schedule on the main page.");
+    } else if (startsWith("The database file is not a regular file! ")) {
+        what = tr("The stored schedule is not a file that can be read.");
+        fate.clear();
+        advice = tr("Remove or rename it (its place is below), then download the schedule again.");
+    } else {
+        return text;
+    }
+    QStringList parts{what};
+    if (!fate.isEmpty())
+        parts << fate;
+    parts << advice << tr("Details: ") + text;
+    return parts.join(QStringLiteral("\n\n"));
+}
+
 QString UpdateDatabase::storeSchedule(const QString &path, const QByteArray &body) {
     ScheduleWriter writer(path);
     QString failure = writer.open();
@@ -228,7 +267,7 @@ void UpdateDatabase::onFinishedDownloads() {
     if (failure.isEmpty() && !check.isSchedule())
         failure = notScheduleText();
     if (failure.isEmpty())
-        failure = written->commit();
+        failure = written ? written->commit() : notScheduleText();
     if (!failure.isEmpty()) {
         fail(from, failure);
         emit stateChanged();

@@ -57,6 +57,10 @@ public:
     void checkSchedule();
     // The quiet line's retry: as checkSchedule(), whatever the day's requests.
     Q_INVOKABLE void retry();
+    // A failure's text, as the error signals carry and the log keeps it, told in plain words
+    // for the error dialog: what failed, what became of the stored schedule, what to try,
+    // and the text itself. Texts of other failures come back as they are.
+    Q_INVOKABLE QString explainFailure(const QString &text) const;
 
     QString season() const;
     QDateTime downloaded() const { return record.downloaded; }

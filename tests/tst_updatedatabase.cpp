@@ -74,6 +74,8 @@ private slots:
     void notModifiedKeepsTheFile();
     void quietFailureLeavesAStateAndRetries();
     void usersRequestReportsTheOutcome();
+    void failureInPlainWords_data();
+    void failureInPlainWords();
 
 private:
     // The stored schedule is the old one, with this record beside it (none when empty).
@@ -645,6 +647,54 @@ void TestUpdateDatabase::usersRequestReportsTheOutcome() {
     QCOMPARE(finished.size(), 0);
     QCOMPARE(errors.size(), 0);
     QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), realSeason());
+}
+
+void TestUpdateDatabase::failureInPlainWords_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("explained");
+
+    const QString offline = "Error download file ... Host www.eibispace.de not found";
+    QTest::newRow("offline") << offline << true
+                             << "The schedule could not be downloaded.\n\n"
+                                "The stored schedule was kept.\n\n"
+                                "Check the internet connection, then choose Update Database "
+                                "again.\n\nDetails: " +
+                                    offline;
+    QTest::newRow("offline, nothing stored")
+        << offline << false
+        << "The schedule could not be downloaded.\n\n"
+           "There is no stored schedule yet.\n\n"
+           "Check the internet connection, then choose Update Database again.\n\nDetails: " +
+               offline;
+    QTest::newRow("sign-in page")
+        << "The server did not send a schedule" << true
+        << "The server's reply was not a schedule.\n\nThe stored schedule was kept.\n\n"
+           "If this network shows a sign-in page (hotel, train, café), sign in with the browser "
+           "first. Then choose Update Database again.\n\n"
+           "Details: The server did not send a schedule";
+    QTest::newRow("disk full")
+        << "Error write file ... 10000 - 20000" << true
+        << "The new schedule could not be saved.\n\nThe stored schedule was kept.\n\n"
+           "Check that the disk has free space and that the data folder can be written to, then "
+           "choose Update Database again.\n\nDetails: Error write file ... 10000 - 20000";
+    QTest::newRow("no schedule")
+        << "The database file does not exist! /x/eibi.csv" << false
+        << "There is no schedule yet.\n\nChoose Download schedule on the main page.\n\n"
+           "Details: The database file does not exist! /x/eibi.csv";
+    QTest::newRow("version check")
+        << "Host www.vostrel.example not found" << true << "Host www.vostrel.example not found";
+}
+
+void TestUpdateDatabase::failureInPlainWords() {
+    QFETCH(QString, text);
+    QFETCH(bool, stored);
+    QFETCH(QString, explained);
+
+    if (!stored)
+        QVERIFY(QFile::remove(UpdateDatabase::databasePath()));
+    UpdateDatabase updater;
+    QCOMPARE(updater.explainFailure(text), explained);
 }
 
 KELVARA_TEST_MAIN(TestUpdateDatabase)
