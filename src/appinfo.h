@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDir>
+#include <QStandardPaths>
 #include <QString>
 
 // Names, versions and web addresses that the whole application agrees on.
@@ -40,6 +42,13 @@ inline QString versionDocumentUrl() {
 // The schedule provider: plain HTTP, the season files live under /dx/.
 inline QString scheduleUrlHead() {
     return QStringLiteral("http://www.eibispace.de/dx/");
+}
+
+// Where the stored schedule lives: eibi.csv in the user's application-data folder. The
+// application's names must be set before, as start-up does.
+inline QString storedSchedulePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QDir::separator() +
+           QStringLiteral("eibi.csv");
 }
 
 } // namespace AppInfo

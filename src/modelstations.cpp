@@ -1,11 +1,14 @@
 #include "modelstations.h"
 
 #include "app.h"
+#include "minuteclock.h"
 #include "schedulereader.h"
 #include "toastmessage.h"
 #include "updatedatabase.h"
 
-#include <QMap>
+#include <QCollator>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,7 +23,9 @@ QString summaryText(const OnAirScan &scan) {
 ModelStations::ModelStations(QObject *parent)
     : QAbstractListModel(parent)
     , reader(std::make_unique<ScheduleReader>())
-    , m_updater(new UpdateDatabase(this)) {
+    , m_updater(new UpdateDatabase(this))
+    , m_clock(new MinuteClock(this)) {
+    connect(m_clock, &MinuteClock::minuteChanged, this, &ModelStations::followTheClock);
     connect(m_updater, &UpdateDatabase::errorHappen, this, &ModelStations::errorHappen);
     // The user's request ends in its own toast; a quiet one changes the list and nothing else.
     connect(m_updater, &UpdateDatabase::finished, this,
@@ -36,7 +41,7 @@ int ModelStations::rowCount(const QModelIndex &parent) const {
 }
 
 QVariant ModelStations::data(const QModelIndex &index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
+    if (!index.isValid() || index.model() != this || index.row() >= rows.size() ||
         role < NameRole || role > TargetAreaRole)
         return QVariant();
     return rows.at(index.row()).field(role - NameRole);
@@ -63,6 +68,10 @@ void ModelStations::updateDatabase() {
     m_updater->updateDatabase();
 }
 
+void ModelStations::setClock(std::function<QDateTime()> utcNow) {
+    m_clock->setSource(std::move(utcNow));
+}
+
 void ModelStations::updateModel(const QString &stationName, bool showToast) {
     rebuild(stationName, showToast, false);
 }
@@ -70,7 +79,7 @@ void ModelStations::updateModel(const QString &stationName, bool showToast) {
 void ModelStations::rebuild(const QString &stationName, bool showToast, bool newSchedule) {
     enabledFilter = !stationName.trimmed().isEmpty();
     emit enabledFilterChanged(enabledFilter);
-    OnAirScan scan = reader->readOnAir(UpdateDatabase::databasePath(), stationName, clock());
+    OnAirScan scan = reader->readOnAir(UpdateDatabase::databasePath(), stationName, m_clock->now());
     if (showToast && reader->errorCode() == 0)
         App::instance()->toastMessage()->showMessage(summaryText(scan));
 
@@ -83,9 +92,25 @@ void ModelStations::rebuild(const QString &stationName, bool showToast, bool new
     } else {
         replaceRowsInPlace(scan.records);
     }
-    if (reader->errorCode() < 0)
+    if (reader->errorCode() < 0) {
         emit errorHappen(reader->errorText());
+    } else {
+        built = true;
+        if (!m_clock->isActive())
+            m_clock->start();
+    }
     emit rebuilt();
+}
+
+void ModelStations::followTheClock() {
+    if (!built)
+        return;
+    OnAirScan scan =
+        reader->readOnAir(UpdateDatabase::databasePath(), filteredStation, m_clock->now());
+    // A schedule that cannot be read now keeps the rows it gave; the next rebuild the user
+    // asks for reports why.
+    if (reader->errorCode() == 0)
+        replaceRowsInPlace(scan.records);
 }
 
 void ModelStations::replaceRowsInPlace(QList<StationRecord> &next) {
@@ -129,8 +154,22 @@ void ModelStations::replaceRowsInPlace(QList<StationRecord> &next) {
 }
 
 QStringList ModelStations::getStationsList() const {
-    QMap<QString, QString> names;
+    QStringList names;
+    names.reserve(rows.size());
     for (const StationRecord &row : rows)
-        names.insert(row.name, row.name);
-    return names.keys();
+        names << row.name;
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    std::sort(names.begin(), names.end(), [&collator](const QString &a, const QString &b) {
+        const int order = collator.compare(a, b);
+        // Names that differ only in case still come in one order every time.
+        return order != 0 ? order < 0 : a < b;
+    });
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+void ModelStations::rescan() {
+    updateModel(filteredStation, true);
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class MinuteClock;
 class ScheduleReader;
 
 // The on-the-air list that the pages show, and the front of the schedule download.
@@ -19,6 +20,8 @@ class ModelStations : public QAbstractListModel {
     Q_PROPERTY(bool enabledFilter MEMBER enabledFilter NOTIFY enabledFilterChanged)
     // The stored schedule: its season, date and size, and the state of keeping it current.
     Q_PROPERTY(UpdateDatabase *schedule READ updater CONSTANT)
+    // The time the list is selected by; it turns each minute and the list follows it.
+    Q_PROPERTY(MinuteClock *clock READ clock CONSTANT)
 public:
     enum Roles {
         NameRole = Qt::UserRole + 1,
@@ -40,11 +43,17 @@ public:
     Q_INVOKABLE bool existDatabase() const;
     Q_INVOKABLE void updateDatabase();
     Q_INVOKABLE void updateModel(const QString &stationName = QString(), bool showToast = true);
+    // The station names on the list, each once, in the user's alphabetical order.
     Q_INVOKABLE QStringList getStationsList() const;
+    // Reads the schedule again for the list as it stands: the same station, if one is chosen.
+    Q_INVOKABLE void rescan();
+    // The station the list is narrowed to, or empty.
+    QString station() const { return filteredStation; }
 
     UpdateDatabase *updater() const { return m_updater; }
+    MinuteClock *clock() const { return m_clock; }
     // The UTC clock the list is selected by; tests fix it.
-    void setClock(std::function<QDateTime()> utcNow) { clock = std::move(utcNow); }
+    void setClock(std::function<QDateTime()> utcNow);
     void setFixedTime(const QDateTime &utcNow) {
         setClock([utcNow] { return utcNow; });
     }
@@ -58,6 +67,9 @@ signals:
     void enabledFilterChanged(bool enabledFilter);
 
 private:
+    // At the turn of a minute: transmissions that ended leave, those that began arrive,
+    // quietly and in place.
+    void followTheClock();
     void rebuild(const QString &stationName, bool showToast, bool newSchedule);
     // Turns the rows into next through row removals and insertions, so that a view keeps
     // what stayed, and where it was.
@@ -66,7 +78,8 @@ private:
     QList<StationRecord> rows;
     std::unique_ptr<ScheduleReader> reader;
     UpdateDatabase *m_updater;
+    MinuteClock *m_clock;
     bool enabledFilter = false;
+    bool built = false;
     QString filteredStation;
-    std::function<QDateTime()> clock = &QDateTime::currentDateTimeUtc;
 };

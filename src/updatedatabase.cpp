@@ -42,8 +42,7 @@ UpdateDatabase::UpdateDatabase(QObject *parent)
 UpdateDatabase::~UpdateDatabase() = default;
 
 QString UpdateDatabase::databasePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QDir::separator() +
-           QStringLiteral("eibi.csv");
+    return AppInfo::storedSchedulePath();
 }
 
 QString UpdateDatabase::seasonFileName(const QDate &day) {

@@ -5,18 +5,21 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace TestSupport {
 
 namespace {
 
-QTemporaryDir *homeFolder = nullptr;
+// Removed with everything in it when the test process ends.
+std::unique_ptr<QTemporaryDir> homeFolder;
 QList<QPair<QtMsgType, QString>> recorded;
 
 } // namespace
 
 void isolateUserFolders() {
     if (!homeFolder) {
-        homeFolder = new QTemporaryDir;
+        homeFolder = std::make_unique<QTemporaryDir>();
         const QString home = homeFolder->path();
         qputenv("HOME", home.toUtf8());
         qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toUtf8());

@@ -172,9 +172,10 @@ void TestMainWindow::stationsPageChoosesOneStation() {
     QQuickItem *stations = item("listViewStations");
     const QStringList names = model->getStationsList();
     QCOMPARE(stations->property("count").toInt(), names.size());
-    QStringList sorted = names;
-    std::sort(sorted.begin(), sorted.end());
-    QCOMPARE(names, sorted);
+    // Alphabetical without regard to case: "Adventist" before "AIR".
+    for (int i = 1; i < names.size(); ++i)
+        QVERIFY2(names.at(i - 1).compare(names.at(i), Qt::CaseInsensitive) <= 0,
+                 qPrintable(names.at(i - 1) + " / " + names.at(i)));
 
     QTRY_VERIFY(!visibleItems(stations, "stationArrow").isEmpty());
     QVERIFY(QMetaObject::invokeMethod(visibleItems(stations, "stationArrow").first(), "released"));

@@ -1,6 +1,7 @@
 #include "app.h"
 #include "filedownloader.h"
 #include "httpserver.h"
+#include "minuteclock.h"
 #include "modelstations.h"
 #include "testsupport.h"
 #include "toastmessage.h"
@@ -58,6 +59,8 @@ private slots:
     void rebuildKeepsTheRowsThatStay();
     void anotherStationIsANewList();
     void summaryToast();
+    void minuteTurnMovesTheListInPlace();
+    void minuteTurnWithoutScheduleStaysQuiet();
     void emptyFileIsNoError();
     void finishedDownloadRebuildsWithToast();
     void downloadErrorIsForwarded();
@@ -146,12 +149,23 @@ void TestModelStations::rolesCarryTheRecords() {
 }
 
 void TestModelStations::stationsListIsOrderedAndDistinct() {
-    TestSupport::writeFile(path, fixture + "9500;0000-2400;;X;;E;Eu;;;;\r\n");
+    QByteArray content = fixture + "9500;0000-2400;;X;;E;Eu;;;;\r\n";
+    for (const char *name :
+         {"funklust", "AIR", "Yunnan", "Adventist", "Radio 10", "Radio 9", "\xc9glise", "Ecuador"})
+        content += QByteArray("9600;0000-2400;;X;") + name + ";E;Eu;;;;\r\n";
+    TestSupport::writeFile(path, content);
+    // The user's language decides the alphabet; the C locale of a test machine has none.
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
     ModelStations model;
     model.setFixedTime(fixedInstant());
     QVERIFY(model.getStationsList().isEmpty());
     model.updateModel(QString(), false);
-    QCOMPARE(model.getStationsList(), QStringList({"", "A", "B", "a"}));
+    // Case and accents don't split the alphabet; numbers count as numbers.
+    QCOMPARE(model.getStationsList(), QStringList({"", "A", "a", "Adventist", "AIR", "B", "Ecuador",
+                                                   QString::fromUtf8("\xc3\x89glise"), "funklust",
+                                                   "Radio 9", "Radio 10", "Yunnan"}));
 }
 
 void TestModelStations::stationsListFollowsTheFilter() {
@@ -290,6 +304,56 @@ void TestModelStations::summaryToast() {
     QFile::remove(path);
     model.updateModel(QString(), true);
     QCOMPARE(toasts.size(), 2);
+}
+
+void TestModelStations::minuteTurnMovesTheListInPlace() {
+    // The top row runs all day; below it one transmission ends at 15:00 and one begins.
+    TestSupport::writeFile(path, header + "6000;1500-1600;;D;Begins;D;Eu;;;;\r\n"
+                                          "7300;1400-1500;;D;Ends;E;NAf;;;;\r\n"
+                                          "9420;0000-2400;;GRC;All day;GR;Eu;;;;\r\n");
+    QDateTime now(QDate(2026, 12, 12), QTime(14, 59), Qt::UTC);
+    ModelStations model;
+    model.setClock([&now] { return now; });
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.updateModel(QString(), false);
+    QCOMPARE(model.rowCount(), 2);
+    QVERIFY(model.clock()->isActive());
+    const QPersistentModelIndex top = model.index(0);
+    QCOMPARE(top.data(ModelStations::NameRole).toString(), "All day");
+
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy rebuilds(&model, &ModelStations::rebuilt);
+    QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
+    QSignalSpy clockText(model.clock(), &MinuteClock::minuteChanged);
+    now = now.addSecs(2 * 60);
+    model.clock()->tick();
+    QCOMPARE(model.clock()->utcTime(), "15:01 UTC");
+    QCOMPARE(clockText.size(), 1);
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(top.row(), 0);
+    QCOMPARE(top.data(ModelStations::NameRole).toString(), "All day");
+    QCOMPARE(model.index(1).data(ModelStations::NameRole).toString(), "Begins");
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(toasts.size(), 0);
+    QCOMPARE(rebuilds.size(), 0);
+}
+
+void TestModelStations::minuteTurnWithoutScheduleStaysQuiet() {
+    TestSupport::writeFile(path, fixture);
+    ModelStations model;
+    model.setFixedTime(fixedInstant());
+    SignalRecorder recorder(&model);
+    // Nothing shown yet: the turn of a minute reads nothing.
+    model.clock()->tick();
+    QCOMPARE(recorder.events, QStringList());
+    model.updateModel(QString(), false);
+    QCOMPARE(model.rowCount(), 4);
+    // The schedule went away: the rows stay until the user asks, and no dialog opens.
+    QFile::remove(path);
+    recorder.events.clear();
+    model.clock()->tick();
+    QCOMPARE(recorder.events, QStringList());
+    QCOMPARE(model.rowCount(), 4);
 }
 
 void TestModelStations::emptyFileIsNoError() {

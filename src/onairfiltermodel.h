@@ -1,0 +1,52 @@
+#pragma once
+
+#include "onairsearch.h"
+
+#include <QSortFilterProxyModel>
+#include <QString>
+#include <QVector>
+
+// The on-the-air list as the page shows it: narrowed to what the search finds, as you type.
+class OnAirFilterModel : public QSortFilterProxyModel {
+    Q_OBJECT
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(bool searching READ searching NOTIFY searchTextChanged)
+    // The bands that have a row on the list, in the list's order.
+    Q_PROPERTY(QStringList bands READ bands NOTIFY bandsChanged)
+public:
+    explicit OnAirFilterModel(QObject *parent = nullptr);
+
+    QString searchText() const { return text; }
+    void setSearchText(const QString &searchText);
+    bool searching() const { return !search.isEmpty(); }
+
+    void setSourceModel(QAbstractItemModel *model) override;
+
+    QStringList bands() const { return bandsShown; }
+    // The row that heads the band on the list, or -1 when the band has none.
+    Q_INVOKABLE int firstRowOfBand(const QString &band) const;
+
+signals:
+    void searchTextChanged();
+    void bandsChanged();
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+
+private:
+    struct Searchable {
+        double frequencyKhz = 0;
+        QString foldedText;
+    };
+    const Searchable &searchable(int sourceRow) const;
+    void forgetSearchables();
+    void findBands();
+
+    QString text;
+    OnAirSearch search;
+    // Each row's texts folded once, not at every keystroke; made when first searched.
+    mutable QVector<Searchable> searchables;
+    QStringList bandsShown;
+    bool searchChanging = false;
+    QVector<int> bandFirstRows;
+};

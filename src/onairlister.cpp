@@ -1,0 +1,161 @@
+#include "onairlister.h"
+
+#include "onairsearch.h"
+#include "schedulereader.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+enum ExitStatus { Success = 0, Failure = 1, Usage = 2 };
+
+// The columns in the order printed, each with the record's field it shows.
+struct Column {
+    const char *name;
+    QString StationRecord::*field;
+};
+const Column columns[] = {
+    {"band", &StationRecord::band},         {"frequency", &StationRecord::frequency},
+    {"time", &StationRecord::time},         {"station", &StationRecord::name},
+    {"language", &StationRecord::language}, {"target", &StationRecord::targetArea},
+    {"country", &StationRecord::country},
+};
+
+// A field must never break the line or the column it stands in.
+QString cell(QString text) {
+    for (QChar &c : text) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    }
+    return text.trimmed();
+}
+
+} // namespace
+
+QStringList OnAirLister::columnNames() {
+    QStringList names;
+    for (const Column &column : columns)
+        names << QLatin1String(column.name);
+    return names;
+}
+
+QString OnAirLister::tabSeparated(const QList<StationRecord> &records) {
+    QString text = columnNames().join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const StationRecord &record : records) {
+        QStringList cells;
+        for (const Column &column : columns)
+            cells << cell(record.*column.field);
+        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString OnAirLister::json(const QList<StationRecord> &records) {
+    QJsonArray array;
+    for (const StationRecord &record : records) {
+        QJsonObject object;
+        for (const Column &column : columns)
+            object.insert(QLatin1String(column.name), (record.*column.field).trimmed());
+        array.append(object);
+    }
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+}
+
+QDateTime OnAirLister::readInstant(const QString &text) {
+    const QString trimmed = text.trimmed();
+    for (const char *format : {"yyyy-MM-dd HH:mm", "yyyy-MM-ddTHH:mm"}) {
+        QDateTime instant = QDateTime::fromString(trimmed, QLatin1String(format));
+        if (instant.isValid()) {
+            instant.setTimeSpec(Qt::UTC);
+            return instant;
+        }
+    }
+    return QDateTime();
+}
+
+int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream &err) const {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Lists the shortwave transmissions on the air from the EiBi schedule that Kelvara keeps,\n"
+        "grouped by band as the application shows them. By default one tab-separated line per\n"
+        "transmission, after a header line naming the columns: band, frequency (kHz), time\n"
+        "(UTC), station, language, target, country."));
+    const QCommandLineOption fileOption(
+        QStringLiteral("file"),
+        QStringLiteral("The schedule to read (default: Kelvara's stored schedule, %1).")
+            .arg(defaultFile),
+        QStringLiteral("path"));
+    const QCommandLineOption atOption(
+        QStringLiteral("at"),
+        QStringLiteral("The UTC instant, as \"YYYY-MM-DD HH:MM\" (default: now)."),
+        QStringLiteral("instant"));
+    const QCommandLineOption stationOption(QStringLiteral("station"),
+                                           QStringLiteral("Only this station's transmissions."),
+                                           QStringLiteral("name"));
+    const QCommandLineOption jsonOption(QStringLiteral("json"),
+                                        QStringLiteral("Print a JSON array of objects instead."));
+    const QCommandLineOption searchOption(
+        QStringLiteral("search"),
+        QStringLiteral("Only transmissions that match, as the application's search does: words\n"
+                       "in the station, language, target or country, without regard to case or\n"
+                       "accents; a number is a frequency in kHz (7780), or in MHz with a\n"
+                       "decimal point (7.78), found within 5 kHz."),
+        QStringLiteral("text"));
+    parser.addOptions({fileOption, atOption, stationOption, searchOption, jsonOption});
+    const QCommandLineOption helpOption = parser.addHelpOption();
+
+    const QString program =
+        QFileInfo(arguments.value(0, QStringLiteral("kelvara-list"))).fileName();
+    if (!parser.parse(arguments)) {
+        err << program << ": " << parser.errorText() << '\n';
+        return Usage;
+    }
+    if (parser.isSet(helpOption)) {
+        out << parser.helpText();
+        return Success;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        err << program << ": unexpected argument \"" << parser.positionalArguments().first()
+            << "\"\n";
+        return Usage;
+    }
+
+    QDateTime instant = defaultInstant.isValid() ? defaultInstant : QDateTime::currentDateTimeUtc();
+    if (parser.isSet(atOption)) {
+        instant = readInstant(parser.value(atOption));
+        if (!instant.isValid()) {
+            err << program << ": cannot read --at \"" << parser.value(atOption)
+                << "\": give a UTC instant as \"YYYY-MM-DD HH:MM\"\n";
+            return Usage;
+        }
+    }
+    const QString path = parser.isSet(fileOption) ? parser.value(fileOption) : defaultFile;
+
+    if (!QFileInfo::exists(path)) {
+        err << program << ": there is no schedule at " << path
+            << " (Kelvara downloads one; or name a file with --file)\n";
+        return Failure;
+    }
+    ScheduleReader reader;
+    OnAirScan scan = reader.readOnAir(path, parser.value(stationOption).trimmed(), instant);
+    if (reader.errorCode() < 0) {
+        err << program << ": " << reader.errorText() << '\n';
+        return Failure;
+    }
+    const OnAirSearch search(parser.value(searchOption));
+    if (!search.isEmpty()) {
+        auto found =
+            std::remove_if(scan.records.begin(), scan.records.end(),
+                           [&search](const StationRecord &r) { return !search.matches(r); });
+        scan.records.erase(found, scan.records.end());
+    }
+    out << (parser.isSet(jsonOption) ? json(scan.records) : tabSeparated(scan.records));
+    return Success;
+}

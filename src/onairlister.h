@@ -1,0 +1,34 @@
+#pragma once
+
+#include "stationrecord.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+// The command-line lister: the transmissions on the air, as the application's list shows
+// them, printed as tab-separated lines or JSON.
+class OnAirLister {
+public:
+    // Runs the command with its arguments (the program's name first); writes the listing to
+    // out and any complaint to err, and returns the exit status.
+    int run(const QStringList &arguments, QTextStream &out, QTextStream &err) const;
+
+    // The path read when no --file is given; the stored schedule of the application.
+    void setDefaultFile(const QString &path) { defaultFile = path; }
+    // The instant used when no --at is given; now when unset.
+    void setDefaultInstant(const QDateTime &utc) { defaultInstant = utc; }
+
+    static QStringList columnNames();
+    static QString tabSeparated(const QList<StationRecord> &records);
+    static QString json(const QList<StationRecord> &records);
+    // "2026-06-13 14:10" as a UTC instant; invalid when it does not read as one.
+    static QDateTime readInstant(const QString &text);
+
+private:
+    QString defaultFile;
+    QDateTime defaultInstant;
+};

@@ -1,0 +1,166 @@
+#include "minuteclock.h"
+#include "modelstations.h"
+#include "onairfiltermodel.h"
+#include "testsupport.h"
+#include "updatedatabase.h"
+
+#include <QAbstractItemModelTester>
+
+#include <memory>
+
+namespace {
+
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+QStringList column(const QAbstractItemModel &model, int role) {
+    QStringList values;
+    for (int row = 0; row < model.rowCount(); ++row)
+        values << model.index(row, 0).data(role).toString();
+    return values;
+}
+
+} // namespace
+
+class TestOnAirFilterModel : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void typingNarrowsTheList_data();
+    void typingNarrowsTheList();
+    void resultsKeepTheListsOrder();
+    void searchSurvivesRebuilds();
+    void bandsOnTheList();
+
+private:
+    QtMessageHandler previousHandler = nullptr;
+    std::unique_ptr<ModelStations> model;
+    std::unique_ptr<OnAirFilterModel> filter;
+    QDateTime now;
+};
+
+void TestOnAirFilterModel::initTestCase() {
+    previousHandler = qInstallMessageHandler(quiet);
+    QDir().mkpath(QFileInfo(UpdateDatabase::databasePath()).absolutePath());
+    QFile::remove(UpdateDatabase::databasePath());
+    QVERIFY(QFile::copy(TestSupport::dataPath("sked-a26.csv"), UpdateDatabase::databasePath()));
+}
+
+void TestOnAirFilterModel::cleanupTestCase() {
+    qInstallMessageHandler(previousHandler);
+}
+
+void TestOnAirFilterModel::init() {
+    filter.reset();
+    model.reset();
+    now = QDateTime(QDate(2026, 6, 13), QTime(14, 10), Qt::UTC);
+    model = std::make_unique<ModelStations>();
+    model->setClock([this] { return now; });
+    filter = std::make_unique<OnAirFilterModel>();
+    filter->setSourceModel(model.get());
+    model->updateModel(QString(), false);
+}
+
+void TestOnAirFilterModel::typingNarrowsTheList_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("frequencies");
+
+    QTest::newRow("station, letter by letter")
+        << "radio habana" << QStringList{"15230", "15140", "11760", "9710", "6000"};
+    QTest::newRow("accents") << "inconfidencia" << QStringList{"15190", "6010.1", "880"};
+    QTest::newRow("MHz") << "9.42" << QStringList{"9425", "9420", "9420"};
+    QTest::newRow("nothing") << "no such station" << QStringList{};
+}
+
+void TestOnAirFilterModel::typingNarrowsTheList() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, frequencies);
+
+    QAbstractItemModelTester tester(filter.get(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const int all = filter->rowCount();
+    QCOMPARE(all, model->rowCount());
+    QSignalSpy changes(filter.get(), &OnAirFilterModel::searchTextChanged);
+    for (int length = 1; length <= typed.size(); ++length)
+        filter->setSearchText(typed.left(length));
+    QCOMPARE(changes.size(), typed.size());
+    QVERIFY(filter->searching());
+    QCOMPARE(column(*filter, ModelStations::FrequencyRole), frequencies);
+
+    // Deleting the search shows the whole list again.
+    filter->setSearchText(QString());
+    QVERIFY(!filter->searching());
+    QCOMPARE(filter->rowCount(), all);
+}
+
+void TestOnAirFilterModel::resultsKeepTheListsOrder() {
+    // Every row the plain matcher accepts, in the list's order, under its band.
+    filter->setSearchText("english");
+    const OnAirSearch search("english");
+    QStringList expected;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        StationRecord record;
+        const QModelIndex index = model->index(row);
+        record.name = index.data(ModelStations::NameRole).toString();
+        record.frequency = index.data(ModelStations::FrequencyRole).toString();
+        record.language = index.data(ModelStations::LanguageRole).toString();
+        record.targetArea = index.data(ModelStations::TargetAreaRole).toString();
+        record.country = index.data(ModelStations::CountryRole).toString();
+        if (search.matches(record))
+            expected << record.frequency + ' ' + index.data(ModelStations::BandRole).toString();
+    }
+    QVERIFY(expected.size() > 20);
+    QStringList shown;
+    for (int row = 0; row < filter->rowCount(); ++row) {
+        const QModelIndex index = filter->index(row, 0);
+        shown << index.data(ModelStations::FrequencyRole).toString() + ' ' +
+                     index.data(ModelStations::BandRole).toString();
+    }
+    QCOMPARE(shown, expected);
+}
+
+void TestOnAirFilterModel::searchSurvivesRebuilds() {
+    QAbstractItemModelTester tester(filter.get(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    filter->setSearchText("habana");
+    QCOMPARE(filter->rowCount(), 5);
+    // At 15:00 the transmissions of 13-15 end and those of 15-18 begin, one more of them; the
+    // 6000 kHz one runs on to 16:00.
+    now = QDateTime(QDate(2026, 6, 13), QTime(15, 30), Qt::UTC);
+    model->clock()->tick();
+    QCOMPARE(column(*filter, ModelStations::FrequencyRole),
+             QStringList({"15230", "15140", "11880", "11760", "6000"}));
+    QCOMPARE(column(*filter, ModelStations::TimeRole).first(), "15:00 - 18:00");
+    // A rescan keeps the search.
+    model->updateModel(QString(), false);
+    QCOMPARE(filter->searchText(), "habana");
+    QVERIFY(column(*filter, ModelStations::NameRole).count("Radio Habana Cuba") ==
+            filter->rowCount());
+}
+
+void TestOnAirFilterModel::bandsOnTheList() {
+    QSignalSpy changes(filter.get(), &OnAirFilterModel::bandsChanged);
+    const QStringList all = filter->bands();
+    QCOMPARE(all.first(), "11 m");
+    QCOMPARE(all.last(), "MW"); // no long wave on the air at this hour
+    for (const QString &band : all) {
+        const int row = filter->firstRowOfBand(band);
+        QVERIFY(row >= 0);
+        QCOMPARE(filter->index(row, 0).data(ModelStations::BandRole).toString(), band);
+        if (row > 0)
+            QVERIFY(filter->index(row - 1, 0).data(ModelStations::BandRole).toString() != band);
+    }
+
+    filter->setSearchText("radio habana");
+    QCOMPARE(filter->bands(), QStringList({"19 m", "25 m", "31 m", "49 m"}));
+    QCOMPARE(filter->firstRowOfBand("25 m"), 2);
+    QCOMPARE(filter->firstRowOfBand("11 m"), -1);
+    QCOMPARE(changes.size(), 1);
+    filter->setSearchText("no such station");
+    QCOMPARE(filter->bands(), QStringList());
+    QCOMPARE(changes.size(), 2);
+}
+
+KELVARA_TEST_MAIN(TestOnAirFilterModel)
+#include "tst_onairfiltermodel.moc"

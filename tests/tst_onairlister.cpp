@@ -1,0 +1,250 @@
+#include "modelstations.h"
+#include "onairlister.h"
+#include "testsupport.h"
+#include "updatedatabase.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Outcome {
+    int status = 0;
+    QString out;
+    QString err;
+};
+
+Outcome list(const QStringList &options, const QString &defaultFile = QString()) {
+    OnAirLister lister;
+    lister.setDefaultFile(defaultFile);
+    Outcome outcome;
+    QTextStream out(&outcome.out);
+    QTextStream err(&outcome.err);
+    outcome.status = lister.run(QStringList{"kelvara-list"} + options, out, err);
+    return outcome;
+}
+
+QString season() {
+    return TestSupport::dataPath("sked-a26.csv");
+}
+
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+} // namespace
+
+class TestOnAirLister : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void sameRowsAsTheModel_data();
+    void sameRowsAsTheModel();
+    void jsonCarriesTheSameRows();
+    void badInput_data();
+    void badInput();
+    void helpDescribesTheOptions();
+    void defaultFileIsUsed();
+    void search_data();
+    void search();
+    void fieldsNeverBreakTheColumns();
+    void installedProgram();
+
+private:
+    QtMessageHandler previousHandler = nullptr;
+};
+
+void TestOnAirLister::initTestCase() {
+    previousHandler = qInstallMessageHandler(quiet);
+}
+
+void TestOnAirLister::cleanupTestCase() {
+    qInstallMessageHandler(previousHandler);
+}
+
+void TestOnAirLister::sameRowsAsTheModel_data() {
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("station");
+
+    QTest::newRow("Saturday afternoon") << "2026-06-13 14:10"
+                                        << "";
+    QTest::newRow("after midnight") << "2026-07-04 00:30"
+                                    << "";
+    QTest::newRow("winter evening") << "2026-12-12 19:45"
+                                    << "";
+    QTest::newRow("one station") << "2026-06-13 14:10"
+                                 << "BBC";
+}
+
+void TestOnAirLister::sameRowsAsTheModel() {
+    QFETCH(QString, at);
+    QFETCH(QString, station);
+
+    QStringList options{"--file", season(), "--at", at};
+    if (!station.isEmpty())
+        options << "--station" << station;
+    const Outcome outcome = list(options);
+    QCOMPARE(outcome.status, 0);
+    QVERIFY(outcome.err.isEmpty());
+    QStringList lines = outcome.out.split('\n');
+    QCOMPARE(lines.takeLast(), QString()); // every line ends with a line break
+    QCOMPARE(lines.takeFirst(), "band\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry");
+
+    QFile::remove(UpdateDatabase::databasePath());
+    QDir().mkpath(QFileInfo(UpdateDatabase::databasePath()).absolutePath());
+    QVERIFY(QFile::copy(season(), UpdateDatabase::databasePath()));
+    ModelStations model;
+    model.setFixedTime(OnAirLister::readInstant(at));
+    model.updateModel(station, false);
+    QVERIFY(model.rowCount() > 0);
+    QStringList expected;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells;
+        for (int role :
+             {ModelStations::BandRole, ModelStations::FrequencyRole, ModelStations::TimeRole,
+              ModelStations::NameRole, ModelStations::LanguageRole, ModelStations::TargetAreaRole,
+              ModelStations::CountryRole})
+            cells << model.index(row).data(role).toString().trimmed();
+        expected << cells.join('\t');
+    }
+    QCOMPARE(lines.size(), expected.size());
+    for (int i = 0; i < lines.size(); ++i)
+        QCOMPARE(lines.at(i), expected.at(i));
+}
+
+void TestOnAirLister::jsonCarriesTheSameRows() {
+    const QStringList options{"--file", season(), "--at", "2026-06-13 14:10"};
+    const Outcome plain = list(options);
+    const Outcome json = list(options + QStringList{"--json"});
+    QCOMPARE(json.status, 0);
+    QJsonParseError error;
+    const QJsonArray rows = QJsonDocument::fromJson(json.out.toUtf8(), &error).array();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QStringList lines = plain.out.split('\n', Qt::SkipEmptyParts);
+    lines.removeFirst();
+    QCOMPARE(rows.size(), lines.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        QStringList cells;
+        for (const QString &column : OnAirLister::columnNames())
+            cells << rows.at(i).toObject().value(column).toString();
+        QCOMPARE(cells.join('\t'), lines.at(i));
+    }
+}
+
+void TestOnAirLister::badInput_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing file") << QStringList{"--file", "/nonexistent/eibi.csv"} << 1
+                                  << "kelvara-list: there is no schedule at /nonexistent/eibi.csv "
+                                     "(Kelvara downloads one; or name a file with --file)";
+    QTest::newRow("unreadable --at") << QStringList{"--file", season(), "--at", "tomorrow"} << 2
+                                     << "kelvara-list: cannot read --at \"tomorrow\": give a UTC "
+                                        "instant as \"YYYY-MM-DD HH:MM\"";
+    QTest::newRow("impossible --at")
+        << QStringList{"--file", season(), "--at", "2026-02-30 25:00"} << 2
+        << "kelvara-list: cannot read --at \"2026-02-30 25:00\": give a UTC instant as "
+           "\"YYYY-MM-DD HH:MM\"";
+    QTest::newRow("unknown option")
+        << QStringList{"--colour"} << 2 << "kelvara-list: Unknown option 'colour'.";
+    QTest::newRow("option without its value")
+        << QStringList{"--file"} << 2 << "kelvara-list: Missing value after '--file'.";
+    QTest::newRow("stray argument") << QStringList{"--file", season(), "7780"} << 2
+                                    << "kelvara-list: unexpected argument \"7780\"";
+}
+
+void TestOnAirLister::badInput() {
+    QFETCH(QStringList, options);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+
+    const Outcome outcome = list(options);
+    QCOMPARE(outcome.status, status);
+    QCOMPARE(outcome.err, message + '\n');
+    QVERIFY(outcome.out.isEmpty());
+}
+
+void TestOnAirLister::helpDescribesTheOptions() {
+    const Outcome outcome = list({"--help"}, "/home/someone/eibi.csv");
+    QCOMPARE(outcome.status, 0);
+    for (const char *text : {"--file <path>", "--at <instant>", "--station <name>", "--json",
+                             "/home/someone/eibi.csv", "tab-separated"})
+        QVERIFY2(outcome.out.contains(text), text);
+}
+
+void TestOnAirLister::defaultFileIsUsed() {
+    const Outcome fromDefault = list({"--at", "2026-06-13 14:10"}, season());
+    const Outcome fromOption = list({"--file", season(), "--at", "2026-06-13 14:10"});
+    QCOMPARE(fromDefault.status, 0);
+    QVERIFY(fromDefault.out.count('\n') > 100);
+    QCOMPARE(fromDefault.out, fromOption.out);
+}
+
+void TestOnAirLister::search_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("frequencies");
+
+    // Saturday 2026-06-13 14:10 UTC on the bundled season.
+    const QStringList habana{"15230", "15140", "11760", "9710", "6000"};
+    QTest::newRow("kHz, within 5") << "9420" << QStringList{"9425", "9420", "9420"};
+    QTest::newRow("MHz") << "9.42" << QStringList{"9425", "9420", "9420"};
+    QTest::newRow("station words, any case") << "radio HABANA" << habana;
+    QTest::newRow("country code") << "cuba" << habana;
+    QTest::newRow("station and language")
+        << "bbc english" << QStringList{"21470", "17640", "15310", "1413", "720", "639"};
+    QTest::newRow("accents") << "inconfidencia" << QStringList{"15190", "6010.1", "880"};
+    QTest::newRow("nothing") << "zzzz" << QStringList{};
+}
+
+void TestOnAirLister::search() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, frequencies);
+
+    const Outcome outcome =
+        list({"--file", season(), "--at", "2026-06-13 14:10", "--search", text});
+    QCOMPARE(outcome.status, 0);
+    QStringList lines = outcome.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.takeFirst(), OnAirLister::columnNames().join('\t'));
+    QStringList found;
+    for (const QString &line : lines)
+        found << line.section('\t', 1, 1);
+    QCOMPARE(found, frequencies);
+}
+
+void TestOnAirLister::fieldsNeverBreakTheColumns() {
+    StationRecord record;
+    record.band = "31 m";
+    record.frequency = "9420";
+    record.time = "14:00 - 15:30";
+    record.name = " Radio\tTab\r ";
+    record.language = "Greek";
+    record.targetArea = "Europe";
+    record.country = "GRC";
+    QCOMPARE(OnAirLister::tabSeparated({record}).split('\n').at(1),
+             "31 m\t9420\t14:00 - 15:30\tRadio Tab\tGreek\tEurope\tGRC");
+}
+
+void TestOnAirLister::installedProgram() {
+    // The real program: its exit status, its output on stdout, its complaints on stderr.
+    QProcess process;
+    process.start(KELVARA_LIST,
+                  {"--file", season(), "--at", "2026-06-13 14:10", "--station", "BBC"});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    const QByteArray out = process.readAllStandardOutput();
+    QVERIFY(out.startsWith("band\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry\n"));
+    QVERIFY(out.contains("\tBBC\t"));
+
+    process.start(KELVARA_LIST, {"--at", "noon", "--file", season()});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    QCOMPARE(process.readAllStandardError().count('\n'), 1);
+}
+
+KELVARA_TEST_MAIN(TestOnAirLister)
+#include "tst_onairlister.moc"

@@ -1,0 +1,106 @@
+#include "onairsearch.h"
+#include "testsupport.h"
+
+namespace {
+
+StationRecord record(const QString &frequency, const QString &name, const QString &language,
+                     const QString &target, const QString &country) {
+    StationRecord r;
+    r.frequency = frequency;
+    r.name = name;
+    r.language = language;
+    r.targetArea = target;
+    r.country = country;
+    return r;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(StationRecord)
+
+class TestOnAirSearch : public QObject {
+    Q_OBJECT
+private slots:
+    void matching_data();
+    void matching();
+    void frequencyOfAWord_data();
+    void frequencyOfAWord();
+};
+
+void TestOnAirSearch::matching_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<StationRecord>("record");
+    QTest::addColumn<bool>("found");
+
+    const StationRecord habana =
+        record("6000", "Radio Habana Cuba", "Spanish", "Central America", "CUB");
+    const StationRecord accented =
+        record("15190", QString::fromUtf8("Rádio Inconfidência"), "Portuguese", "", "B");
+    const StationRecord espanol = record("9690", QString::fromUtf8("Radio Exterior de España"),
+                                         QString::fromUtf8("Español"), "Europe", "E");
+    const StationRecord utility = record("7780", "Unid", "", "", "");
+    const StationRecord decimal = record("11774.7", "Sound of Hope", "Mandarin", "Far East", "TWN");
+    const StationRecord padded = record("9420", "  Example Radio ", "Greek", "Europe", "GRC");
+
+    QTest::newRow("both words, any case") << "radio HABANA" << habana << true;
+    QTest::newRow("words in any order") << "cuba radio" << habana << true;
+    QTest::newRow("one word missing") << "radio moscow" << habana << false;
+    QTest::newRow("part of a word") << "haban" << habana << true;
+    QTest::newRow("language") << "spanish" << habana << true;
+    QTest::newRow("target area") << "central america" << habana << true;
+    QTest::newRow("country") << "cub" << habana << true;
+    QTest::newRow("accent typed without") << "inconfidencia" << accented << true;
+    QTest::newRow("accent typed with") << QString::fromUtf8("Inconfidência") << accented << true;
+    QTest::newRow("accents folded both ways") << QString::fromUtf8("espanol") << espanol << true;
+    QTest::newRow("kHz, exact") << "7780" << utility << true;
+    QTest::newRow("kHz, 5 off") << "7775" << utility << true;
+    QTest::newRow("kHz, 6 off") << "7774" << utility << false;
+    QTest::newRow("MHz") << "7.78" << utility << true;
+    QTest::newRow("MHz with a comma") << "7,78" << utility << true;
+    QTest::newRow("MHz, too far") << "7.79" << utility << false;
+    QTest::newRow("decimal kHz") << "11774.7" << decimal << true;
+    QTest::newRow("decimal record, whole query") << "11770" << decimal << true;
+    QTest::newRow("decimal record, MHz query") << "11.775" << decimal << true;
+    QTest::newRow("frequency and word") << "7780 unid" << utility << true;
+    QTest::newRow("frequency and wrong word") << "7780 bbc" << utility << false;
+    QTest::newRow("two frequencies can't both hold") << "6000 7780" << habana << false;
+    QTest::newRow("padded name") << "example radio" << padded << true;
+    QTest::newRow("blank query finds all") << "   " << habana << true;
+    QTest::newRow("words from different fields") << "cuba spanish central" << habana << true;
+    QTest::newRow("words don't run across fields") << "cubaspanish" << habana << false;
+}
+
+void TestOnAirSearch::matching() {
+    QFETCH(QString, query);
+    QFETCH(StationRecord, record);
+    QFETCH(bool, found);
+
+    const OnAirSearch search(query);
+    QCOMPARE(search.matches(record), found);
+    QCOMPARE(search.matches(record, OnAirSearch::searchableText(record)), found);
+}
+
+void TestOnAirSearch::frequencyOfAWord_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<double>("kHz");
+
+    QTest::newRow("kHz") << "7780" << 7780.0;
+    QTest::newRow("long wave") << "153" << 153.0;
+    QTest::newRow("MHz") << "7.78" << 7780.0;
+    QTest::newRow("MHz, 11 m") << "25.8" << 25800.0;
+    QTest::newRow("decimal kHz") << "6010.1" << 6010.1;
+    QTest::newRow("a small whole number is kHz") << "25" << 25.0;
+    QTest::newRow("word") << "BBC" << -1.0;
+    QTest::newRow("digits and letters") << "7780kHz" << -1.0;
+    QTest::newRow("a point alone at the end") << "7." << -1.0;
+    QTest::newRow("negative") << "-7780" << -1.0;
+}
+
+void TestOnAirSearch::frequencyOfAWord() {
+    QFETCH(QString, word);
+    QFETCH(double, kHz);
+    QCOMPARE(OnAirSearch::frequencyOf(word), kHz);
+}
+
+KELVARA_TEST_MAIN(TestOnAirSearch)
+#include "tst_onairsearch.moc"
