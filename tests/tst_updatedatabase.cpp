@@ -74,6 +74,7 @@ private slots:
     void notModifiedKeepsTheFile();
     void quietFailureLeavesAStateAndRetries();
     void usersRequestReportsTheOutcome();
+    void seasonFollowsTheUtcDate();
     void failureInPlainWords_data();
     void failureInPlainWords();
 
@@ -647,6 +648,20 @@ void TestUpdateDatabase::usersRequestReportsTheOutcome() {
     QCOMPARE(finished.size(), 0);
     QCOMPARE(errors.size(), 0);
     QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), realSeason());
+}
+
+void TestUpdateDatabase::seasonFollowsTheUtcDate() {
+    // 01:00 on the B change-over Sunday three hours east of Greenwich is still Saturday in UTC.
+    const QDateTime eastern(QDate(2026, 10, 25), QTime(1, 0), Qt::OffsetFromUTC, 3 * 3600);
+    server.setResponse("/dx/sked-a26.csv", HttpServer::ok(realSeason()));
+    const int before = server.requestCount("/dx/sked-a26.csv");
+    UpdateDatabase updater;
+    updater.setClock([eastern] { return eastern; });
+    QSignalSpy finished(&updater, &UpdateDatabase::finished);
+    QSignalSpy errors(&updater, &UpdateDatabase::errorHappen);
+    runUpdate(updater, finished, errors);
+    QCOMPARE(server.requestCount("/dx/sked-a26.csv") - before, 1);
+    QCOMPARE(updater.season(), "A26");
 }
 
 void TestUpdateDatabase::failureInPlainWords_data() {
