@@ -23,7 +23,9 @@ class ScheduleWriter;
 // now and then; those quiet requests never interrupt the user, they only leave a state.
 class UpdateDatabase : public QObject {
     Q_OBJECT
-    // The stored schedule's season code ("B26"), download time (UTC) and transmission lines.
+    // Whether a schedule is stored, and its season code ("B26"), download time (UTC) and
+    // transmission lines.
+    Q_PROPERTY(bool stored READ existDatabase NOTIFY recordChanged)
     Q_PROPERTY(QString season READ season NOTIFY recordChanged)
     Q_PROPERTY(QDateTime downloaded READ downloaded NOTIFY recordChanged)
     Q_PROPERTY(int entries READ entries NOTIFY recordChanged)
