@@ -115,9 +115,9 @@ void UpdateDatabase::updateDatabase() {
     request(season, existDatabase() && record.season == season.code(), User);
 }
 
-void UpdateDatabase::keepCurrent() {
+void UpdateDatabase::keepCurrent(int firstCheckDelay) {
     daily.start(checkInterval);
-    checkSchedule();
+    QTimer::singleShot(firstCheckDelay, this, &UpdateDatabase::checkSchedule);
 }
 
 void UpdateDatabase::checkSchedule() {

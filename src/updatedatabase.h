@@ -52,8 +52,9 @@ public:
     // The user's request: the current season's file, asked for conditionally when the stored
     // one is of this season. The outcome goes to the user: notice() or errorHappen().
     void updateDatabase();
-    // Looks at the stored schedule now and once a day from now on.
-    void keepCurrent();
+    // Looks at the stored schedule shortly after start and once a day from then on; the delay
+    // keeps the first request, and the network manager it makes, out of the first frame's way.
+    void keepCurrent(int firstCheckDelay = 2000);
     // Fetches what the stored schedule needs, if anything and if no request was made
     // without the user today. Failures only change quietUpdateFailed.
     void checkSchedule();

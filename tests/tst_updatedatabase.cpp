@@ -504,8 +504,12 @@ void TestUpdateDatabase::staleScheduleIsReplaced() {
     QSignalSpy finished(&updater, &UpdateDatabase::finished);
     QSignalSpy errors(&updater, &UpdateDatabase::errorHappen);
     QSignalSpy notices(&updater, &UpdateDatabase::notice);
-    updater.checkSchedule();
-    waitForQuietRequest(updater);
+    QSignalSpy state(&updater, &UpdateDatabase::stateChanged);
+    // As the product starts it.
+    updater.keepCurrent(0);
+    QVERIFY(!updater.isUpdating());
+    QTRY_VERIFY_WITH_TIMEOUT(state.size() >= 2 && !updater.isUpdating(), 10000);
+    QTest::qWait(50);
 
     QCOMPARE(server.requestCount("/dx/sked-b26.csv") - before, 1);
     // A file of another season is fetched whole, not asked about.
