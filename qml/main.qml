@@ -1,34 +1,76 @@
+import QtQml 2.15
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.12
 import Qt.labs.settings 1.0
-import StatusBar 0.1
-import com.vostrel.Kelvara.App 1.0
-import com.vostrel.Kelvara.ModelStations 1.0
-import com.vostrel.Kelvara.Environment 1.0
-import com.vostrel.Kelvara.ToastMessage 1.0
-import com.vostrel.Kelvara.System 1.0
-import "ComponentCreation.js" as Theme
-import "Theme/"
+import com.vostrel.Kelvara 1.0
 import "Primitives/"
 import "Primitives/Toastr/"
 import "Activity/OnTheAir/"
 
+// The window owns what the pages share (the list model, the page stack, the busy overlay,
+// the notices and the dialogs) and hands the pages what they need when it makes them.
 ApplicationWindow {
     id: applicationWindow
 
-    property AbstractTheme currentTheme: Theme.createObject(applicationWindow, App.colorThemeStr())
-    // The length unit of every page: 1.2 mm of screen at 100 %.
-    property real dpi: Environment.dpi * App.uiScalling / 100.0
-    // The window font's size before scaling, taken once; the scale is applied to it once.
-    property real startFontPixelSize: font.pixelSize
-    property real fontSize: startFontPixelSize * App.uiScalling / 100.0
-
     // The other pages are compiled when first pushed, not at start.
-    readonly property string viewStations: "qrc:/qml/Activity/Stations/Stations.qml"
-    readonly property string viewStation: "qrc:/qml/Activity/Stations/Station.qml"
-    readonly property string viewSettings: "qrc:/qml/Activity/Settings/SettingsActivity.qml"
-    readonly property string viewAbout: "qrc:/qml/Activity/About/About.qml"
+    readonly property Component viewStations: Component {
+        Loader {
+            id: stationsLoader
+            Component.onCompleted: setSource("qrc:/qml/Activity/Stations/Stations",
+                                             { "stations": modelStations })
+            Connections {
+                target: stationsLoader.item
+                function onBackRequested() {
+                    stackView.pop()
+                }
+                function onStationChosen(name) {
+                    applicationWindow.openStation(name)
+                }
+            }
+        }
+    }
+    readonly property Component viewStation: Component {
+        Loader {
+            id: stationLoader
+            Component.onCompleted: setSource("qrc:/qml/Activity/Stations/Station",
+                                             { "stations": modelStations })
+            Connections {
+                target: stationLoader.item
+                function onBackRequested() {
+                    stackView.pop()
+                }
+            }
+        }
+    }
+    readonly property Component viewSettings: Component {
+        Loader {
+            id: settingsLoader
+            source: "qrc:/qml/Activity/Settings/SettingsActivity"
+            Connections {
+                target: settingsLoader.item
+                function onBackRequested() {
+                    stackView.pop()
+                }
+            }
+        }
+    }
+    readonly property Component viewAbout: Component {
+        Loader {
+            id: aboutLoader
+            source: "qrc:/qml/Activity/About/About"
+            Connections {
+                target: aboutLoader.item
+                function onBackRequested() {
+                    stackView.pop()
+                }
+            }
+        }
+    }
+    // The singletons whose signals the window handles. The Connections below reach them through
+    // these properties: qmllint 5.15 crashes on a Connections whose target is a singleton.
+    readonly property QtObject app: App
+    readonly property QtObject toastMessage: ToastMessage
     // The window's dialogs, made when first needed.
     readonly property alias errorHappen: errorHappenLoader.item
     readonly property alias newVersion: newVersionLoader.item
@@ -39,19 +81,15 @@ ApplicationWindow {
     visible: true
     title: qsTr("Kelvara")
 
-    Material.theme: currentTheme.theme
-    Material.accent: currentTheme.accentColor
-    Material.background: currentTheme.backgroundColor
-    Material.foreground: currentTheme.foregroundColor
-    Material.primary: currentTheme.primaryColor
+    Material.theme: Style.theme
+    Material.accent: Style.accentColor
+    Material.background: Style.backgroundColor
+    Material.foreground: Style.foregroundColor
+    Material.primary: Style.primaryColor
 
     Settings {
         property alias win_width: applicationWindow.width
         property alias win_height: applicationWindow.height
-    }
-
-    StatusBar {
-        id: statusBar
     }
 
     ModelStations {
@@ -59,26 +97,26 @@ ApplicationWindow {
         objectName: "modelStations"
         onStartUpdateDatabase: busy.start()
         onRebuilt: busy.stop()
-        onErrorHappen: showError(text)
+        onErrorHappen: (text) => applicationWindow.showError(text)
     }
 
     Connections {
-        target: App
+        target: applicationWindow.app
         function onErrorHappen(text) {
-            showError(text)
+            applicationWindow.showError(text)
         }
         function onNewVersion() {
             newVersionLoader.active = true
-            newVersion.open()
+            applicationWindow.newVersion.open()
         }
         function onNoUpdate() {
             noUpdateLoader.active = true
-            noUpdate.open()
+            applicationWindow.noUpdate.open()
         }
     }
 
     Connections {
-        target: ToastMessage
+        target: applicationWindow.toastMessage
         function onShow(text) {
             busy.stop()
             toastManager.show(text)
@@ -95,15 +133,18 @@ ApplicationWindow {
         anchors.margins: 0
         initialItem: viewOnTheAir
         onDepthChanged: {
-            if (init && depth === 1)
+            if (stackView.init && stackView.depth === 1)
                 modelStations.updateModel("", false)
-            init = true
+            stackView.init = true
         }
     }
 
     Component {
         id: viewOnTheAir
-        OnTheAir {}
+        OnTheAir {
+            stations: modelStations
+            onPageRequested: (page) => applicationWindow.openPage(page)
+        }
     }
 
     Busy {
@@ -116,7 +157,9 @@ ApplicationWindow {
     Loader {
         id: errorHappenLoader
         active: false
-        sourceComponent: ErrorMessage {}
+        sourceComponent: ErrorMessage {
+            onCloseWindowRequested: applicationWindow.close()
+        }
     }
 
     Loader {
@@ -134,7 +177,22 @@ ApplicationWindow {
     function showError(text) {
         busy.stop()
         errorHappenLoader.active = true
-        errorHappen.openDialog(text)
+        applicationWindow.errorHappen.openDialog(text)
+    }
+
+    // The pages the list's menu offers, by the name the list asks for.
+    function openPage(page) {
+        const views = {
+            "stations": applicationWindow.viewStations,
+            "settings": applicationWindow.viewSettings,
+            "about": applicationWindow.viewAbout
+        }
+        stackView.push(views[page], { "focus": "true" })
+    }
+
+    function openStation(name) {
+        modelStations.updateModel(name, false)
+        stackView.push(applicationWindow.viewStation, { "focus": "true" })
     }
 
     ToastManager {
@@ -142,7 +200,7 @@ ApplicationWindow {
         objectName: "toastManager"
     }
 
-    onClosing: {
+    onClosing: (close) => {
         if (Qt.platform.os !== "android" && Qt.platform.os !== "ios")
             return
         if (modelStations.enabledFilter) {
@@ -154,14 +212,6 @@ ApplicationWindow {
         }
     }
 
-    Component.onCompleted: {
-        System.systemNavigationBarColor = currentTheme.backgroundColor
-        System.systemNavigationBarLight = currentTheme.theme === Material.Light
-        if (Qt.platform.os !== "ios") {
-            statusBar.theme = currentTheme.theme
-            statusBar.color = currentTheme.backgroundColor
-        }
-        startFontPixelSize = font.pixelSize
-        font.pixelSize = fontSize
-    }
+    // The scale applies once, to the window's font and so to every control in it.
+    Component.onCompleted: applicationWindow.font.pixelSize = Style.fontSize
 }

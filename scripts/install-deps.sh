@@ -8,7 +8,7 @@ packages=(
   qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qtdeclarative5-dev-tools
   libqt5svg5 fonts-dejavu-core
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
-  qml-module-qtquick-templates2 qml-module-qtquick-layouts qml-module-qtqml-models2
+  qml-module-qtquick-templates2 qml-module-qtquick-layouts qml-module-qtqml qml-module-qtqml-models2
   qml-module-qt-labs-settings qml-module-qttest
   clang-14 libclang-rt-14-dev
   faketime xvfb xauth

@@ -45,19 +45,19 @@ App::App()
     , m_buildYear(AppInfo::buildYear())
     , m_webSite(AppInfo::productPageUrl()) {
     m_environment = new Environment(this);
-    qmlRegisterType<DefEnvironment>("com.vostrel.Kelvara.DefEnvironment", 1, 0, "DefEnvironment");
+    qmlRegisterType<DefEnvironment>(moduleUri, 1, 0, "DefEnvironment");
     qmlRegisterSingletonType<Environment>(
-        "com.vostrel.Kelvara.Environment", 1, 0, "Environment",
+        moduleUri, 1, 0, "Environment",
         [](QQmlEngine *, QJSEngine *) { return nativeOwned(App::instance()->environment()); });
     m_toastMessage = new ToastMessage(this);
     qmlRegisterSingletonType<ToastMessage>(
-        "com.vostrel.Kelvara.ToastMessage", 1, 0, "ToastMessage",
+        moduleUri, 1, 0, "ToastMessage",
         [](QQmlEngine *, QJSEngine *) { return nativeOwned(App::instance()->toastMessage()); });
     m_system = new System(this);
-    qmlRegisterSingletonType<System>(
-        "com.vostrel.Kelvara.System", 1, 0, "System",
-        [](QQmlEngine *, QJSEngine *) { return nativeOwned(App::instance()->system()); });
-    qmlRegisterType<ModelStations>("com.vostrel.Kelvara.ModelStations", 1, 0, "ModelStations");
+    qmlRegisterSingletonType<System>(moduleUri, 1, 0, "System", [](QQmlEngine *, QJSEngine *) {
+        return nativeOwned(App::instance()->system());
+    });
+    qmlRegisterType<ModelStations>(moduleUri, 1, 0, "ModelStations");
 
     QFont font = QGuiApplication::font();
     font.setPointSizeF(m_environment->dpi() * 1.6);

@@ -18,6 +18,9 @@ class App : public QObject {
     Q_PROPERTY(QString webSite READ webSite CONSTANT)
     Q_PROPERTY(int uiScalling READ uiScalling WRITE setUiScalling NOTIFY uiScallingChanged)
 public:
+    // The one module every native type of the interface, and the style, are registered in.
+    static constexpr char moduleUri[] = "com.vostrel.Kelvara";
+
     static App *instance();
     ~App() override;
 

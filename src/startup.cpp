@@ -5,6 +5,7 @@
 #include "documenturlinterceptor.h"
 #include "modelstations.h"
 #include "statusbar.h"
+#include "style.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -35,11 +36,15 @@ QString loadTranslation(QTranslator &translator, const QStringList &uiLanguages,
 }
 
 void registerApplicationTypes() {
-    qmlRegisterType<StatusBar>("StatusBar", 0, 1, "StatusBar");
+    qmlRegisterType<StatusBar>(App::moduleUri, 1, 0, "StatusBar");
     // The engine takes the application object over and deletes it when it goes.
     qmlRegisterSingletonType<App>(
-        "com.vostrel.Kelvara.App", 1, 0, "App",
+        App::moduleUri, 1, 0, "App",
         [](QQmlEngine *, QJSEngine *) -> QObject * { return App::instance(); });
+    // One style per engine, which the engine deletes with itself.
+    qmlRegisterSingletonType<Style>(
+        App::moduleUri, 1, 0, "Style",
+        [](QQmlEngine *engine, QJSEngine *) -> QObject * { return Style::create(*engine); });
 }
 
 void configureApplication() {

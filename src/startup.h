@@ -17,7 +17,8 @@ QString loadTranslation(QTranslator &translator, const QStringList &uiLanguages,
 
 class QQmlEngine;
 
-// Registers the types that the application object does not: StatusBar and App itself.
+// Registers what the application object does not: StatusBar, App itself and the Style
+// document, all in the one module com.vostrel.Kelvara 1.0.
 void registerApplicationTypes();
 
 // Names the application for the settings store and switches on high-DPI scaling; before the

@@ -257,9 +257,9 @@ void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {
     QCOMPARE(window->width(), 640);
     QCOMPARE(window->height(), 820);
     // The scale applies once: to the window font and to the page text alike.
-    const double start = evaluate("startFontPixelSize").toDouble();
+    const double start = evaluate("Style.baseFontPixelSize").toDouble();
     QVERIFY(start > 0);
-    QCOMPARE(evaluate("fontSize").toDouble(), start * 1.5);
+    QCOMPARE(evaluate("Style.fontSize").toDouble(), start * 1.5);
     QCOMPARE(evaluate("applicationWindow.font.pixelSize").toInt(), int(start * 1.5));
     QTRY_COMPARE(item("listViewOnAir")->property("contentY").toDouble(), 2400.0);
     evaluate("stackView.push(viewStations)");

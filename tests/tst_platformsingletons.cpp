@@ -17,11 +17,7 @@ namespace {
 
 const QByteArray singletonsDocument = R"(
 import QtQml 2.15
-import StatusBar 0.1
-import com.vostrel.Kelvara.Environment 1.0
-import com.vostrel.Kelvara.DefEnvironment 1.0
-import com.vostrel.Kelvara.ToastMessage 1.0
-import com.vostrel.Kelvara.System 1.0
+import com.vostrel.Kelvara 1.0
 QtObject {
     property QtObject environment: Environment
     property QtObject toast: ToastMessage
@@ -121,7 +117,7 @@ void TestPlatformSingletons::applicationSingletonIsTheInstance() {
     QQmlEngine engine;
     QScopedPointer<QObject> object(create(engine, R"(
 import QtQml 2.15
-import com.vostrel.Kelvara.App 1.0
+import com.vostrel.Kelvara 1.0
 QtObject {
     property QtObject app: App
     property string version: App.fullVersion

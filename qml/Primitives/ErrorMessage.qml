@@ -1,10 +1,14 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.vostrel.Kelvara 1.0
 
 MessageDialog {
     id: errorMessage
 
     property bool closeWindow: false
+
+    // The dialog was opened to end the application: the window should close now.
+    signal closeWindowRequested()
 
     function openDialog(message, closeWindow) {
         errorMessage.text = message
@@ -15,7 +19,7 @@ MessageDialog {
     title: qsTr("Oops, something went wrong!")
     standardButtons: Dialog.Ok
     onClosed: {
-        if (closeWindow)
-            applicationWindow.close()
+        if (errorMessage.closeWindow)
+            errorMessage.closeWindowRequested()
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.vostrel.Kelvara 1.0
 
 // A window dialog whose body is one wrapping text.
 WindowDialog {
@@ -11,7 +12,7 @@ WindowDialog {
         id: body
         width: dialog.availableWidth
         wrapMode: Text.Wrap
-        color: currentTheme.foregroundColor
-        font.pixelSize: fontSize
+        color: Style.foregroundColor
+        font.pixelSize: Style.fontSize
     }
 }

@@ -1,10 +1,15 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.vostrel.Kelvara 1.0
 
 // A back button at the top left and the page title centred beside it.
 Item {
+    id: pageHeader
+
     property alias title: titleLabel.text
     property alias backButton: back
+
+    signal backRequested()
 
     height: back.height
 
@@ -15,7 +20,7 @@ Item {
         anchors.top: parent.top
         anchors.margins: 0
         icon.source: "qrc:/res/icons/back.svg"
-        onReleased: stackView.pop()
+        onReleased: pageHeader.backRequested()
     }
 
     Label {
@@ -23,7 +28,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: back.verticalCenter
         font.bold: true
-        font.pixelSize: fontSize + 1
-        color: currentTheme.accentColor
+        font.pixelSize: Style.fontSize + 1
+        color: Style.accentColor
     }
 }

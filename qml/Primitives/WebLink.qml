@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.vostrel.Kelvara 1.0
 
 // A text whose link opens in the browser; the whole element is the click target.
 Text {
@@ -8,7 +9,7 @@ Text {
 
     text: ""
     linkColor: "#16689f"
-    color: currentTheme.foregroundColor
+    color: Style.foregroundColor
     textFormat: Text.RichText
     wrapMode: Text.Wrap
     horizontalAlignment: Text.AlignHCenter

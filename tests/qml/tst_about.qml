@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import QtTest 1.15
-import com.vostrel.Kelvara.App 1.0
+import com.vostrel.Kelvara 1.0
 import "qrc:/qml/Activity/About/"
 
-Harness {
-    id: applicationWindow
+Item {
+    width: 500
+    height: 700
 
     About {
         id: about

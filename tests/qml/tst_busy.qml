@@ -2,8 +2,11 @@ import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/qml/Primitives/"
 
-Harness {
+Item {
     id: root
+
+    width: 500
+    height: 700
 
     property int pageClicks: 0
     property int pageWheels: 0

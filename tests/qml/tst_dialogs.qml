@@ -1,28 +1,37 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
+import com.vostrel.Kelvara 1.0
 import "qrc:/qml/Primitives/"
 
-Harness {
-    id: applicationWindow
+Item {
+    width: 500
+    height: 700
 
     ErrorMessage {
         id: errorMessage
+    }
+
+    SignalSpy {
+        id: closeRequests
+        target: errorMessage
+        signalName: "closeWindowRequested"
     }
 
     NoUpdatesMessage {
         id: noUpdate
     }
 
+    // Either side of the window width (110 units) from which a dialog keeps its own width.
     Item {
         id: wideParent
-        width: 1000
+        width: Style.dpi * 110 + 1
         height: 800
     }
 
     Item {
         id: narrowParent
-        width: 500
+        width: Style.dpi * 110
         height: 800
     }
 
@@ -31,7 +40,7 @@ Harness {
         when: windowShown
 
         function init() {
-            applicationWindow.closeRequests = 0
+            closeRequests.clear()
         }
 
         function test_errorDialogShowsTheText() {
@@ -41,7 +50,7 @@ Harness {
             compare(errorMessage.title, "Oops, something went wrong!")
             errorMessage.close()
             tryCompare(errorMessage, "visible", false)
-            compare(applicationWindow.closeRequests, 0)
+            compare(closeRequests.count, 0)
         }
 
         function test_closeWindowClosesTheWindowOnClose() {
@@ -54,16 +63,16 @@ Harness {
             errorMessage.openDialog("fatal again", true)
             errorMessage.accept()
             tryCompare(errorMessage, "visible", false)
-            compare(applicationWindow.closeRequests, 1)
+            compare(closeRequests.count, 1)
         }
 
         function test_widthRule() {
-            applicationWindow.dpi = 5
+            verify(Style.dpi > 0)
             var overlay = noUpdate.parent
             noUpdate.parent = wideParent
-            compare(noUpdate.width, 425)
+            compare(noUpdate.width, Style.dpi * 85)
             noUpdate.parent = narrowParent
-            compare(noUpdate.width, 435)
+            compare(noUpdate.width, Style.dpi * 110 - Style.dpi * 13)
             noUpdate.parent = overlay
             compare(noUpdate.text, "No updates available. You are already using the latest version.")
         }

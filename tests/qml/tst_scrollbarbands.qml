@@ -1,9 +1,13 @@
 import QtQuick 2.15
 import QtTest 1.15
+import com.vostrel.Kelvara 1.0
 import "qrc:/qml/Activity/OnTheAir/"
 
-Harness {
+Item {
     id: root
+
+    width: 500
+    height: 700
 
     ScrollbarBands {
         id: bar
@@ -46,7 +50,7 @@ Harness {
             clicks.clear()
             bar.setCurrentItem("11 m")
             wait(50)
-            mouseClick(bar, bar.width / 2, root.dpi * 2 + 3)
+            mouseClick(bar, bar.width / 2, Style.dpi * 2 + 3)
             compare(clicks.count, 1)
             compare(clicks.signalArguments[0][0], "11 m")
             compare(bar.currentIndex, 0)

@@ -2,12 +2,14 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.12
 import QtTest 1.15
-import StatusBar 0.1
-import com.vostrel.Kelvara.App 1.0
+import com.vostrel.Kelvara 1.0
 import "qrc:/qml/Activity/Settings/"
 
-Harness {
-    id: applicationWindow
+Item {
+    id: root
+
+    width: 500
+    height: 700
 
     StatusBar {
         id: statusBar
@@ -52,7 +54,7 @@ Harness {
 
         function test_scaleIndex(data) {
             App.uiScalling = data.scale
-            var page = createTemporaryObject(pageComponent, applicationWindow)
+            var page = createTemporaryObject(pageComponent, root)
             var list = findNamed(page, "scaleList")
             verify(list)
             verify(list.visible)
@@ -63,7 +65,7 @@ Harness {
 
         function test_choosingAScaleStoresItAndAsksForARestart() {
             App.uiScalling = 100
-            var page = createTemporaryObject(pageComponent, applicationWindow)
+            var page = createTemporaryObject(pageComponent, root)
             var list = findNamed(page, "scaleList")
             var restart = findNamed(page, "dialogRestart")
             list.activated(5)
@@ -75,7 +77,7 @@ Harness {
 
         function test_darkThemeAppliesAtOnce() {
             App.colorTheme = 0
-            var page = createTemporaryObject(pageComponent, applicationWindow)
+            var page = createTemporaryObject(pageComponent, root)
             var line = findNamed(page, "themeLine")
             compare(line.text, "qrc:/qml/Theme/LightTheme")
             var dialog = findNamed(page, "dialogTheme")
@@ -86,8 +88,8 @@ Harness {
             mousePress(dark, dark.width / 2, dark.height / 2)
             compare(App.colorTheme, 1)
             compare(line.text, "qrc:/qml/Theme/DarkTheme")
-            compare(String(applicationWindow.currentTheme.backgroundColor), "#2d2d2d")
-            compare(applicationWindow.currentTheme.theme, Material.Dark)
+            compare(String(Style.backgroundColor), "#2d2d2d")
+            compare(Style.theme, Material.Dark)
             compare(String(statusBar.color), "#2d2d2d")
             verify(dialog.visible)
             mouseRelease(dark, dark.width / 2, dark.height / 2)
@@ -96,7 +98,7 @@ Harness {
             mouseRelease(light, light.width / 2, light.height / 2)
             compare(App.colorTheme, 0)
             compare(line.text, "qrc:/qml/Theme/LightTheme")
-            compare(String(applicationWindow.currentTheme.backgroundColor), "#fcfcfc")
+            compare(String(Style.backgroundColor), "#fcfcfc")
             dialog.accept()
             tryCompare(dialog, "visible", false)
         }

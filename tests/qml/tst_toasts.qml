@@ -2,8 +2,11 @@ import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/qml/Primitives/Toastr/"
 
-Harness {
+Item {
     id: root
+
+    width: 500
+    height: 700
 
     ToastManager {
         id: toastManager

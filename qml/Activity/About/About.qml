@@ -1,12 +1,14 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
-import com.vostrel.Kelvara.App 1.0
+import com.vostrel.Kelvara 1.0
 import "../../Primitives/"
 
 // Product name, version, rights and the product page.
 Item {
     id: about
+
+    signal backRequested()
 
     PageHeader {
         id: header
@@ -14,20 +16,21 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         title: qsTr("About")
+        onBackRequested: about.backRequested()
     }
 
     ColumnLayout {
         anchors.centerIn: parent
-        width: parent.width - dpi * 6
-        spacing: dpi
+        width: parent.width - Style.dpi * 6
+        spacing: Style.dpi
 
         Text {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            color: currentTheme.foregroundColor
+            color: Style.foregroundColor
             font.bold: true
-            font.pixelSize: dpi * 5
+            font.pixelSize: Style.dpi * 5
             text: "Kelvara"
         }
 
@@ -41,8 +44,8 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            color: currentTheme.foregroundColor
-            font.pixelSize: fontSize
+            color: Style.foregroundColor
+            font.pixelSize: Style.fontSize
             text: qsTr("Version: ") + App.fullVersion
         }
 
@@ -51,8 +54,8 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            color: currentTheme.foregroundColor
-            font.pixelSize: fontSize
+            color: Style.foregroundColor
+            font.pixelSize: Style.fontSize
             text: qsTr("Copyright © VOSTREL ") + App.buildYear
         }
 
@@ -60,8 +63,8 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            color: currentTheme.foregroundColor
-            font.pixelSize: fontSize
+            color: Style.foregroundColor
+            font.pixelSize: Style.fontSize
             text: qsTr("Schedule data: the EiBi shortwave schedules")
         }
 
@@ -69,7 +72,7 @@ Item {
             id: webLink
             objectName: "webLink"
             Layout.fillWidth: true
-            font.pixelSize: fontSize
+            font.pixelSize: Style.fontSize
             url: App.webSite
             text: "<html><a href=\"" + App.webSite + "\">" + App.webSite + "</a></html>"
         }

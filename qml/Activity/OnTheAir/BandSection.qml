@@ -1,19 +1,22 @@
 import QtQuick 2.15
+import com.vostrel.Kelvara 1.0
 
 // The heading of one band's run of rows.
 Rectangle {
-    property string text
+    id: bandSection
 
-    width: ListView.view ? ListView.view.width : 0
+    // The band's label, handed over by the list.
+    required property string section
+
     height: heading.implicitHeight
     color: Qt.rgba(0, 0, 0, 0.1)
 
     Text {
         id: heading
         anchors.horizontalCenter: parent.horizontalCenter
-        text: parent.text
+        text: bandSection.section
         font.bold: true
-        font.pixelSize: fontSize
-        color: currentTheme.foregroundColor
+        font.pixelSize: Style.fontSize
+        color: Style.foregroundColor
     }
 }

@@ -1,27 +1,32 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import com.vostrel.Kelvara.App 1.0
+import com.vostrel.Kelvara 1.0
 
 Menu {
     id: contextMenu
+
+    required property ModelStations stations
+
+    // Asks for one of the other pages: "stations", "settings" or "about".
+    signal pageRequested(string page)
 
     title: "Context menu"
 
     MenuItem {
         text: "Update Database"
-        onTriggered: modelStations.updateDatabase()
+        onTriggered: contextMenu.stations.updateDatabase()
     }
 
     MenuItem {
         text: "Rescan"
-        onTriggered: modelStations.updateModel()
+        onTriggered: contextMenu.stations.updateModel()
     }
 
     MenuSeparator {}
 
     MenuItem {
         text: "Stations"
-        onTriggered: stackView.push(viewStations, { "focus": "true" })
+        onTriggered: contextMenu.pageRequested("stations")
     }
 
     MenuSeparator {}
@@ -29,12 +34,12 @@ Menu {
     MenuItem {
         id: settingsItem
         text: "Settings"
-        onTriggered: stackView.push(viewSettings, { "focus": "true" })
+        onTriggered: contextMenu.pageRequested("settings")
     }
 
     MenuItem {
         text: "About"
-        onTriggered: stackView.push(viewAbout, { "focus": "true" })
+        onTriggered: contextMenu.pageRequested("about")
     }
 
     MenuItem {

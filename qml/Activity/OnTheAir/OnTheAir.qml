@@ -1,12 +1,20 @@
+import QtQml 2.15
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Qt.labs.settings 1.0
+import com.vostrel.Kelvara 1.0
 
 // The transmissions on the air now, grouped by band.
 Item {
     id: onTheAir
 
+    required property ModelStations stations
     property int listViewOnAirContY: 0
+    // The menu is made when first opened: nothing of it is needed to show the list.
+    readonly property alias contextMenu: contextMenuLoader.item
+
+    // Asks the window for one of the pages the menu offers: "stations", "settings", "about".
+    signal pageRequested(string page)
 
     Settings {
         property alias listViewOnAirContY: onTheAir.listViewOnAirContY
@@ -19,9 +27,9 @@ Item {
         anchors.top: parent.top
         anchors.margins: 0
         icon.source: "qrc:/res/icons/back.svg"
-        enabled: modelStations.enabledFilter
+        enabled: onTheAir.stations.enabledFilter
         visible: enabled
-        onReleased: modelStations.updateModel("", false)
+        onReleased: onTheAir.stations.updateModel("", false)
     }
 
     ToolButton {
@@ -32,9 +40,9 @@ Item {
         anchors.margins: 0
         onReleased: {
             contextMenuLoader.active = true
-            contextMenu.x = applicationWindow.width
-            contextMenu.y = 0
-            contextMenu.open()
+            onTheAir.contextMenu.x = onTheAir.width
+            onTheAir.contextMenu.y = 0
+            onTheAir.contextMenu.open()
         }
         Component.onCompleted: {
             icon.source = Qt.platform.os === "android" ? "qrc:/res/icons/menu_android.svg"
@@ -46,18 +54,19 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: menuButton.verticalCenter
         font.bold: true
-        font.pixelSize: fontSize + 1
-        color: currentTheme.accentColor
+        font.pixelSize: Style.fontSize + 1
+        color: Style.accentColor
         text: qsTr("On the air")
     }
 
-    // The menu is made when first opened: nothing of it is needed to show the list.
     Loader {
         id: contextMenuLoader
         active: false
-        sourceComponent: ContextMenu {}
+        sourceComponent: ContextMenu {
+            stations: onTheAir.stations
+            onPageRequested: (page) => onTheAir.pageRequested(page)
+        }
     }
-    readonly property alias contextMenu: contextMenuLoader.item
 
     ListView {
         id: listView
@@ -66,53 +75,56 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        model: modelStations
+        model: onTheAir.stations
         clip: true
         spacing: 0
 
         section.property: "mBand"
         section.criteria: ViewSection.FullString
         section.delegate: BandSection {
-            text: section
+            width: listView.width
         }
 
         delegate: StationRow {
+            width: listView.width
+            showArrow: !onTheAir.stations.enabledFilter
             rightInset: scrollbarBands.width
-            onArrowReleased: modelStations.updateModel(name, false)
+            onArrowReleased: (name) => onTheAir.stations.updateModel(name, false)
         }
 
         function markCentreBand() {
-            var item = itemAt(contentX + width / 2, contentY + height / 2)
+            var item = listView.itemAt(listView.contentX + listView.width / 2,
+                                       listView.contentY + listView.height / 2)
             if (item && item.band !== undefined)
                 scrollbarBands.setCurrentItem(item.band)
         }
 
-        onContentYChanged: markCentreBand()
+        onContentYChanged: listView.markCentreBand()
         // New rows move under the centre without any scrolling.
-        onContentHeightChanged: markCentreBand()
+        onContentHeightChanged: listView.markCentreBand()
 
         ScrollbarBands {
             id: scrollbarBands
             objectName: "scrollbarBands"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(dpi * 10, implicitWidth)
-            onClicked: console.log(band)
+            width: Math.max(Style.dpi * 10, implicitWidth)
+            onClicked: (band) => console.log(band)
         }
 
-        Component.onCompleted: contentY = listViewOnAirContY
-        Component.onDestruction: listViewOnAirContY = contentY
+        Component.onCompleted: listView.contentY = onTheAir.listViewOnAirContY
+        Component.onDestruction: onTheAir.listViewOnAirContY = listView.contentY
     }
 
     Component.onCompleted: {
         if (Qt.platform.os === "windows") {
-            if (modelStations.existDatabase())
-                modelStations.updateModel()
+            if (onTheAir.stations.existDatabase())
+                onTheAir.stations.updateModel()
         } else {
-            if (modelStations.existDatabase())
-                modelStations.updateModel()
+            if (onTheAir.stations.existDatabase())
+                onTheAir.stations.updateModel()
             else
-                modelStations.updateDatabase()
+                onTheAir.stations.updateDatabase()
         }
     }
 }

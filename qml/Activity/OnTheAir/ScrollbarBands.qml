@@ -1,4 +1,6 @@
+import QtQml.Models 2.15
 import QtQuick 2.15
+import com.vostrel.Kelvara 1.0
 
 // Marks the band of the row in the middle of the list.
 Rectangle {
@@ -17,16 +19,16 @@ Rectangle {
         }
     }
 
-    radius: dpi
-    color: currentTheme.backgroundColor
-    height: bandList.contentHeight + dpi * 4
+    radius: Style.dpi
+    color: Style.backgroundColor
+    height: bandList.contentHeight + Style.dpi * 4
     // Wide enough for the longest label in the current entry's larger type.
-    implicitWidth: widest.width + dpi * 3
+    implicitWidth: widest.width + Style.dpi * 3
 
     TextMetrics {
         id: widest
         font.bold: true
-        font.pixelSize: fontSize + 1
+        font.pixelSize: Style.fontSize + 1
         text: "120 m"
     }
 
@@ -53,22 +55,28 @@ Rectangle {
     ListView {
         id: bandList
         anchors.fill: parent
-        anchors.topMargin: dpi * 2
-        anchors.bottomMargin: dpi * 2
-        anchors.leftMargin: dpi * 2
+        anchors.topMargin: Style.dpi * 2
+        anchors.bottomMargin: Style.dpi * 2
+        anchors.leftMargin: Style.dpi * 2
         clip: true
-        spacing: dpi
+        spacing: Style.dpi
         interactive: false
         model: modelBands
         delegate: Text {
-            text: name
-            color: currentTheme.accentColor
-            font.bold: ListView.isCurrentItem
-            font.pixelSize: ListView.isCurrentItem ? fontSize + 1 : fontSize - 1
+            id: bandLabel
+
+            required property string name
+            required property int index
+            readonly property bool current: bandList.currentIndex === bandLabel.index
+
+            text: bandLabel.name
+            color: Style.accentColor
+            font.bold: bandLabel.current
+            font.pixelSize: bandLabel.current ? Style.fontSize + 1 : Style.fontSize - 1
 
             MouseArea {
                 anchors.fill: parent
-                onClicked: scrollbarBands.clicked(name)
+                onClicked: scrollbarBands.clicked(bandLabel.name)
             }
         }
     }

@@ -1,60 +1,68 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.12
+import com.vostrel.Kelvara 1.0
 
 // One transmission: frequency, station, language and target area, and the arrow that shows
 // the station alone. Laid out with anchors: a list builds many of these at once.
 Item {
     id: stationRow
 
-    property string band: mBand
+    // The row's fields, handed over by the list from the model's roles.
+    required property string mName
+    required property string mFrequency
+    required property string mBand
+    required property string mLanguage
+    required property string mTargetArea
+
+    property string band: stationRow.mBand
+    // Whether the arrow that shows this station alone is offered.
     property bool showArrow: true
     // Room kept free at the right edge, so that nothing laid over the list covers the row.
     property real rightInset: 0
 
     signal arrowReleased(string name)
 
-    readonly property bool arrowShown: showArrow && !modelStations.enabledFilter
-    readonly property real lineHeight: Math.max(texts.height, arrowShown ? arrow.height : 0)
+    readonly property real lineHeight: Math.max(texts.height,
+                                                stationRow.showArrow ? arrow.height : 0)
 
-    width: ListView.view ? ListView.view.width : 0
-    height: lineHeight + separator.height + dpi
+    height: stationRow.lineHeight + separator.height + Style.dpi
 
     Label {
         id: frequency
-        width: dpi * 15
+        width: Style.dpi * 15
         y: (stationRow.lineHeight - height) / 2
         horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: fontSize + 1
-        text: mFrequency
+        font.pixelSize: Style.fontSize + 1
+        text: stationRow.mFrequency
     }
 
     Column {
         id: texts
-        x: frequency.width + dpi
+        x: frequency.width + Style.dpi
         y: (stationRow.lineHeight - height) / 2
-        width: stationRow.width - x - dpi * 3 - stationRow.rightInset
-               - (stationRow.arrowShown ? arrow.width + dpi * 4 + dpi : 0)
+        width: stationRow.width - x - Style.dpi * 3 - stationRow.rightInset
+               - (stationRow.showArrow ? arrow.width + Style.dpi * 4 + Style.dpi : 0)
 
         Label {
             width: parent.width
-            text: mName
+            text: stationRow.mName
             font.bold: true
-            font.pixelSize: fontSize
+            font.pixelSize: Style.fontSize
             wrapMode: Text.Wrap
         }
 
         Label {
             width: parent.width
-            text: qsTr("Lang: ") + mLanguage
-            font.pixelSize: fontSize
+            text: qsTr("Lang: ") + stationRow.mLanguage
+            font.pixelSize: Style.fontSize
             wrapMode: Text.WordWrap
         }
 
         Label {
             width: parent.width
-            text: qsTr("Target: ") + mTargetArea
-            font.pixelSize: fontSize
+            text: qsTr("Target: ") + stationRow.mTargetArea
+            font.pixelSize: Style.fontSize
             wrapMode: Text.WordWrap
         }
     }
@@ -63,15 +71,15 @@ Item {
         id: arrow
         objectName: "rowArrow"
         anchors.right: parent.right
-        anchors.rightMargin: dpi * 3 + stationRow.rightInset + dpi * 4
+        anchors.rightMargin: Style.dpi * 3 + stationRow.rightInset + Style.dpi * 4
         y: (stationRow.lineHeight - height) / 2
-        enabled: stationRow.arrowShown
+        enabled: stationRow.showArrow
         visible: enabled
         icon.source: "qrc:/res/icons/right.png"
-        icon.height: dpi * 3
-        icon.color: currentTheme.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.3)
-                                                         : Qt.rgba(0, 0, 0, 0.3)
-        onReleased: stationRow.arrowReleased(mName)
+        icon.height: Style.dpi * 3
+        icon.color: Style.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.3)
+                                                  : Qt.rgba(0, 0, 0, 0.3)
+        onReleased: stationRow.arrowReleased(stationRow.mName)
     }
 
     Rectangle {

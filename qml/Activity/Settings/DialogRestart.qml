@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.vostrel.Kelvara 1.0
 import "../../Primitives/"
 
 WindowDialog {
@@ -10,10 +11,10 @@ WindowDialog {
     onClosed: Qt.quit()
 
     Text {
-        width: Math.min(implicitWidth, dialogRestart.width - dpi * 10)
+        width: Math.min(implicitWidth, dialogRestart.width - Style.dpi * 10)
         wrapMode: Text.Wrap
-        font.pixelSize: fontSize
-        color: currentTheme.foregroundColor
+        font.pixelSize: Style.fontSize
+        color: Style.foregroundColor
         text: qsTr("Changes to the settings will take effect after restarting Kelvara")
     }
 }

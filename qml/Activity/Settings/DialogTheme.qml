@@ -1,10 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Controls.Material 2.12
-import com.vostrel.Kelvara.App 1.0
-import com.vostrel.Kelvara.System 1.0
-import "../../ComponentCreation.js" as Theme
-import "../../Theme/"
+import com.vostrel.Kelvara 1.0
 import "../../Primitives/"
 
 WindowDialog {
@@ -12,16 +8,10 @@ WindowDialog {
 
     signal themeApplied(string path)
 
+    // The style follows the choice at once, and hands the colours on to the platform's bars.
     function applyTheme(id) {
         App.colorTheme = id
-        applicationWindow.currentTheme = Theme.createObject(applicationWindow, App.colorThemeStr())
         dialogTheme.themeApplied(App.colorThemeStr())
-        System.systemNavigationBarColor = currentTheme.backgroundColor
-        System.systemNavigationBarLight = currentTheme.theme === Material.Light
-        if (Qt.platform.os !== "ios") {
-            statusBar.theme = currentTheme.theme
-            statusBar.color = currentTheme.backgroundColor
-        }
     }
 
     title: qsTr("Theme")

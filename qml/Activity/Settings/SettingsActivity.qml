@@ -2,14 +2,14 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Qt.labs.settings 1.0
-import com.vostrel.Kelvara.App 1.0
-import com.vostrel.Kelvara.DefEnvironment 1.0
-import com.vostrel.Kelvara.Environment 1.0
+import com.vostrel.Kelvara 1.0
 import "../../Primitives/"
 
 // Colour theme and interface scale.
 Item {
     id: settingsActivity
+
+    signal backRequested()
 
     PageHeader {
         id: header
@@ -17,6 +17,7 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         title: qsTr("Settings")
+        onBackRequested: settingsActivity.backRequested()
     }
 
     Flickable {
@@ -24,7 +25,7 @@ Item {
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width, dpi * 90)
+        width: Math.min(parent.width, Style.dpi * 90)
         flickableDirection: Flickable.VerticalFlick
         contentHeight: Math.max(content.height, height)
         clip: true
@@ -36,19 +37,19 @@ Item {
             Item {
                 id: themeRow
                 width: parent.width
-                height: themeColumn.implicitHeight + dpi * 6
+                height: themeColumn.implicitHeight + Style.dpi * 6
 
                 ColumnLayout {
                     id: themeColumn
                     anchors.fill: parent
-                    anchors.margins: dpi * 3
-                    spacing: dpi * 1
+                    anchors.margins: Style.dpi * 3
+                    spacing: Style.dpi * 1
 
                     Label {
                         text: qsTr("Theme")
                         font.bold: true
-                        font.pixelSize: fontSize
-                        color: currentTheme.foregroundColor
+                        font.pixelSize: Style.fontSize
+                        color: Style.foregroundColor
                     }
 
                     Label {
@@ -56,8 +57,8 @@ Item {
                         objectName: "themeLine"
                         Layout.fillWidth: true
                         text: App.colorThemeStr()
-                        font.pixelSize: fontSize
-                        color: currentTheme.foregroundColor
+                        font.pixelSize: Style.fontSize
+                        color: Style.foregroundColor
                         elide: Text.ElideMiddle
                     }
                 }
@@ -71,32 +72,32 @@ Item {
 
             Item {
                 width: parent.width
-                height: visible ? scaleRow.implicitHeight + dpi * 6 : 0
+                height: visible ? scaleRow.implicitHeight + Style.dpi * 6 : 0
                 visible: Environment.deviceType() === DefEnvironment.DESKTOP
                 enabled: visible
 
                 RowLayout {
                     id: scaleRow
                     anchors.fill: parent
-                    anchors.margins: dpi * 3
-                    spacing: dpi * 1
+                    anchors.margins: Style.dpi * 3
+                    spacing: Style.dpi * 1
 
                     Label {
                         text: qsTr("UI Scalling")
                         font.bold: true
-                        font.pixelSize: fontSize
-                        color: currentTheme.foregroundColor
+                        font.pixelSize: Style.fontSize
+                        color: Style.foregroundColor
                     }
 
                     ComboBox {
                         id: scaleList
                         objectName: "scaleList"
                         Layout.fillWidth: true
-                        Layout.rightMargin: dpi * 2
-                        font.pixelSize: fontSize
+                        Layout.rightMargin: Style.dpi * 2
+                        font.pixelSize: Style.fontSize
                         model: ["25%", "50%", "75%", "100%", "125%", "150%", "175%", "200%"]
-                        Component.onCompleted: currentIndex = Math.floor((App.uiScalling - 25) / 25)
-                        onActivated: {
+                        Component.onCompleted: scaleList.currentIndex = Math.floor((App.uiScalling - 25) / 25)
+                        onActivated: (index) => {
                             App.uiScalling = 25 + 25 * index
                             dialogRestart.open()
                         }
@@ -106,7 +107,7 @@ Item {
 
             Rectangle {
                 width: parent.width
-                height: dpi * 0.3
+                height: Style.dpi * 0.3
                 color: Qt.rgba(0, 0, 0, 0.15)
             }
         }
@@ -115,7 +116,7 @@ Item {
     DialogTheme {
         id: dialogTheme
         objectName: "dialogTheme"
-        onThemeApplied: themeLine.text = path
+        onThemeApplied: (path) => themeLine.text = path
     }
 
     DialogRestart {

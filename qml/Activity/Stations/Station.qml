@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.vostrel.Kelvara 1.0
 import "../../Primitives/"
 import "../OnTheAir/"
 
@@ -7,12 +8,17 @@ import "../OnTheAir/"
 Item {
     id: onStation
 
+    required property ModelStations stations
+
+    signal backRequested()
+
     PageHeader {
         id: header
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         title: qsTr("On the air")
+        onBackRequested: onStation.backRequested()
     }
 
     ListView {
@@ -22,17 +28,18 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        model: modelStations
+        model: onStation.stations
         clip: true
         spacing: 0
 
         section.property: "mBand"
         section.criteria: ViewSection.FullString
         section.delegate: BandSection {
-            text: section
+            width: listView.width
         }
 
         delegate: StationRow {
+            width: listView.width
             showArrow: false
         }
     }

@@ -1,18 +1,24 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import "../../Primitives/"
 import QtQuick.Controls.Material 2.12
 import QtQuick.Layouts 1.15
 import Qt.labs.settings 1.0
+import com.vostrel.Kelvara 1.0
+import "../../Primitives/"
 
 // The names of the stations on the air; an arrow shows one station's transmissions.
 Item {
-    id: stations
+    id: stationsPage
 
+    required property ModelStations stations
     property int listViewStationsContY: 0
 
+    signal backRequested()
+    // The user asks for this station's transmissions.
+    signal stationChosen(string name)
+
     Settings {
-        property alias listViewStationsContY: stations.listViewStationsContY
+        property alias listViewStationsContY: stationsPage.listViewStationsContY
     }
 
     PageHeader {
@@ -21,6 +27,7 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         title: qsTr("Stations")
+        onBackRequested: stationsPage.backRequested()
     }
 
     ListView {
@@ -32,39 +39,40 @@ Item {
         anchors.bottom: parent.bottom
         clip: true
         spacing: 0
-        model: modelStations.getStationsList()
+        model: stationsPage.stations.getStationsList()
 
         delegate: Item {
-            width: ListView.view.width
-            height: content.implicitHeight + dpi
+            id: stationLine
+
+            required property string modelData
+
+            width: listView.width
+            height: content.implicitHeight + Style.dpi
 
             Column {
                 id: content
                 width: parent.width
 
                 RowLayout {
-                    width: parent.width - dpi * 5
-                    x: dpi * 5
+                    width: parent.width - Style.dpi * 5
+                    x: Style.dpi * 5
 
                     Label {
                         Layout.fillWidth: true
-                        text: modelData
+                        text: stationLine.modelData
                         font.bold: true
-                        font.pixelSize: fontSize
+                        font.pixelSize: Style.fontSize
                         elide: Text.ElideRight
                     }
 
                     ToolButton {
                         objectName: "stationArrow"
-                        Layout.rightMargin: dpi
+                        Layout.rightMargin: Style.dpi
                         icon.source: "qrc:/res/icons/right.png"
-                        icon.height: dpi * 3
-                        icon.color: currentTheme.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.3)
-                                                                         : Qt.rgba(0, 0, 0, 0.3)
-                        onReleased: {
-                            modelStations.updateModel(modelData, false)
-                            stackView.push(viewStation, { "focus": "true" })
-                        }
+                        icon.height: Style.dpi * 3
+                        icon.color: Style.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.3)
+                                                                  : Qt.rgba(0, 0, 0, 0.3)
+                        onReleased: stationsPage.stationChosen(stationLine.modelData)
                     }
                 }
 
@@ -76,7 +84,7 @@ Item {
             }
         }
 
-        Component.onCompleted: contentY = listViewStationsContY
-        Component.onDestruction: listViewStationsContY = contentY
+        Component.onCompleted: listView.contentY = stationsPage.listViewStationsContY
+        Component.onDestruction: stationsPage.listViewStationsContY = listView.contentY
     }
 }

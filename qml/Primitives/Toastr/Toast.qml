@@ -1,13 +1,14 @@
 import QtQuick 2.15
+import com.vostrel.Kelvara 1.0
 
 // One notice: fades in, stays, fades out, then removes its own row.
 Rectangle {
     id: toast
 
     readonly property real defaultTime: 5000
-    property real time: defaultTime
+    property real time: toast.defaultTime
     readonly property real fadeTime: 300
-    property real margin: dpi * 2
+    property real margin: Style.dpi * 2
     property alias text: message.text
 
     signal finished()
@@ -15,16 +16,15 @@ Rectangle {
     function show(text, duration) {
         message.text = text
         if (duration === undefined)
-            time = defaultTime
+            toast.time = toast.defaultTime
         else
-            time = Math.max(duration, 2 * fadeTime)
+            toast.time = Math.max(duration, 2 * toast.fadeTime)
         sequence.restart()
     }
 
-    width: ListView.view ? ListView.view.width - margin * 2 : implicitWidth
-    x: margin
-    height: column.implicitHeight + margin
-    radius: margin
+    x: toast.margin
+    height: column.implicitHeight + toast.margin
+    radius: toast.margin
     color: "#555555"
     opacity: 0
 
@@ -32,17 +32,17 @@ Rectangle {
         id: column
         anchors.centerIn: parent
         width: parent.width
-        spacing: dpi * 3
+        spacing: Style.dpi * 3
 
         Text {
             id: message
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.margins: dpi * 2
-            width: Math.min(implicitWidth, column.width - dpi * 5)
+            anchors.margins: Style.dpi * 2
+            width: Math.min(implicitWidth, column.width - Style.dpi * 5)
             color: "white"
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: fontSize
+            font.pixelSize: Style.fontSize
         }
     }
 
@@ -53,7 +53,7 @@ Rectangle {
         PauseAnimation { duration: toast.time - 2 * toast.fadeTime }
         NumberAnimation { to: 0; duration: toast.fadeTime }
         onRunningChanged: {
-            if (!running)
+            if (!sequence.running)
                 toast.finished()
         }
     }

@@ -1,29 +1,36 @@
+import QtQml.Models 2.15
 import QtQuick 2.15
+import com.vostrel.Kelvara 1.0
 
 // The stack of notices at the top of the window, newest first.
 ListView {
     id: toastManager
 
     function show(text) {
-        model.insert(0, { "text": text })
+        notices.insert(0, { "text": text })
     }
 
     z: Infinity
     anchors.top: parent.top
-    anchors.topMargin: dpi * 3
+    anchors.topMargin: Style.dpi * 3
     anchors.horizontalCenter: parent.horizontalCenter
-    width: parent.width > dpi * 150 ? dpi * 140 : parent.width
-    height: contentHeight
-    spacing: dpi * 3
-    verticalLayoutDirection: ListView.TopToBottom
+    width: parent.width > Style.dpi * 150 ? Style.dpi * 140 : parent.width
+    height: toastManager.contentHeight
+    spacing: Style.dpi * 3
     interactive: false
 
-    model: ListModel {}
+    model: ListModel {
+        id: notices
+    }
 
     delegate: Toast {
         id: toast
-        Component.onCompleted: show(model.text)
-        onFinished: toastManager.model.remove(index)
+
+        required property int index
+
+        width: toastManager.width - toast.margin * 2
+        Component.onCompleted: toast.show(notices.get(toast.index).text)
+        onFinished: notices.remove(toast.index)
     }
 
     displaced: Transition {

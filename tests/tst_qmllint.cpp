@@ -1,0 +1,223 @@
+// Runs qmllint over every document in qml/ and fails on any unqualified access or any other
+// warning. qmllint learns the native module com.vostrel.Kelvara from type data written here
+// from the registered types themselves, so the data cannot fall behind the code.
+#include "app.h"
+#include "startup.h"
+#include "testsupport.h"
+
+#include <QDirIterator>
+#include <QLibraryInfo>
+#include <QMetaEnum>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString moduleUri = QString::fromLatin1(App::moduleUri);
+
+struct ModuleType {
+    QString name;
+    bool singleton;
+};
+
+// Everything the module offers to the documents.
+const QList<ModuleType> moduleTypes = {
+    {"App", true},   {"Environment", true},    {"ToastMessage", true},    {"System", true},
+    {"Style", true}, {"ModelStations", false}, {"DefEnvironment", false}, {"StatusBar", false},
+};
+
+// Warnings that come from gaps in Qt 5.15's own type data, not from the documents:
+// - the dialogs' standard buttons (Dialog.Ok, .Yes, .No) are an enumeration of
+//   QPlatformDialogHelper, which the data for QtQuick.Controls' Dialog does not describe;
+// - the attached Overlay.overlay, by which a dialog centres itself in the window, is missing
+//   from the data for QQuickOverlay;
+// - Easing, the global of easing curves, is unknown to qmllint: an unqualified access.
+const QRegularExpression knownGap(QStringLiteral(
+    "^Warning: Property \"((Ok|Yes|No)\" not found on type \"QtQuick.Controls/Dialog 2.1\"|"
+    "overlay\" not found on type \"QQuickOverlay\")"));
+// The unqualified accesses that the list above allows, by the name accessed.
+const QStringList knownUnqualified = {QStringLiteral("Easing")};
+
+QString quoted(const QByteArray &text) {
+    return QLatin1Char('"') + QString::fromLatin1(text) + QLatin1Char('"');
+}
+
+// The type names qmllint knows for the property and parameter types the module uses.
+QString typeName(QByteArray name) {
+    static const QHash<QByteArray, QString> names = {
+        {"QString", "string"}, {"bool", "bool"},    {"int", "int"},
+        {"double", "double"},  {"qreal", "double"}, {"QColor", "color"},
+        {"QUrl", "url"},       {"QVariant", "var"}, {"QStringList", "QStringList"},
+    };
+    if (name.endsWith('*'))
+        name.chop(1);
+    return names.value(name, QString::fromLatin1(name));
+}
+
+QString parameters(const QMetaMethod &method, const QString &indent) {
+    QString text;
+    for (int i = 0; i < method.parameterCount(); ++i)
+        text += QStringLiteral("%1Parameter { name: %2; type: %3 }\n")
+                    .arg(indent, quoted(method.parameterNames().at(i)),
+                         quoted(typeName(method.parameterTypes().at(i)).toLatin1()));
+    return text;
+}
+
+QString members(const QMetaObject *meta) {
+    QString text;
+    for (int i = meta->enumeratorOffset(); i < meta->enumeratorCount(); ++i) {
+        const QMetaEnum enumeration = meta->enumerator(i);
+        QStringList values;
+        for (int k = 0; k < enumeration.keyCount(); ++k)
+            values << QStringLiteral("%1: %2")
+                          .arg(quoted(enumeration.key(k)))
+                          .arg(enumeration.value(k));
+        text += QStringLiteral("        Enum { name: %1; values: { %2 } }\n")
+                    .arg(quoted(enumeration.name()), values.join(QStringLiteral(", ")));
+    }
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        text += QStringLiteral("        Property { name: %1; type: %2%3 }\n")
+                    .arg(quoted(property.name()), quoted(typeName(property.typeName()).toLatin1()),
+                         property.isWritable() ? QString() : QStringLiteral("; isReadonly: true"));
+    }
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.access() != QMetaMethod::Public)
+            continue;
+        const bool signal = method.methodType() == QMetaMethod::Signal;
+        text += QStringLiteral("        %1 {\n            name: %2\n")
+                    .arg(signal ? QStringLiteral("Signal") : QStringLiteral("Method"),
+                         quoted(method.name()));
+        if (!signal && method.returnType() != QMetaType::Void)
+            text += QStringLiteral("            type: %1\n")
+                        .arg(quoted(typeName(method.typeName()).toLatin1()));
+        text += parameters(method, QStringLiteral("            "));
+        text += QStringLiteral("        }\n");
+    }
+    return text;
+}
+
+QString component(const ModuleType &type, const QMetaObject *meta) {
+    QString text = QStringLiteral("    Component {\n        name: %1\n        prototype: %2\n")
+                       .arg(quoted(meta->className()), quoted(meta->superClass()->className()));
+    text += QStringLiteral("        exports: [\"%1/%2 1.0\"]\n").arg(moduleUri, type.name);
+    text += QStringLiteral("        exportMetaObjectRevisions: [0]\n");
+    if (type.singleton)
+        text += QStringLiteral("        isCreatable: false\n        isSingleton: true\n");
+    return text + members(meta) + QStringLiteral("    }\n");
+}
+
+} // namespace
+
+class TestQmlLint : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void document_data();
+    void document();
+
+private:
+    QTemporaryDir typeData;
+    QQmlEngine engine;
+};
+
+void TestQmlLint::initTestCase() {
+    QVERIFY(typeData.isValid());
+    prepareEngine(engine);
+    QString types = QStringLiteral("import QtQuick.tooling 1.2\nModule {\n"
+                                   "    dependencies: [\"QtQml.Models 2.15\"]\n");
+    for (const ModuleType &type : moduleTypes) {
+        // The very objects the documents get, so that the data shows what they really offer.
+        QQmlComponent probe(&engine);
+        probe.setData(QStringLiteral("import QtQml 2.15\nimport %1 1.0\n"
+                                     "QtObject { property QtObject instance: %2 }\n")
+                          .arg(moduleUri, type.singleton ? type.name : type.name + " {}")
+                          .toUtf8(),
+                      QUrl(QStringLiteral("qrc:/lint/Probe.qml")));
+        QObject *holder = probe.create();
+        QVERIFY2(holder, qPrintable(type.name + ": " + probe.errorString()));
+        holder->setParent(&engine);
+        const auto *instance = holder->property("instance").value<QObject *>();
+        QVERIFY2(instance, qPrintable(type.name));
+        types += component(type, instance->metaObject());
+    }
+    types += QStringLiteral("}\n");
+
+    QDir folder(typeData.path());
+    QVERIFY(folder.mkpath(QStringLiteral("com/vostrel/Kelvara")));
+    TestSupport::writeFile(folder.filePath(QStringLiteral("com/vostrel/Kelvara/plugins.qmltypes")),
+                           types.toUtf8());
+    TestSupport::writeFile(folder.filePath(QStringLiteral("com/vostrel/Kelvara/qmldir")),
+                           "module com.vostrel.Kelvara\n"
+                           "# qmllint reads a module's type data only when it names a plugin;\n"
+                           "# the engine never loads this folder.\n"
+                           "plugin kelvara\ntypeinfo plugins.qmltypes\n");
+}
+
+void TestQmlLint::document_data() {
+    QTest::addColumn<QString>("path");
+    QDirIterator files(QStringLiteral(KELVARA_QML_DIR), {"*.qml", "*.js"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    QStringList paths;
+    while (files.hasNext())
+        paths << files.next();
+    paths.sort();
+    QVERIFY(!paths.isEmpty());
+    for (const QString &path : paths)
+        QTest::newRow(qPrintable(path.mid(int(qstrlen(KELVARA_QML_DIR)) + 1))) << path;
+}
+
+void TestQmlLint::document() {
+    QFETCH(QString, path);
+    QProcess lint;
+    lint.start(QStringLiteral(KELVARA_QMLLINT),
+               {"-U", "-I", QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath), "-I",
+                typeData.path(), path});
+    QVERIFY(lint.waitForFinished(60000));
+    const QString output =
+        QString::fromLocal8Bit(lint.readAllStandardOutput() + lint.readAllStandardError());
+    // A warning starts a line with "warning"; the lines after it show where. A document that
+    // does not parse gets an error line instead.
+    const QStringList lines = output.split(QLatin1Char('\n'));
+    const QRegularExpression unqualified(
+        QStringLiteral("^Warning: unqualified access at (\\d+):(\\d+)$"));
+    QStringList findings;
+    bool knownGapsFound = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        if (const auto access = unqualified.match(line); access.hasMatch()) {
+            // The next line is the document's line; the column is where the name starts.
+            const QString source = lines.value(i + 1);
+            const int column = access.captured(2).toInt() - 1;
+            int end = column;
+            while (end < source.size() &&
+                   (source.at(end).isLetterOrNumber() || source.at(end) == QLatin1Char('_')))
+                ++end;
+            if (knownUnqualified.contains(source.mid(column, end - column)))
+                knownGapsFound = true;
+            else
+                findings << line;
+            continue;
+        }
+        const bool warning = line.startsWith(QLatin1String("warning"), Qt::CaseInsensitive);
+        if (warning && knownGap.match(line).hasMatch()) {
+            knownGapsFound = true;
+            continue;
+        }
+        if (warning || line.contains(QLatin1String("error"), Qt::CaseInsensitive) ||
+            line.startsWith(QLatin1String("Failed")))
+            findings << line;
+    }
+    QVERIFY2(findings.isEmpty(), qPrintable(output));
+    // qmllint fails a document with any warning, even one of the known gaps.
+    QVERIFY2(lint.exitCode() == 0 || knownGapsFound, qPrintable(output));
+}
+
+KELVARA_TEST_MAIN(TestQmlLint)
+#include "tst_qmllint.moc"
