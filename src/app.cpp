@@ -8,6 +8,7 @@
 #include "system.h"
 #include "toastmessage.h"
 #include "updatechecker.h"
+#include "updatedatabase.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -58,6 +59,8 @@ App::App()
         return nativeOwned(App::instance()->system());
     });
     qmlRegisterType<ModelStations>(moduleUri, 1, 0, "ModelStations");
+    qmlRegisterUncreatableType<UpdateDatabase>(moduleUri, 1, 0, "UpdateDatabase",
+                                               QStringLiteral("Reached as ModelStations.schedule"));
 
     QFont font = QGuiApplication::font();
     font.setPointSizeF(m_environment->dpi() * 1.6);

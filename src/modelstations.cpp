@@ -92,6 +92,7 @@ void ModelStations::rebuild(const QString &stationName, bool showToast, bool new
     } else {
         replaceRowsInPlace(scan.records);
     }
+    m_updater->lookAgain();
     if (reader->errorCode() < 0) {
         emit errorHappen(reader->errorText());
     } else {

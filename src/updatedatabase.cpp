@@ -83,7 +83,15 @@ bool UpdateDatabase::isUpdating() const {
     return downloader->isBusy();
 }
 
+void UpdateDatabase::lookAgain() {
+    if (existDatabase() == storedBefore)
+        return;
+    loadRecord();
+    emit recordChanged();
+}
+
 void UpdateDatabase::loadRecord() {
+    storedBefore = existDatabase();
     record = ScheduleRecord::load(ScheduleRecord::pathFor(databasePath()));
     countedEntries = -1;
     if (!record.downloaded.isValid()) {
@@ -283,6 +291,8 @@ void UpdateDatabase::onFinishedDownloads() {
     record.lastModified = downloader->replyHeader("Last-Modified");
     record.entries = check.entries();
     saveRecord();
+    storedBefore = true;
+    countedEntries = -1;
     quietFailure = false;
     emit recordChanged();
     emit stateChanged();

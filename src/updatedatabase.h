@@ -28,6 +28,8 @@ class UpdateDatabase : public QObject {
     Q_PROPERTY(bool stored READ existDatabase NOTIFY recordChanged)
     Q_PROPERTY(QString season READ season NOTIFY recordChanged)
     Q_PROPERTY(QDateTime downloaded READ downloaded NOTIFY recordChanged)
+    // The UTC day of the download as "2026-12-12"; empty when unknown.
+    Q_PROPERTY(QString downloadedDay READ downloadedDay NOTIFY recordChanged)
     Q_PROPERTY(int entries READ entries NOTIFY recordChanged)
     // A request is under way.
     Q_PROPERTY(bool updating READ isUpdating NOTIFY stateChanged)
@@ -65,8 +67,12 @@ public:
     // and the text itself. Texts of other failures come back as they are.
     Q_INVOKABLE QString explainFailure(const QString &text) const;
 
+    // Takes in a schedule file that came or went by other hands than this object's.
+    void lookAgain();
+
     QString season() const;
     QDateTime downloaded() const { return record.downloaded; }
+    QString downloadedDay() const { return record.downloaded.toUTC().date().toString(Qt::ISODate); }
     int entries() const;
     bool isUpdating() const;
     bool quietUpdateFailed() const { return quietFailure; }
@@ -105,6 +111,7 @@ private:
     QTimer daily;
 
     ScheduleRecord record;
+    bool storedBefore = false;
     mutable int countedEntries = -1;
     bool quietFailure = false;
 

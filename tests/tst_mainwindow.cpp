@@ -221,13 +221,30 @@ void TestMainWindow::missingScheduleShowsTheErrorDialog() {
     QObject *dialog = evaluate("errorHappen").value<QObject *>();
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->property("opened").toBool());
-    QCOMPARE(dialog->property("text").toString(), "The database file does not exist! " + path);
+    // The signal's text, as logged, closes the plain words.
+    QCOMPARE(dialog->property("text").toString(),
+             "There is no schedule yet.\n\nChoose Download schedule on the main page.\n\n"
+             "Details: The database file does not exist! " +
+                 path);
     QVERIFY(!item("busy")->isVisible());
     QMetaObject::invokeMethod(dialog, "close");
     QTRY_VERIFY(!dialog->property("visible").toBool());
+    QVERIFY(item("firstStart")->isVisible());
+    QVERIFY(item("downloadButton")->isEnabled());
+
+    // The stations page says so too, and coming back opens no dialog again.
+    evaluate("stackView.push(viewStations)");
+    QTRY_VERIFY(item("noSchedule"));
+    QTRY_VERIFY(item("noSchedule")->isVisible());
+    evaluate("stackView.pop()");
+    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
+    QTest::qWait(300);
+    QVERIFY(!dialog->property("visible").toBool());
+
     QVERIFY(QFile::rename(path + ".away", path));
     model->updateModel(QString(), false);
     QCOMPARE(model->rowCount(), onAirCount);
+    QVERIFY(!item("firstStart")->isVisible());
 }
 
 void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {
@@ -238,7 +255,8 @@ void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {
     QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
     QTRY_VERIFY(!item("listViewStations"));
 
-    window->resize(640, 820);
+    // Within the offscreen screen's 800 × 600.
+    window->resize(640, 560);
     QQuickItem *list = item("listViewOnAir");
     list->setProperty("contentY", 2400.0);
     QTRY_COMPARE(window->width(), 640);
@@ -248,14 +266,14 @@ void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {
     {
         QSettings settings;
         QCOMPARE(settings.value("win_width").toInt(), 640);
-        QCOMPARE(settings.value("win_height").toInt(), 820);
+        QCOMPARE(settings.value("win_height").toInt(), 560);
         QCOMPARE(settings.value("listViewOnAirContY").toInt(), 2400);
         QCOMPARE(settings.value("listViewStationsContY").toInt(), 900);
         settings.setValue("user/uiScalling", 150);
     }
     start();
     QCOMPARE(window->width(), 640);
-    QCOMPARE(window->height(), 820);
+    QCOMPARE(window->height(), 560);
     // The scale applies once: to the window font and to the page text alike.
     const double start = evaluate("Style.baseFontPixelSize").toDouble();
     QVERIFY(start > 0);

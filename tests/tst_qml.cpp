@@ -1,7 +1,9 @@
 // Runs the user-interface tests under tests/qml with the native types registered as the
 // application registers them.
+#include "schedulerecord.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "updatedatabase.h"
 
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
@@ -96,15 +98,38 @@ private:
     FetchRecorder *recorder;
 };
 
+QString markupName() {
+    return QStringLiteral(
+        "<b><font color=\"red\" size=\"7\">FAKE ALERT</font></b>"
+        "<img src=\"image://probe/alert\"><img src=\"http://127.0.0.1:9/x.png\">");
+}
+
 class Setup : public QObject {
     Q_OBJECT
 public slots:
-    void applicationAvailable() { TestSupport::isolateUserFolders(); }
+    void applicationAvailable() {
+        TestSupport::isolateUserFolders();
+        // A schedule whose one station name is markup that would fetch two images, and its
+        // record.
+        const QString schedule = UpdateDatabase::databasePath();
+        TestSupport::writeFile(
+            schedule,
+            "kHz:75;Time(UTC):93;Days:59;ITU:49;Station:201;Lng:49;Target:62;Remarks:135;P:35;"
+            "Start:60;Stop:60;\r\n"
+            "6000;0000-2400;;D;" +
+                markupName().toUtf8() + ";E;Eu;;1;;\r\n");
+        ScheduleRecord record;
+        record.season = "A26";
+        record.downloaded = QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+        record.entries = 10060;
+        record.save(ScheduleRecord::pathFor(schedule));
+    }
     void qmlEngineAvailable(QQmlEngine *engine) {
         prepareEngine(*engine);
         engine->rootContext()->setContextProperty("urlRecorder", &recorder);
         QDesktopServices::setUrlHandler("https", &recorder, "open");
         engine->rootContext()->setContextProperty("fetchRecorder", &fetches);
+        engine->rootContext()->setContextProperty("markupName", markupName());
         engine->addImageProvider("probe", new ProbeImages(&fetches));
         engine->setNetworkAccessManagerFactory(&networkFactory);
     }

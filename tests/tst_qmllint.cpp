@@ -4,6 +4,7 @@
 #include "app.h"
 #include "startup.h"
 #include "testsupport.h"
+#include "updatedatabase.h"
 
 #include <QDirIterator>
 #include <QLibraryInfo>
@@ -23,12 +24,21 @@ const QString moduleUri = QString::fromLatin1(App::moduleUri);
 struct ModuleType {
     QString name;
     bool singleton;
+    // Types the documents only reach through another's property: no instance to ask.
+    const QMetaObject *uncreatable = nullptr;
 };
 
 // Everything the module offers to the documents.
 const QList<ModuleType> moduleTypes = {
-    {"App", true},   {"Environment", true},    {"ToastMessage", true},    {"System", true},
-    {"Style", true}, {"ModelStations", false}, {"DefEnvironment", false}, {"StatusBar", false},
+    {"App", true},
+    {"Environment", true},
+    {"ToastMessage", true},
+    {"System", true},
+    {"Style", true},
+    {"ModelStations", false},
+    {"DefEnvironment", false},
+    {"StatusBar", false},
+    {"UpdateDatabase", false, &UpdateDatabase::staticMetaObject},
 };
 
 // Warnings that come from gaps in Qt 5.15's own type data, not from the documents:
@@ -110,6 +120,8 @@ QString component(const ModuleType &type, const QMetaObject *meta) {
     text += QStringLiteral("        exportMetaObjectRevisions: [0]\n");
     if (type.singleton)
         text += QStringLiteral("        isCreatable: false\n        isSingleton: true\n");
+    else if (type.uncreatable)
+        text += QStringLiteral("        isCreatable: false\n");
     return text + members(meta) + QStringLiteral("    }\n");
 }
 
@@ -133,6 +145,10 @@ void TestQmlLint::initTestCase() {
     QString types = QStringLiteral("import QtQuick.tooling 1.2\nModule {\n"
                                    "    dependencies: [\"QtQml.Models 2.15\"]\n");
     for (const ModuleType &type : moduleTypes) {
+        if (type.uncreatable) {
+            types += component(type, type.uncreatable);
+            continue;
+        }
         // The very objects the documents get, so that the data shows what they really offer.
         QQmlComponent probe(&engine);
         probe.setData(QStringLiteral("import QtQml 2.15\nimport %1 1.0\n"

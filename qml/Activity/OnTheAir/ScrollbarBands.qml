@@ -70,6 +70,7 @@ Rectangle {
             readonly property bool current: bandList.currentIndex === bandLabel.index
 
             text: bandLabel.name
+            textFormat: Text.PlainText
             color: Style.accentColor
             font.bold: bandLabel.current
             font.pixelSize: bandLabel.current ? Style.fontSize + 1 : Style.fontSize - 1

@@ -34,6 +34,7 @@ Item {
         y: (stationRow.lineHeight - height) / 2
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Style.fontSize + 1
+        textFormat: Text.PlainText
         text: stationRow.mFrequency
     }
 
@@ -45,7 +46,10 @@ Item {
                - (stationRow.showArrow ? arrow.width + Style.dpi * 4 + Style.dpi : 0)
 
         Label {
+            objectName: "rowName"
             width: parent.width
+            // The schedule's texts are shown as they are: markup in them stays text.
+            textFormat: Text.PlainText
             text: stationRow.mName
             font.bold: true
             font.pixelSize: Style.fontSize
@@ -54,6 +58,7 @@ Item {
 
         Label {
             width: parent.width
+            textFormat: Text.PlainText
             text: qsTr("Lang: ") + stationRow.mLanguage
             font.pixelSize: Style.fontSize
             wrapMode: Text.WordWrap
@@ -61,6 +66,7 @@ Item {
 
         Label {
             width: parent.width
+            textFormat: Text.PlainText
             text: qsTr("Target: ") + stationRow.mTargetArea
             font.pixelSize: Style.fontSize
             wrapMode: Text.WordWrap
