@@ -2,6 +2,7 @@
 // faketime): the main road, navigation between the pages, and what persists over a restart.
 #include "app.h"
 #include "bandtable.h"
+#include "httpserver.h"
 #include "modelstations.h"
 #include "startup.h"
 #include "testsupport.h"
@@ -33,6 +34,7 @@ private slots:
     void stationsPageChoosesOneStation();
     void menuOpensThePages();
     void missingScheduleShowsTheErrorDialog();
+    void quietFailureShowsALineWithARetry();
     void sizeAndScrollOffsetPersistThroughARestart();
 
 private:
@@ -245,6 +247,41 @@ void TestMainWindow::missingScheduleShowsTheErrorDialog() {
     model->updateModel(QString(), false);
     QCOMPARE(model->rowCount(), onAirCount);
     QVERIFY(!item("firstStart")->isVisible());
+}
+
+void TestMainWindow::quietFailureShowsALineWithARetry() {
+    HttpServer server;
+    QVERIFY(server.start());
+    HttpServer::Response missing;
+    missing.status = 404;
+    missing.reason = "Not Found";
+    server.setResponse("/dx/sked-a28.csv", missing);
+    UpdateDatabase *updater = model->updater();
+    updater->setUrlHead(server.url("/dx/"));
+    // Two seasons on: the stored schedule is stale.
+    updater->setClock([] { return QDateTime(QDate(2028, 4, 2), QTime(9, 0), Qt::UTC); });
+    QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
+    QVERIFY(!item("quietLine")->isVisible());
+
+    updater->checkSchedule();
+    QTRY_VERIFY(item("quietLine")->isVisible());
+    QCOMPARE(item("quietText")->property("text").toString(),
+             "Schedule " + updater->season() + " \u2014 couldn't update, showing the stored one");
+    QVERIFY(!updater->season().isEmpty());
+    QVERIFY(!evaluate("errorHappen").value<QObject *>() ||
+            !evaluate("errorHappen.visible").toBool());
+    QVERIFY(!item("busy")->isVisible());
+    QCOMPARE(model->rowCount(), onAirCount);
+
+    server.setResponse("/dx/sked-a28.csv", HttpServer::ok(TestSupport::readFile(
+                                               TestSupport::dataPath("sked-a26.csv"))));
+    QMetaObject::invokeMethod(item("retryButton"), "clicked");
+    QTRY_VERIFY(!item("quietLine")->isVisible());
+    QCOMPARE(updater->season(), "A28");
+    QCOMPARE(server.requestCount("/dx/sked-a28.csv"), 2);
+    // A quiet success tells nothing either; the list follows the new file.
+    QCOMPARE(toasts.size(), 0);
+    QCOMPARE(model->rowCount(), onAirCount);
 }
 
 void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {
