@@ -148,6 +148,8 @@ Item {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(Style.dpi * 10, implicitWidth)
+            // No bands to go to without a schedule.
+            visible: onTheAir.stations.schedule.stored
             onClicked: (band) => console.log(band)
         }
 
