@@ -14,6 +14,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -36,6 +37,7 @@ private slots:
     void missingScheduleShowsTheErrorDialog();
     void quietFailureShowsALineWithARetry();
     void sizeAndScrollOffsetPersistThroughARestart();
+    void absurdStoredSizeIsFitted();
 
 private:
     void start();
@@ -320,6 +322,19 @@ void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {
     evaluate("stackView.push(viewStations)");
     QTRY_VERIFY(item("listViewStations"));
     QCOMPARE(item("listViewStations")->property("contentY").toDouble(), 900.0);
+}
+
+void TestMainWindow::absurdStoredSizeIsFitted() {
+    stop();
+    {
+        QSettings settings;
+        settings.setValue("win_width", 1e9);
+        settings.setValue("win_height", -50);
+    }
+    start();
+    const QSize available = window->screen()->availableSize();
+    QCOMPARE(window->width(), available.width());
+    QCOMPARE(window->height(), 400);
 }
 
 KELVARA_TEST_MAIN(TestMainWindow)
