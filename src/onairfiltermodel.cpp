@@ -97,3 +97,7 @@ bool OnAirFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &source
     const Searchable &row = searchable(sourceRow);
     return search.matches(row.frequencyKhz, row.foldedText);
 }
+
+QString OnAirFilterModel::stationAt(int row) const {
+    return index(row, 0).data(ModelStations::NameRole).toString();
+}
