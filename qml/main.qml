@@ -46,7 +46,8 @@ ApplicationWindow {
     readonly property Component viewSettings: Component {
         Loader {
             id: settingsLoader
-            source: "qrc:/qml/Activity/Settings/SettingsActivity"
+            Component.onCompleted: setSource("qrc:/qml/Activity/Settings/SettingsActivity",
+                                             { "stations": modelStations })
             Connections {
                 target: settingsLoader.item
                 function onBackRequested() {

@@ -11,6 +11,7 @@
 #include <QQmlEngine>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QQuickImageProvider>
+#include <QTextCodec>
 #include <QtQuickTest>
 
 // Stands in for the browser: records the addresses handed to the system.
@@ -104,29 +105,42 @@ QString markupName() {
         "<img src=\"image://probe/alert\"><img src=\"http://127.0.0.1:9/x.png\">");
 }
 
+// Lets a test put a schedule where the application keeps it, and take it away again.
+class ScheduleFile : public QObject {
+    Q_OBJECT
+public:
+    // Each entry is a line's columns after the header; the file is Windows-1252 with CR LF,
+    // as the provider's.
+    Q_INVOKABLE void write(const QStringList &lines) {
+        QByteArray bytes = "kHz:75;Time(UTC):93;Days:59;ITU:49;Station:201;Lng:49;Target:62;"
+                           "Remarks:135;P:35;Start:60;Stop:60;\r\n";
+        QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
+        for (const QString &line : lines)
+            bytes += codec->fromUnicode(line) + "\r\n";
+        QDir().mkpath(QFileInfo(UpdateDatabase::databasePath()).absolutePath());
+        TestSupport::writeFile(UpdateDatabase::databasePath(), bytes);
+    }
+    Q_INVOKABLE void remove() { QFile::remove(UpdateDatabase::databasePath()); }
+};
+
 class Setup : public QObject {
     Q_OBJECT
 public slots:
     void applicationAvailable() {
         TestSupport::isolateUserFolders();
-        // A schedule whose one station name is markup that would fetch two images, and its
-        // record.
+        // What the application knows of the schedules the tests write.
         const QString schedule = UpdateDatabase::databasePath();
-        TestSupport::writeFile(
-            schedule,
-            "kHz:75;Time(UTC):93;Days:59;ITU:49;Station:201;Lng:49;Target:62;Remarks:135;P:35;"
-            "Start:60;Stop:60;\r\n"
-            "6000;0000-2400;;D;" +
-                markupName().toUtf8() + ";E;Eu;;1;;\r\n");
         ScheduleRecord record;
         record.season = "A26";
         record.downloaded = QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
         record.entries = 10060;
+        QDir().mkpath(QFileInfo(schedule).absolutePath());
         record.save(ScheduleRecord::pathFor(schedule));
     }
     void qmlEngineAvailable(QQmlEngine *engine) {
         prepareEngine(*engine);
         engine->rootContext()->setContextProperty("urlRecorder", &recorder);
+        engine->rootContext()->setContextProperty("scheduleFile", &scheduleFile);
         QDesktopServices::setUrlHandler("https", &recorder, "open");
         engine->rootContext()->setContextProperty("fetchRecorder", &fetches);
         engine->rootContext()->setContextProperty("markupName", markupName());
@@ -138,6 +152,7 @@ private:
     UrlRecorder recorder;
     FetchRecorder fetches;
     RecordingNetworkFactory networkFactory{&fetches};
+    ScheduleFile scheduleFile;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(kelvara, Setup)

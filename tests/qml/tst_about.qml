@@ -32,6 +32,15 @@ Item {
             return null
         }
 
+        function initTestCase() {
+            scheduleFile.write(["6000;0000-2400;;D;Station;E;Eu;;1;;"])
+            model.updateModel("", false)
+        }
+
+        function cleanupTestCase() {
+            scheduleFile.remove()
+        }
+
         function test_texts() {
             compare(findNamed(about, "versionLine").text, "Version: 1.4")
             verify(findNamed(about, "rightsLine").text.endsWith("2022"))

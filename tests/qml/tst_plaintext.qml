@@ -8,7 +8,8 @@ import "qrc:/qml/Primitives/"
 import "qrc:/qml/Primitives/Toastr/"
 
 // Markup in the schedule stays text wherever the schedule's texts are shown, and nothing it
-// names is fetched. The station name of the test schedule is markup with two images.
+// names is fetched: a station name of markup with a big red line and two images, one from
+// the engine's image providers and one from the network.
 Item {
     id: root
 
@@ -85,8 +86,13 @@ Item {
             verify(label.contentWidth > label.font.pixelSize * 20 || label.lineCount > 1)
         }
 
+        function cleanupTestCase() {
+            scheduleFile.remove()
+        }
+
         function test_markupStaysText() {
             const before = fetchRecorder.fetched.length
+            scheduleFile.write(["6000;0000-2400;;D;" + markupName + ";E;Eu;;1;;"])
             model.updateModel("", false)
             compare(rows.count, 1)
             tryVerify(() => rows.itemAtIndex(0) !== null)

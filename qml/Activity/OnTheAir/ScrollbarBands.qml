@@ -22,13 +22,20 @@ Rectangle {
     color: Style.backgroundColor
     height: bandList.contentHeight + Style.dpi * 4
     // Wide enough for the longest label in the current entry's larger type.
-    implicitWidth: widest.width + Style.dpi * 3
+    implicitWidth: Math.max(widest.width, other.width) + Style.dpi * 3
 
     TextMetrics {
         id: widest
         font.bold: true
         font.pixelSize: Style.fontSize + 1
         text: "120 m"
+    }
+
+    TextMetrics {
+        id: other
+        font.bold: true
+        font.pixelSize: Style.fontSize + 1
+        text: "Other"
     }
 
     BandBarModel {
