@@ -33,8 +33,11 @@ ApplicationWindow {
     readonly property Component viewStation: Component {
         Loader {
             id: stationLoader
+            // The station the page shows, handed over when it is pushed.
+            property string station
             Component.onCompleted: setSource("qrc:/qml/Activity/Stations/Station",
-                                             { "stations": modelStations })
+                                             { "stations": modelStations,
+                                               "station": stationLoader.station })
             Connections {
                 target: stationLoader.item
                 function onBackRequested() {
@@ -198,7 +201,7 @@ ApplicationWindow {
 
     function openStation(name) {
         modelStations.updateModel(name, false)
-        stackView.push(applicationWindow.viewStation, { "focus": "true" })
+        stackView.push(applicationWindow.viewStation, { "focus": "true", "station": name })
     }
 
     ToastManager {

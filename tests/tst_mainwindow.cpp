@@ -36,6 +36,8 @@ private slots:
     void menuOpensThePages();
     void missingScheduleShowsTheErrorDialog();
     void quietFailureShowsALineWithARetry();
+    void keyboardShortcuts();
+    void backFromAStationKeepsThePlace();
     void sizeAndScrollOffsetPersistThroughARestart();
     void absurdStoredSizeIsFitted();
 
@@ -286,6 +288,115 @@ void TestMainWindow::quietFailureShowsALineWithARetry() {
     // A quiet success tells nothing either; the list follows the new file.
     QCOMPARE(toasts.size(), 0);
     QCOMPARE(model->rowCount(), onAirCount);
+}
+
+void TestMainWindow::keyboardShortcuts() {
+    QQuickItem *list = item("listViewOnAir");
+    QQuickItem *field = item("searchField");
+    QVERIFY(list && field);
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    // Ctrl+F opens the search with the typing in it; the list narrows as you type.
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(item("searchBar")->isVisible());
+    QTRY_VERIFY(field->hasActiveFocus());
+    for (char key : QByteArray("bbcx"))
+        QTest::keyClick(window, key);
+    QTRY_COMPARE(list->property("count").toInt(), 0);
+    // Backspace while typing deletes a letter; it does not go back.
+    QTest::keyClick(window, Qt::Key_Backspace);
+    QCOMPARE(field->property("text").toString(), "bbc");
+    QTRY_VERIFY(list->property("count").toInt() > 0);
+    QVERIFY(item("searchBar")->isVisible());
+    const int found = list->property("count").toInt();
+
+    // F5 and Ctrl+R rescan, keeping the search.
+    QSignalSpy rebuilds(model, &ModelStations::rebuilt);
+    QTest::keyClick(window, Qt::Key_F5);
+    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(rebuilds.size(), 2);
+    QCOMPARE(list->property("count").toInt(), found);
+    QCOMPARE(field->property("text").toString(), "bbc");
+
+    // Escape closes the search and shows the whole list again.
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!item("searchBar")->isVisible());
+    QTRY_COMPARE(list->property("count").toInt(), onAirCount);
+
+    // Down and Enter open a station; F5 keeps it; Alt+Left, Escape or Backspace come back.
+    for (const auto &[key, modifiers] :
+         {std::pair{Qt::Key_Left, Qt::AltModifier}, std::pair{Qt::Key_Escape, Qt::NoModifier},
+          std::pair{Qt::Key_Backspace, Qt::NoModifier}}) {
+        QTRY_VERIFY(list->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Down);
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(model->property("enabledFilter").toBool());
+        QTest::keyClick(window, Qt::Key_F5);
+        QVERIFY(model->property("enabledFilter").toBool());
+        QTest::keyClick(window, key, modifiers);
+        QTRY_VERIFY(!model->property("enabledFilter").toBool());
+        QCOMPARE(list->property("count").toInt(), onAirCount);
+    }
+
+    // From another page, Escape goes back to the list.
+    evaluate("stackView.push(viewAbout)");
+    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 2);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
+
+    // Ctrl+U asks for the schedule (here from a server that has none: the dialog says so).
+    HttpServer server;
+    QVERIFY(server.start());
+    model->updater()->setUrlHead(server.url("/none/"));
+    QSignalSpy updates(model, &ModelStations::startUpdateDatabase);
+    QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier);
+    QCOMPARE(updates.size(), 1);
+    QObject *dialog = nullptr;
+    QTRY_VERIFY((dialog = evaluate("errorHappen").value<QObject *>()) &&
+                dialog->property("opened").toBool());
+    QMetaObject::invokeMethod(dialog, "close");
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+
+    // Ctrl+Q closes the window.
+    QSignalSpy closing(window, &QQuickWindow::closing);
+    QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(closing.size(), 1);
+    QTRY_VERIFY(!window->isVisible());
+    stop();
+    start();
+}
+
+void TestMainWindow::backFromAStationKeepsThePlace() {
+    QQuickItem *list = item("listViewOnAir");
+    QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 200),
+                                      Q_ARG(int, 1 /* Beginning */)));
+    QTest::qWait(50);
+    const double place = list->property("contentY").toDouble();
+    QVERIFY(place > 1000);
+
+    // Through the Stations page to one station and back, twice over.
+    evaluate("applicationWindow.openPage(\"stations\")");
+    QTRY_VERIFY(item("listViewStations"));
+    evaluate("applicationWindow.openStation(\"BBC\")");
+    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 3);
+    QCOMPARE(evaluate("stackView.currentItem.item.station").toString(), "BBC");
+    evaluate("applicationWindow.goBack()");
+    evaluate("applicationWindow.goBack()");
+    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
+    QTRY_COMPARE(list->property("contentY").toDouble(), place);
+
+    // The row's own arrow, then back.
+    QQuickItem *row = nullptr;
+    QVERIFY(QMetaObject::invokeMethod(list, "itemAt", Q_RETURN_ARG(QQuickItem *, row),
+                                      Q_ARG(qreal, 10), Q_ARG(qreal, place + 200)));
+    QVERIFY(row);
+    QVERIFY(QMetaObject::invokeMethod(row, "arrowReleased",
+                                      Q_ARG(QString, row->property("mName").toString())));
+    QTRY_VERIFY(model->property("enabledFilter").toBool());
+    evaluate("applicationWindow.goBack()");
+    QTRY_VERIFY(!model->property("enabledFilter").toBool());
+    QTRY_COMPARE(list->property("contentY").toDouble(), place);
 }
 
 void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {

@@ -396,9 +396,9 @@ void TestModelStations::minuteTurnMovesTheListInPlace() {
     QSignalSpy rebuilds(&model, &ModelStations::rebuilt);
     QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
     QSignalSpy clockText(model.clock(), &MinuteClock::minuteChanged);
-    now = now.addSecs(2 * 60);
+    now = now.addSecs(60);
     model.clock()->tick();
-    QCOMPARE(model.clock()->utcTime(), "15:01 UTC");
+    QCOMPARE(model.clock()->utcTime(), "15:00 UTC");
     QCOMPARE(clockText.size(), 1);
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(top.row(), 0);

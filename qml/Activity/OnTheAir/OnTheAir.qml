@@ -46,6 +46,13 @@ Item {
         return false
     }
 
+    function returnToWideListPlace() {
+        listView.forceLayout()
+        listView.contentY = Math.min(onTheAir.wideListY,
+                                     Math.max(listView.originY, listView.originY
+                                              + listView.contentHeight - listView.height))
+    }
+
     function showStation(name) {
         onTheAir.stations.updateModel(name, false)
     }
@@ -243,7 +250,7 @@ Item {
             listView.positionViewAtIndex(row, ListView.Beginning)
             const first = listView.itemAtIndex(row)
             if (first)
-                listView.contentY = Math.max(listView.originY, first.y - listView.headingHeight)
+                listView.scrollBy(first.y - listView.headingHeight - listView.contentY)
             listView.markTopBand()
         }
 
@@ -259,6 +266,13 @@ Item {
             const top = listView.originY
             const bottom = Math.max(top, listView.originY + listView.contentHeight - listView.height)
             listView.contentY = Math.min(bottom, Math.max(top, listView.contentY + distance))
+        }
+
+        // Rows of many heights: the list knows its true end only once the last ones are made.
+        function toEnd() {
+            listView.positionViewAtEnd()
+            listView.forceLayout()
+            listView.positionViewAtEnd()
         }
 
         function openCurrent() {
@@ -318,7 +332,7 @@ Item {
             else if (event.key === Qt.Key_Home)
                 listView.positionViewAtBeginning()
             else if (event.key === Qt.Key_End)
-                listView.positionViewAtEnd()
+                listView.toEnd()
             else
                 return
             event.accepted = true
@@ -368,10 +382,9 @@ Item {
         function onModelReset() {
             const wasNarrowed = listView.narrowed
             listView.narrowed = onTheAir.stations.enabledFilter
-            if (wasNarrowed && !listView.narrowed && onTheAir.wideListY >= 0) {
-                listView.forceLayout()
-                listView.contentY = onTheAir.wideListY
-            }
+            // The list lays the rows out again after this, and puts itself at the top.
+            if (wasNarrowed && !listView.narrowed && onTheAir.wideListY >= 0)
+                Qt.callLater(onTheAir.returnToWideListPlace)
         }
     }
 

@@ -42,6 +42,11 @@ Rectangle {
         id: bandBar
     }
 
+    // The bar lies over the list: a click on it, a dimmed band's too, never reaches a row.
+    MouseArea {
+        anchors.fill: parent
+    }
+
     ListView {
         id: bandList
         anchors.fill: parent
