@@ -14,6 +14,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -34,9 +35,11 @@ private slots:
     void stationsPageChoosesOneStation();
     void menuOpensThePages();
     void missingScheduleShowsTheErrorDialog();
+    void quietFailureShowsALineWithARetry();
     void keyboardShortcuts();
     void backFromAStationKeepsThePlace();
     void sizeAndScrollOffsetPersistThroughARestart();
+    void absurdStoredSizeIsFitted();
 
 private:
     void start();
@@ -226,12 +229,64 @@ void TestMainWindow::missingScheduleShowsTheErrorDialog() {
     QObject *dialog = evaluate("errorHappen").value<QObject *>();
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->property("opened").toBool());
-    QCOMPARE(dialog->property("text").toString(), "The database file does not exist! " + path);
+    // The signal's text, as logged, closes the plain words.
+    QCOMPARE(dialog->property("text").toString(),
+             "There is no schedule yet.\n\nChoose Download schedule on the main page.\n\n"
+             "Details: The database file does not exist! " +
+                 path);
     QVERIFY(!item("busy")->isVisible());
     QMetaObject::invokeMethod(dialog, "close");
     QTRY_VERIFY(!dialog->property("visible").toBool());
+    QVERIFY(item("firstStart")->isVisible());
+    QVERIFY(item("downloadButton")->isEnabled());
+
+    // The stations page says so too, and coming back opens no dialog again.
+    evaluate("stackView.push(viewStations)");
+    QTRY_VERIFY(item("noSchedule"));
+    QTRY_VERIFY(item("noSchedule")->isVisible());
+    evaluate("stackView.pop()");
+    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
+    QTest::qWait(300);
+    QVERIFY(!dialog->property("visible").toBool());
+
     QVERIFY(QFile::rename(path + ".away", path));
     model->updateModel(QString(), false);
+    QCOMPARE(model->rowCount(), onAirCount);
+    QVERIFY(!item("firstStart")->isVisible());
+}
+
+void TestMainWindow::quietFailureShowsALineWithARetry() {
+    HttpServer server;
+    QVERIFY(server.start());
+    HttpServer::Response missing;
+    missing.status = 404;
+    missing.reason = "Not Found";
+    server.setResponse("/dx/sked-a28.csv", missing);
+    UpdateDatabase *updater = model->updater();
+    updater->setUrlHead(server.url("/dx/"));
+    // Two seasons on: the stored schedule is stale.
+    updater->setClock([] { return QDateTime(QDate(2028, 4, 2), QTime(9, 0), Qt::UTC); });
+    QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
+    QVERIFY(!item("quietLine")->isVisible());
+
+    updater->checkSchedule();
+    QTRY_VERIFY(item("quietLine")->isVisible());
+    QCOMPARE(item("quietText")->property("text").toString(),
+             "Schedule " + updater->season() + " \u2014 couldn't update, showing the stored one");
+    QVERIFY(!updater->season().isEmpty());
+    QVERIFY(!evaluate("errorHappen").value<QObject *>() ||
+            !evaluate("errorHappen.visible").toBool());
+    QVERIFY(!item("busy")->isVisible());
+    QCOMPARE(model->rowCount(), onAirCount);
+
+    server.setResponse("/dx/sked-a28.csv", HttpServer::ok(TestSupport::readFile(
+                                               TestSupport::dataPath("sked-a26.csv"))));
+    QMetaObject::invokeMethod(item("retryButton"), "clicked");
+    QTRY_VERIFY(!item("quietLine")->isVisible());
+    QCOMPARE(updater->season(), "A28");
+    QCOMPARE(server.requestCount("/dx/sked-a28.csv"), 2);
+    // A quiet success tells nothing either; the list follows the new file.
+    QCOMPARE(toasts.size(), 0);
     QCOMPARE(model->rowCount(), onAirCount);
 }
 
@@ -352,7 +407,8 @@ void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {
     QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
     QTRY_VERIFY(!item("listViewStations"));
 
-    window->resize(640, 820);
+    // Within the offscreen screen's 800 × 600.
+    window->resize(640, 560);
     QQuickItem *list = item("listViewOnAir");
     list->setProperty("contentY", 2400.0);
     QTRY_COMPARE(window->width(), 640);
@@ -362,14 +418,14 @@ void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {
     {
         QSettings settings;
         QCOMPARE(settings.value("win_width").toInt(), 640);
-        QCOMPARE(settings.value("win_height").toInt(), 820);
+        QCOMPARE(settings.value("win_height").toInt(), 560);
         QCOMPARE(settings.value("listViewOnAirContY").toInt(), 2400);
         QCOMPARE(settings.value("listViewStationsContY").toInt(), 900);
         settings.setValue("user/uiScalling", 150);
     }
     start();
     QCOMPARE(window->width(), 640);
-    QCOMPARE(window->height(), 820);
+    QCOMPARE(window->height(), 560);
     // The scale applies once: to the window font and to the page text alike.
     const double start = evaluate("Style.baseFontPixelSize").toDouble();
     QVERIFY(start > 0);
@@ -379,6 +435,19 @@ void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {
     evaluate("stackView.push(viewStations)");
     QTRY_VERIFY(item("listViewStations"));
     QCOMPARE(item("listViewStations")->property("contentY").toDouble(), 900.0);
+}
+
+void TestMainWindow::absurdStoredSizeIsFitted() {
+    stop();
+    {
+        QSettings settings;
+        settings.setValue("win_width", 1e9);
+        settings.setValue("win_height", -50);
+    }
+    start();
+    const QSize available = window->screen()->availableSize();
+    QCOMPARE(window->width(), available.width());
+    QCOMPARE(window->height(), 400);
 }
 
 KELVARA_TEST_MAIN(TestMainWindow)

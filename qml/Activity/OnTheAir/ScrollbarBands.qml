@@ -66,6 +66,7 @@ Rectangle {
             readonly property bool current: bandList.currentIndex === bandLabel.index
 
             text: bandLabel.name
+            textFormat: Text.PlainText
             color: Style.accentColor
             opacity: bandLabel.available ? 1 : 0.35
             font.bold: bandLabel.current
