@@ -140,7 +140,7 @@ bool holdsNoDate(Field field) {
 } // namespace
 
 ScheduleReader::ScheduleReader()
-    : languages(new LanguageTable)
+    : languages(std::make_unique<LanguageTable>())
     , codec(QTextCodec::codecForName("Windows-1252")) {}
 
 ScheduleReader::~ScheduleReader() = default;

@@ -48,9 +48,9 @@ HttpServer::Response HttpServer::ok(const QByteArray &body) {
 }
 
 void HttpServer::serve(QTcpSocket *socket) {
-    auto *received = new QByteArray;
+    // What the client sent so far; it lives as long as the connection's handlers.
+    auto received = std::make_shared<QByteArray>();
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QObject::destroyed, this, [received] { delete received; });
     connect(socket, &QTcpSocket::readyRead, this, [this, socket, received] {
         received->append(socket->readAll());
         const int headerEnd = received->indexOf("\r\n\r\n");
