@@ -21,6 +21,10 @@ Item {
         anchors.margins: 0
         icon.source: "qrc:/res/icons/back.svg"
         onReleased: pageHeader.backRequested()
+        Accessible.name: qsTr("Back")
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: qsTr("Back (Esc)")
     }
 
     Label {
