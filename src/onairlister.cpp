@@ -22,9 +22,9 @@ struct Column {
     QString StationRecord::*field;
 };
 const Column columns[] = {
-    {"band", &StationRecord::band},         {"frequency", &StationRecord::frequency},
-    {"time", &StationRecord::time},         {"station", &StationRecord::name},
-    {"language", &StationRecord::language}, {"target", &StationRecord::targetArea},
+    {"band", &StationRecord::band},           {"frequency", &StationRecord::frequency},
+    {"time", &StationRecord::time},           {"station", &StationRecord::name},
+    {"language", &StationRecord::language},   {"target", &StationRecord::targetArea},
     {"country", &StationRecord::homeCountry},
 };
 

@@ -9,6 +9,7 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTextCodec>
 
 #include <algorithm>
@@ -139,7 +140,7 @@ bool holdsNoDate(Field field) {
 } // namespace
 
 ScheduleReader::ScheduleReader()
-    : languages(new LanguageTable)
+    : languages(std::make_unique<LanguageTable>())
     , codec(QTextCodec::codecForName("Windows-1252")) {}
 
 ScheduleReader::~ScheduleReader() = default;
@@ -156,6 +157,12 @@ bool ScheduleReader::open(const QString &path) {
     if (!QFile::exists(path)) {
         m_errorCode = -1;
         m_errorText = QStringLiteral("The database file does not exist! ") + path;
+        return false;
+    }
+    // Opening a FIFO blocks until a writer comes, and a device or a folder is no schedule.
+    if (!QFileInfo(path).isFile()) {
+        m_errorCode = -1;
+        m_errorText = QStringLiteral("The database file is not a regular file! ") + path;
         return false;
     }
     if (file.isOpen())

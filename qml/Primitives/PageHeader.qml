@@ -23,6 +23,10 @@ Item {
         icon.width: Style.iconSize
         icon.height: Style.iconSize
         onReleased: pageHeader.backRequested()
+        Accessible.name: qsTr("Back")
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: qsTr("Back (Esc)")
     }
 
     Label {
@@ -31,6 +35,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: back.verticalCenter
         font.bold: true
+        textFormat: Text.PlainText
         font.pixelSize: Style.fontSize + 1
         color: Style.accentColor
     }

@@ -42,6 +42,11 @@ Rectangle {
         id: bandBar
     }
 
+    // The bar lies over the list: a click on it, a dimmed band's too, never reaches a row.
+    MouseArea {
+        anchors.fill: parent
+    }
+
     ListView {
         id: bandList
         anchors.fill: parent
@@ -62,6 +67,7 @@ Rectangle {
 
             // The band's name is also its key in the list; only the word "Other" is translated.
             text: bandLabel.name === "Other" ? qsTr("Other") : bandLabel.name
+            textFormat: Text.PlainText
             color: Style.accentColor
             opacity: bandLabel.available ? 1 : 0.35
             font.bold: bandLabel.current

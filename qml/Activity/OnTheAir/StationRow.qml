@@ -61,6 +61,7 @@ Item {
         font.pixelSize: stationRow.heading ? Style.fontSize : Style.fontSize + 1
         font.bold: stationRow.heading
         elide: Text.ElideRight
+        textFormat: Text.PlainText
         text: stationRow.mFrequency
     }
 
@@ -77,6 +78,8 @@ Item {
             id: name
             objectName: "rowName"
             width: stationRow.wide ? stationRow.shared * 0.28 : texts.width
+            // The schedule's texts are shown as they are: markup in them stays text.
+            textFormat: Text.PlainText
             text: stationRow.mName
             font.bold: true
             font.pixelSize: Style.fontSize
@@ -89,6 +92,7 @@ Item {
             x: stationRow.wide ? name.width + stationRow.gap : 0
             y: stationRow.wide ? 0 : name.height
             width: stationRow.wide ? stationRow.shared * 0.17 : texts.width
+            textFormat: Text.PlainText
             visible: stationRow.mLanguage !== ""
             text: stationRow.wide ? stationRow.mLanguage : qsTr("Lang: ") + stationRow.mLanguage
             font.pixelSize: Style.fontSize
@@ -102,6 +106,7 @@ Item {
             x: stationRow.wide ? language.x + language.width + stationRow.gap : 0
             y: stationRow.wide ? 0 : language.y + (language.visible ? language.height : 0)
             width: stationRow.wide ? stationRow.shared * 0.27 : texts.width
+            textFormat: Text.PlainText
             visible: stationRow.mTargetArea !== ""
             text: stationRow.wide ? stationRow.mTargetArea
                                   : qsTr("Target: ") + stationRow.mTargetArea
@@ -116,6 +121,7 @@ Item {
             x: target.x + target.width + stationRow.gap
             width: stationRow.timeWidth
             visible: stationRow.wide
+            textFormat: Text.PlainText
             text: stationRow.mTime
             font.pixelSize: Style.fontSize
             font.bold: stationRow.heading
@@ -134,6 +140,7 @@ Item {
             y: stationRow.wide ? 0 : target.y + (target.visible ? target.height : 0)
             width: stationRow.wide ? stationRow.shared * 0.28 : texts.width
             visible: origin.text !== ""
+            textFormat: Text.PlainText
             text: [stationRow.mHomeCountry, origin.relayed ? stationRow.mTransmitterSite : ""]
                   .filter((part) => part !== "").join(", ")
             font.pixelSize: stationRow.wide ? Style.fontSize : Style.fontSize - 1

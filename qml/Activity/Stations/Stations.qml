@@ -48,6 +48,13 @@ Item {
             width: listView.width
             height: content.implicitHeight + Style.dpi
 
+            // The whole line chooses the station, as its arrow does.
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: stationsPage.stationChosen(stationLine.modelData)
+            }
+
             Column {
                 id: content
                 width: parent.width
@@ -57,7 +64,9 @@ Item {
                     x: Style.dpi * 5
 
                     Label {
+                        objectName: "stationName"
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: stationLine.modelData
                         font.bold: true
                         font.pixelSize: Style.fontSize
@@ -85,5 +94,18 @@ Item {
 
         Component.onCompleted: listView.contentY = stationsPage.listViewStationsContY
         Component.onDestruction: stationsPage.listViewStationsContY = listView.contentY
+    }
+
+    Label {
+        objectName: "noSchedule"
+        anchors.centerIn: listView
+        width: listView.width - Style.dpi * 10
+        visible: !stationsPage.stations.schedule.stored
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        font.pixelSize: Style.fontSize
+        text: qsTr("There is no schedule yet, so there are no stations to list. "
+                   + "Download the schedule from the main page.")
     }
 }
