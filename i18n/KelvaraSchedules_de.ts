@@ -19,6 +19,14 @@
         <source>Schedule data: the EiBi shortwave schedules</source>
         <translation>Sendeplandaten: die EiBi-Kurzwellensendepläne</translation>
     </message>
+    <message>
+        <source>Schedule %1, downloaded %2, %3 entries</source>
+        <translation>Sendeplan %1, heruntergeladen %2, %3 Einträge</translation>
+    </message>
+    <message>
+        <source>No schedule downloaded yet</source>
+        <translation>Noch kein Sendeplan heruntergeladen</translation>
+    </message>
 </context>
 <context>
     <name>App</name>
@@ -186,6 +194,33 @@ Suchdauer: %3 ms</translation>
         <source>Nothing on the air now matches “%1”.</source>
         <translation>Zu „%1“ ist gerade nichts auf Sendung.</translation>
     </message>
+    <message>
+        <source>Schedule %1 — couldn&apos;t update, showing the stored one</source>
+        <translation>Sendeplan %1 – Aktualisierung fehlgeschlagen, der gespeicherte wird gezeigt</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Kelvara lists what is on the air from the EiBi shortwave schedule, which it keeps on this computer. There is no schedule here yet.</source>
+        <translation>Kelvara zeigt, was laut dem EiBi-Kurzwellensendeplan gerade gesendet wird; den Sendeplan speichert es auf diesem Computer. Hier ist noch kein Sendeplan vorhanden.</translation>
+    </message>
+    <message>
+        <source>Download schedule</source>
+        <translation>Sendeplan herunterladen</translation>
+    </message>
+</context>
+<context>
+    <name>PageHeader</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Back (Esc)</source>
+        <translation>Zurück (Esc)</translation>
+    </message>
 </context>
 <context>
     <name>ScrollbarBands</name>
@@ -218,13 +253,6 @@ Suchdauer: %3 ms</translation>
     </message>
 </context>
 <context>
-    <name>Station</name>
-    <message>
-        <source>On the air</source>
-        <translation>Auf Sendung</translation>
-    </message>
-</context>
-<context>
     <name>StationRow</name>
     <message>
         <source>Lang: </source>
@@ -240,6 +268,65 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>Stations</source>
         <translation>Sender</translation>
+    </message>
+    <message>
+        <source>There is no schedule yet, so there are no stations to list. Download the schedule from the main page.</source>
+        <translation>Es gibt noch keinen Sendeplan und daher keine Sender. Laden Sie den Sendeplan auf der Hauptseite herunter.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDatabase</name>
+    <message>
+        <source>The stored schedule was kept.</source>
+        <translation>Der gespeicherte Sendeplan bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>There is no stored schedule yet.</source>
+        <translation>Es ist noch kein Sendeplan gespeichert.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply was not a schedule.</source>
+        <translation>Die Antwort des Servers war kein Sendeplan.</translation>
+    </message>
+    <message>
+        <source>If this network shows a sign-in page (hotel, train, café), sign in with the browser first. Then choose Update Database again.</source>
+        <translation>Falls dieses Netz eine Anmeldeseite zeigt (Hotel, Zug, Café), melden Sie sich zuerst im Browser an. Wählen Sie dann erneut „Sendeplan aktualisieren“.</translation>
+    </message>
+    <message>
+        <source>The schedule could not be downloaded.</source>
+        <translation>Der Sendeplan konnte nicht heruntergeladen werden.</translation>
+    </message>
+    <message>
+        <source>Check the internet connection, then choose Update Database again.</source>
+        <translation>Prüfen Sie die Internetverbindung und wählen Sie dann erneut „Sendeplan aktualisieren“.</translation>
+    </message>
+    <message>
+        <source>The new schedule could not be saved.</source>
+        <translation>Der neue Sendeplan konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Check that the disk has free space and that the data folder can be written to, then choose Update Database again.</source>
+        <translation>Prüfen Sie, ob auf dem Datenträger Platz frei ist und der Datenordner beschreibbar ist, und wählen Sie dann erneut „Sendeplan aktualisieren“.</translation>
+    </message>
+    <message>
+        <source>There is no schedule yet.</source>
+        <translation>Es gibt noch keinen Sendeplan.</translation>
+    </message>
+    <message>
+        <source>Choose Download schedule on the main page.</source>
+        <translation>Wählen Sie auf der Hauptseite „Sendeplan herunterladen“.</translation>
+    </message>
+    <message>
+        <source>The stored schedule is not a file that can be read.</source>
+        <translation>Der gespeicherte Sendeplan ist keine lesbare Datei.</translation>
+    </message>
+    <message>
+        <source>Remove or rename it (its place is below), then download the schedule again.</source>
+        <translation>Entfernen oder benennen Sie ihn um (der Speicherort steht unten) und laden Sie den Sendeplan dann erneut herunter.</translation>
+    </message>
+    <message>
+        <source>Details: </source>
+        <translation>Details: </translation>
     </message>
 </context>
 <context>
