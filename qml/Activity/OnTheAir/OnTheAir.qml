@@ -99,6 +99,8 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 0
+        // The header is as tall as the title and the clock need at every scale.
+        height: Math.max(implicitHeight, titleColumn.implicitHeight + Style.dpi)
         icon.width: Style.iconSize
         icon.height: Style.iconSize
         onReleased: {
@@ -135,6 +137,7 @@ Item {
     }
 
     Column {
+        id: titleColumn
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: menuButton.verticalCenter
 
@@ -173,7 +176,7 @@ Item {
         visible: onTheAir.stations.schedule.quietUpdateFailed && onTheAir.stations.schedule.stored
         height: quietLine.visible ? Math.max(quietText.implicitHeight, retryButton.implicitHeight)
                                   : 0
-        color: Qt.rgba(0.5, 0.5, 0.5, 0.12)
+        color: Style.headingBackgroundColor
 
         Label {
             id: quietText

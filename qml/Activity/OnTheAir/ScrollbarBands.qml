@@ -20,7 +20,9 @@ Rectangle {
 
     radius: Style.dpi
     color: Style.backgroundColor
-    height: bandList.contentHeight + Style.dpi * 4
+    // All entries when they fit; at large scales in a low window the entries scroll.
+    height: Math.min(bandList.contentHeight + Style.dpi * 4,
+                     scrollbarBands.parent ? scrollbarBands.parent.height : Infinity)
     // Wide enough for the longest label in the current entry's larger type.
     implicitWidth: Math.max(widest.width, other.width) + Style.dpi * 3
 
@@ -55,7 +57,7 @@ Rectangle {
         anchors.leftMargin: Style.dpi * 2
         clip: true
         spacing: Style.dpi
-        interactive: false
+        interactive: bandList.contentHeight > bandList.height
         model: bandBar
         delegate: Text {
             id: bandLabel
