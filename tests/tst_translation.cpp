@@ -90,7 +90,7 @@ void TestTranslation::everyTextIsTranslated() {
         if (shipped.value(it.key()).isEmpty())
             missing << it.key();
     }
-    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not translated (run `make -C build "
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not translated (run `make "
                                                           "translations` and translate):\n") +
                                            missing.join('\n')));
 }
