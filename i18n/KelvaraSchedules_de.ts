@@ -262,6 +262,14 @@ Suchdauer: %3 ms</translation>
         <source>Target: </source>
         <translation>Zielgebiet: </translation>
     </message>
+    <message>
+        <source>all day</source>
+        <translation>ganztägig</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation>bis %1</translation>
+    </message>
 </context>
 <context>
     <name>Stations</name>

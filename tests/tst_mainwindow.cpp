@@ -216,6 +216,7 @@ void TestMainWindow::stationsPageChoosesOneStation() {
     QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
     QVERIFY(!model->property("enabledFilter").toBool());
     QCOMPARE(model->rowCount(), onAirCount);
+    QTRY_VERIFY(!evaluate("stackView.busy").toBool());
 }
 
 void TestMainWindow::menuOpensThePages() {
@@ -418,9 +419,12 @@ void TestMainWindow::backFromAStationKeepsThePlace() {
     evaluate("applicationWindow.openStation(\"BBC\")");
     QTRY_COMPARE(evaluate("stackView.depth").toInt(), 3);
     QCOMPARE(evaluate("stackView.currentItem.item.station").toString(), "BBC");
+    QTRY_VERIFY(!evaluate("stackView.busy").toBool());
     evaluate("applicationWindow.goBack()");
+    QTRY_VERIFY(!evaluate("stackView.busy").toBool());
     evaluate("applicationWindow.goBack()");
     QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
+    QTRY_VERIFY(!evaluate("stackView.busy").toBool());
     QTRY_COMPARE(list->property("contentY").toDouble(), place);
 
     // The row's own arrow, then back.

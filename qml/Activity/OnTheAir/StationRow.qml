@@ -48,7 +48,8 @@ Item {
     // A wide row is one line of text mostly: the arrow shrinks to it instead of stretching it.
     readonly property real lineHeight: stationRow.wide
         ? Math.max(stationRow.textsHeight + Style.dpi * 2, Style.dpi * 7)
-        : Math.max(stationRow.textsHeight, arrow.visible ? arrow.height : 0)
+        : Math.max(stationRow.textsHeight, arrow.visible ? arrow.height : 0,
+                   frequency.height + (until.visible ? until.height : 0))
 
     height: stationRow.lineHeight + separator.height + Style.dpi
 
@@ -56,13 +57,34 @@ Item {
         id: frequency
         objectName: "rowFrequency"
         width: Style.dpi * 15
-        y: stationRow.wide ? texts.y : (stationRow.lineHeight - height) / 2
+        y: stationRow.wide ? texts.y
+                           : (stationRow.lineHeight - height - (until.visible ? until.height : 0)) / 2
         horizontalAlignment: stationRow.wide ? Text.AlignRight : Text.AlignHCenter
         font.pixelSize: stationRow.heading ? Style.fontSize : Style.fontSize + 1
         font.bold: stationRow.heading
         elide: Text.ElideRight
         textFormat: Text.PlainText
         text: stationRow.mFrequency
+    }
+
+    // In the narrow layout the time goes under the frequency: when the transmission ends.
+    Label {
+        id: until
+        objectName: "rowUntil"
+
+        readonly property string end: (/\d\d:\d\d$/.exec(stationRow.mTime) || [""])[0]
+
+        x: frequency.x
+        y: frequency.y + frequency.height
+        width: frequency.width
+        visible: !stationRow.wide && !stationRow.heading && stationRow.mTime !== ""
+        horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
+        text: stationRow.mTime === "00:00 - 24:00" ? qsTr("all day")
+                                                    : qsTr("until %1").arg(until.end)
+        font.pixelSize: Style.fontSize - 2
+        color: Style.secondaryColor
+        elide: Text.ElideRight
     }
 
     // The narrow layout stacks the texts beside the frequency; the wide one puts them side by
