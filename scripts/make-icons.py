@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the raster icons (res/icons/icon.png, res/icons/right.png) with no outside library."""
+"""Draws the application's raster icon (res/icons/icon.png) with no outside library; the
+interface's own icons are SVG, drawn by hand, so that they stay sharp at any scale."""
 import math
 import os
 import struct
@@ -76,21 +77,6 @@ def app_icon(x, y):
     return (*background, 1.0)
 
 
-def right_arrow(x, y):
-    size = 48.0
-    # A chevron pointing right, drawn as two thick segments.
-    def segment_distance(px, py, ax, ay, bx, by):
-        dx, dy = bx - ax, by - ay
-        t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
-        return math.hypot(px - (ax + t * dx), py - (ay + t * dy))
-
-    d = min(segment_distance(x, y, 17, 10, 31, 24), segment_distance(x, y, 31, 24, 17, 38))
-    if d <= 3.5:
-        return (0.0, 0.0, 0.0, 1.0)
-    return (0, 0, 0, 0)
-
-
 if __name__ == "__main__":
     os.makedirs(ICONS, exist_ok=True)
     write_png(os.path.join(ICONS, "icon.png"), 192, app_icon)
-    write_png(os.path.join(ICONS, "right.png"), 48, right_arrow)

@@ -10,18 +10,23 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# scene theme scale width height file
+# A virtual screen of each density whose size in millimetres is a whole number, so that the
+# display server reports the density exactly, as a desktop's scale setting does.
+declare -A screens=([96]=2400x1920 [192]=2880x1920)
+
+# scene theme scale width height dpi file
 shots=(
-  "main 0 100 480 700 on-the-air-light.png"
-  "main 1 100 480 700 on-the-air-dark.png"
-  "filtered 0 100 480 700 one-station.png"
-  "stations 0 100 480 700 stations.png"
-  "settings 1 100 480 700 settings-dark.png"
-  "about 0 100 480 700 about.png"
-  "main 0 150 1280 800 on-the-air-wide-150.png"
+  "main 0 100 480 700 96 on-the-air-light.png"
+  "main 1 100 480 700 96 on-the-air-dark.png"
+  "filtered 0 100 480 700 96 one-station.png"
+  "stations 0 100 480 700 96 stations.png"
+  "settings 1 100 480 700 96 settings-dark.png"
+  "about 0 100 480 700 96 about.png"
+  "main 0 150 1280 800 96 on-the-air-wide-150.png"
+  "main 0 100 480 700 192 on-the-air-192dpi.png"
 )
 for shot in "${shots[@]}"; do
-  read -r scene theme scale width height file <<<"$shot"
+  read -r scene theme scale width height dpi file <<<"$shot"
   home="$work/$file"
   mkdir -p "$home/data/VOSTREL/Kelvara" "$home/config/VOSTREL"
   cp tests/data/sked-a26.csv "$home/data/VOSTREL/Kelvara/eibi.csv"
@@ -29,7 +34,7 @@ for shot in "${shots[@]}"; do
     "$theme" "$width" "$height" "$scale" >"$home/config/VOSTREL/Kelvara.conf"
   HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" TZ=UTC \
     FAKETIME_DONT_FAKE_MONOTONIC=1 QT_QUICK_BACKEND=software \
-    xvfb-run -a -s "-screen 0 1400x900x24" faketime -f "@2026-06-13 14:10:00" \
+    xvfb-run -a -s "-screen 0 ${screens[$dpi]}x24 -dpi $dpi" faketime -f "@2026-06-13 14:10:00" \
     "$probe" "$out/$file" "$scene" >/dev/null 2>&1
   echo "$out/$file"
 done

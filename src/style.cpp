@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int materialLight = 0;
+// The icon size of the controls' style at 100 %.
+constexpr double baseIconSize = 24;
 
 // The font a control of the engine's style has outside any window: what the window starts
 // with before the interface scale applies.
@@ -78,6 +80,10 @@ void Style::updateSizes() {
     if (fontSize != m_fontSize) {
         m_fontSize = fontSize;
         emit fontSizeChanged();
+    }
+    if (baseIconSize * scale != m_iconSize) {
+        m_iconSize = baseIconSize * scale;
+        emit iconSizeChanged();
     }
 }
 

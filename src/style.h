@@ -23,8 +23,12 @@ struct ThemeColours {
 // hands the theme's colours on to the platform's bars.
 class Style : public QObject {
     Q_OBJECT
-    // The length unit of every page: 1.2 mm of screen at 100 %.
+    // The length unit of every page, in device-independent pixels: 1.2 mm of screen at 100 %.
+    // The framework's device pixel ratio carries the screen's density, so the screen's logical
+    // density (which it keeps at its base then) and the ratio never both grow the interface.
     Q_PROPERTY(double dpi READ dpi NOTIFY dpiChanged)
+    // The side of a tool button's icon: the controls' own 24 px, scaled like the type.
+    Q_PROPERTY(double iconSize READ iconSize NOTIFY iconSizeChanged)
     // The style's own type size before scaling, and scaled.
     Q_PROPERTY(double baseFontPixelSize READ baseFontPixelSize CONSTANT)
     Q_PROPERTY(double fontSize READ fontSize NOTIFY fontSizeChanged)
@@ -47,6 +51,7 @@ public:
     double dpi() const { return m_dpi; }
     double baseFontPixelSize() const { return m_baseFontPixelSize; }
     double fontSize() const { return m_fontSize; }
+    double iconSize() const { return m_iconSize; }
     int theme() const { return m_colours.theme; }
     QColor accentColor() const { return m_colours.accentColor; }
     QColor backgroundColor() const { return m_colours.backgroundColor; }
@@ -56,6 +61,7 @@ public:
 signals:
     void dpiChanged();
     void fontSizeChanged();
+    void iconSizeChanged();
     void themeChanged();
 
 private:
@@ -68,6 +74,7 @@ private:
     // Kept, not read anew: every row of a list reads them, and the scale is a stored setting.
     double m_dpi = 0;
     double m_fontSize = 0;
+    double m_iconSize = 0;
     ThemeLoader m_loadTheme;
     ThemeColours m_colours;
 };

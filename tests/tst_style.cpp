@@ -55,18 +55,23 @@ void TestStyle::sizesFollowTheScale() {
     QCOMPARE(style.baseFontPixelSize(), 14.0);
     QCOMPARE(style.fontSize(), 21.0);
     QCOMPARE(style.dpi(), app->environment()->dpi() * 1.5);
+    QCOMPARE(style.iconSize(), 36.0);
 
     QSignalSpy dpiChanges(&style, &Style::dpiChanged);
     QSignalSpy fontChanges(&style, &Style::fontSizeChanged);
+    QSignalSpy iconChanges(&style, &Style::iconSizeChanged);
     app->setUiScalling(50);
     QCOMPARE(style.fontSize(), 7.0);
     QCOMPARE(style.dpi(), app->environment()->dpi() * 0.5);
+    QCOMPARE(style.iconSize(), 12.0);
     QCOMPARE(dpiChanges.size(), 1);
     QCOMPARE(fontChanges.size(), 1);
+    QCOMPARE(iconChanges.size(), 1);
     // The same scale again announces nothing.
     app->setUiScalling(50);
     QCOMPARE(dpiChanges.size(), 1);
     QCOMPARE(fontChanges.size(), 1);
+    QCOMPARE(iconChanges.size(), 1);
 }
 
 void TestStyle::themeFollowsTheChoice_data() {

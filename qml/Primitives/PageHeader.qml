@@ -20,6 +20,8 @@ Item {
         anchors.top: parent.top
         anchors.margins: 0
         icon.source: "qrc:/res/icons/back.svg"
+        icon.width: Style.iconSize
+        icon.height: Style.iconSize
         onReleased: pageHeader.backRequested()
     }
 

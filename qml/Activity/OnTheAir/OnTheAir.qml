@@ -27,6 +27,8 @@ Item {
         anchors.top: parent.top
         anchors.margins: 0
         icon.source: "qrc:/res/icons/back.svg"
+        icon.width: Style.iconSize
+        icon.height: Style.iconSize
         enabled: onTheAir.stations.enabledFilter
         visible: enabled
         onReleased: onTheAir.stations.updateModel("", false)
@@ -38,6 +40,8 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 0
+        icon.width: Style.iconSize
+        icon.height: Style.iconSize
         onReleased: {
             contextMenuLoader.active = true
             onTheAir.contextMenu.x = onTheAir.width

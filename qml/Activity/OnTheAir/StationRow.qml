@@ -75,7 +75,8 @@ Item {
         y: (stationRow.lineHeight - height) / 2
         enabled: stationRow.showArrow
         visible: enabled
-        icon.source: "qrc:/res/icons/right.png"
+        icon.source: "qrc:/res/icons/right.svg"
+        icon.width: Style.dpi * 3
         icon.height: Style.dpi * 3
         icon.color: Style.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.3)
                                                   : Qt.rgba(0, 0, 0, 0.3)
