@@ -28,14 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     file.write(reinterpret_cast<const char *>(data), qint64(size));
     file.close();
 
-    // Noon, just after midnight (the previous day's windows), and a chosen station.
+    // Noon, just after midnight (the previous day's windows), with the other bands, and a
+    // chosen station.
     const QDateTime noon(QDate(2026, 6, 13), QTime(12, 0), Qt::UTC);
     const QDateTime afterMidnight(QDate(2026, 12, 13), QTime(0, 30), Qt::UTC);
     for (const StationRecord &record : reader.readOnAir(path, QString(), noon).records) {
         if (record.band.isEmpty() || record.time.size() < 7)
             __builtin_trap();
     }
-    reader.readOnAir(path, QString(), afterMidnight);
+    reader.readOnAir(path, QString(), afterMidnight, true);
     reader.readOnAir(path, QStringLiteral("Radio"), noon);
     return 0;
 }

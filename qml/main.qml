@@ -46,7 +46,8 @@ ApplicationWindow {
     readonly property Component viewSettings: Component {
         Loader {
             id: settingsLoader
-            source: "qrc:/qml/Activity/Settings/SettingsActivity"
+            Component.onCompleted: setSource("qrc:/qml/Activity/Settings/SettingsActivity",
+                                             { "stations": modelStations })
             Connections {
                 target: settingsLoader.item
                 function onBackRequested() {
@@ -198,6 +199,49 @@ ApplicationWindow {
     ToastManager {
         id: toastManager
         objectName: "toastManager"
+    }
+
+    // The list page at the bottom of the stack, which the keyboard's list commands act on.
+    function showList() {
+        if (stackView.depth > 1)
+            stackView.pop(null)
+        return stackView.get(0)
+    }
+
+    // Back one step: from a page to the one below it, then within the list.
+    function goBack() {
+        if (stackView.depth > 1)
+            stackView.pop()
+        else
+            stackView.get(0).goBack()
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Find]
+        onActivated: applicationWindow.showList().openSearch()
+    }
+
+    Shortcut {
+        sequences: ["F5", "Ctrl+R"]
+        onActivated: {
+            applicationWindow.showList()
+            modelStations.rescan()
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+U"
+        onActivated: modelStations.updateDatabase()
+    }
+
+    Shortcut {
+        sequences: ["Ctrl+Q"]
+        onActivated: applicationWindow.close()
+    }
+
+    Shortcut {
+        sequences: ["Esc", "Alt+Left", "Backspace"]
+        onActivated: applicationWindow.goBack()
     }
 
     onClosing: (close) => {

@@ -1,9 +1,12 @@
 #include "app.h"
 
 #include "appinfo.h"
+#include "bandbarmodel.h"
 #include "defenvironment.h"
 #include "environment.h"
+#include "minuteclock.h"
 #include "modelstations.h"
+#include "onairfiltermodel.h"
 #include "settingsstore.h"
 #include "system.h"
 #include "toastmessage.h"
@@ -58,6 +61,10 @@ App::App()
         return nativeOwned(App::instance()->system());
     });
     qmlRegisterType<ModelStations>(moduleUri, 1, 0, "ModelStations");
+    qmlRegisterType<OnAirFilterModel>(moduleUri, 1, 0, "OnAirFilterModel");
+    qmlRegisterType<BandBarModel>(moduleUri, 1, 0, "BandBarModel");
+    qmlRegisterUncreatableType<MinuteClock>(moduleUri, 1, 0, "MinuteClock",
+                                            QStringLiteral("The list's clock comes with the list"));
 
     QFont font = QGuiApplication::font();
     font.setPointSizeF(m_environment->dpi() * 1.6);

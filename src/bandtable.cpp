@@ -16,12 +16,14 @@ constexpr Band bands[] = {
 };
 constexpr int bandCount = int(sizeof(bands) / sizeof(bands[0]));
 
-// Built once so that every record shares the label's storage instead of allocating it.
+// Built once so that every record shares the label's storage instead of allocating it; the
+// last is the heading of the transmissions outside every band.
 const QString *labelStrings() {
     static const QString *labels = [] {
-        auto *strings = new QString[bandCount];
+        auto *strings = new QString[bandCount + 1];
         for (int i = 0; i < bandCount; ++i)
             strings[i] = QString::fromLatin1(bands[i].label);
+        strings[bandCount] = QStringLiteral("Other");
         return strings;
     }();
     return labels;
@@ -29,8 +31,7 @@ const QString *labelStrings() {
 
 } // namespace
 
-const QString &bandLabel(double frequencyKhz) {
-    static const QString none;
+int bandIndex(double frequencyKhz) {
     // The bands do not overlap and stand from the highest down: the band that may hold the
     // frequency is the first whose lower bound is not above it.
     int low = 0;
@@ -43,8 +44,22 @@ const QString &bandLabel(double frequencyKhz) {
             high = middle;
     }
     if (low < bandCount && frequencyKhz <= bands[low].to)
-        return labelStrings()[low];
-    return none;
+        return low;
+    return -1;
+}
+
+const QString &bandLabel(double frequencyKhz) {
+    static const QString none;
+    const int index = bandIndex(frequencyKhz);
+    return index < 0 ? none : labelStrings()[index];
+}
+
+const QString &bandLabelAt(int index) {
+    return labelStrings()[qBound(0, index, bandCount)];
+}
+
+int otherBandIndex() {
+    return bandCount;
 }
 
 QStringList bandLabels() {

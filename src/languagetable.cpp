@@ -1,5 +1,6 @@
 #include "languagetable.h"
 
+#include "codewarnings.h"
 #include "logging.h"
 
 namespace {
@@ -596,24 +597,65 @@ LanguageTable::LanguageTable()
     }
 }
 
-QString LanguageTable::name(const QString &code) const {
-    const QString found = names.value(code);
-    if (!found.isEmpty())
-        return found;
-    return unknown(code);
+namespace {
+
+const char *const unknownLanguage = "************** Unknown language code";
+
+void warnUnknown(QLatin1String code, CodeWarnings *warnings) {
+    if (warnings)
+        warnings->note(unknownLanguage, code);
+    else
+        warnQuoted(unknownLanguage, code);
 }
 
-const QString &LanguageTable::name(QLatin1String code) const {
+void warnUnknown(QStringView code, CodeWarnings *warnings) {
+    if (warnings)
+        warnings->note(unknownLanguage, code);
+    else
+        warnQuoted(unknownLanguage, code.toString());
+}
+
+} // namespace
+
+template <typename Text>
+const QString &LanguageTable::single(const Text &code, CodeWarnings *warnings) const {
     const int row = byteIndex.find(packedCode(code));
     if (row >= 0)
         return byteNames[size_t(row)];
-    warnQuoted("************** Unknown language code", code);
+    warnUnknown(code, warnings);
     return unknownName();
 }
 
-QString LanguageTable::unknown(const QString &code) const {
-    warnQuoted("************** Unknown language code", code);
-    return unknownName();
+template <typename Text>
+QString LanguageTable::lookUp(const Text &code, CodeWarnings *warnings) const {
+    if (code.isEmpty())
+        return QString();
+    if (code.indexOf(QLatin1Char(',')) < 0)
+        return single(code, warnings);
+    // Each code of the list in its place; empty ones ("E,") name nothing.
+    QString names;
+    int from = 0;
+    while (from <= code.size()) {
+        int comma = code.indexOf(QLatin1Char(','), from);
+        if (comma < 0)
+            comma = code.size();
+        const Text item = code.mid(from, comma - from);
+        if (!item.isEmpty()) {
+            if (!names.isEmpty())
+                names += QStringLiteral(", ");
+            names += single(item, warnings);
+        }
+        from = comma + 1;
+    }
+    return names;
+}
+
+QString LanguageTable::name(const QString &code, CodeWarnings *warnings) const {
+    return lookUp(QStringView(code), warnings);
+}
+
+QString LanguageTable::name(QLatin1String code, CodeWarnings *warnings) const {
+    return lookUp(code, warnings);
 }
 
 const QString &LanguageTable::unknownName() {

@@ -19,9 +19,10 @@ template <typename Text> bool isPlain(const Text &value) {
     return true;
 }
 
-template <typename Text> void writeLine(const char *text, const Text &value) {
+template <typename Text>
+void writeLine(const char *text, const Text &value, const QString &tail = QString()) {
     const int textSize = int(std::strlen(text));
-    QString line(textSize + value.size() + 3, Qt::Uninitialized);
+    QString line(textSize + value.size() + 3 + tail.size(), Qt::Uninitialized);
     QChar *out = line.data();
     for (int i = 0; i < textSize; ++i)
         *out++ = QLatin1Char(text[i]);
@@ -30,6 +31,8 @@ template <typename Text> void writeLine(const char *text, const Text &value) {
     for (int i = 0; i < value.size(); ++i)
         *out++ = QChar(value.at(i));
     *out++ = QLatin1Char('"');
+    for (const QChar c : tail)
+        *out++ = c;
     qt_message_output(QtWarningMsg, QMessageLogContext(), line);
 }
 
@@ -47,4 +50,11 @@ void warnQuoted(const char *text, QLatin1String value) {
         writeLine(text, value);
     else
         qWarning() << text << QString(value);
+}
+
+void warnQuotedCount(const char *text, const QString &value, int count) {
+    if (isPlain(value))
+        writeLine(text, value, QStringLiteral(" lines: ") + QString::number(count));
+    else
+        qWarning() << text << value << "lines:" << count;
 }

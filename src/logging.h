@@ -7,3 +7,6 @@
 // skip the stream's formatting.
 void warnQuoted(const char *text, const QString &value);
 void warnQuoted(const char *text, QLatin1String value);
+// The same line followed by " lines: " and the count, as `qWarning() << text << value <<
+// "lines:" << count` writes it.
+void warnQuotedCount(const char *text, const QString &value, int count);

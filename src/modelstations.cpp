@@ -3,6 +3,7 @@
 #include "app.h"
 #include "minuteclock.h"
 #include "schedulereader.h"
+#include "settingsstore.h"
 #include "toastmessage.h"
 #include "updatedatabase.h"
 
@@ -11,6 +12,8 @@
 #include <algorithm>
 
 namespace {
+
+const QString otherBandsKey = QStringLiteral("include_other_bands");
 
 QString summaryText(const OnAirScan &scan) {
     return QStringLiteral("Current time: ") + scan.clock + QStringLiteral(" UTC\nStations: ") +
@@ -24,8 +27,9 @@ ModelStations::ModelStations(QObject *parent)
     : QAbstractListModel(parent)
     , reader(std::make_unique<ScheduleReader>())
     , m_updater(new UpdateDatabase(this))
-    , m_clock(new MinuteClock(this)) {
-    connect(m_clock, &MinuteClock::minuteChanged, this, &ModelStations::followTheClock);
+    , m_clock(new MinuteClock(this))
+    , m_includeOtherBands(readSettings(otherBandsKey, false).toBool()) {
+    connect(m_clock, &MinuteClock::minuteChanged, this, &ModelStations::refreshInPlace);
     connect(m_updater, &UpdateDatabase::errorHappen, this, &ModelStations::errorHappen);
     connect(m_updater, &UpdateDatabase::finished, this, [this] { rebuild(QString(), true, true); });
 }
@@ -38,7 +42,7 @@ int ModelStations::rowCount(const QModelIndex &parent) const {
 
 QVariant ModelStations::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.model() != this || index.row() >= rows.size() ||
-        role < NameRole || role > TargetAreaRole)
+        role < NameRole || role > TransmitterSiteRole)
         return QVariant();
     return rows.at(index.row()).field(role - NameRole);
 }
@@ -52,6 +56,8 @@ QHash<int, QByteArray> ModelStations::roleNames() const {
     names.insert(LanguageRole, "mLanguage");
     names.insert(CountryRole, "mCountry");
     names.insert(TargetAreaRole, "mTargetArea");
+    names.insert(HomeCountryRole, "mHomeCountry");
+    names.insert(TransmitterSiteRole, "mTransmitterSite");
     return names;
 }
 
@@ -75,7 +81,8 @@ void ModelStations::updateModel(const QString &stationName, bool showToast) {
 void ModelStations::rebuild(const QString &stationName, bool showToast, bool newSchedule) {
     enabledFilter = !stationName.trimmed().isEmpty();
     emit enabledFilterChanged(enabledFilter);
-    OnAirScan scan = reader->readOnAir(UpdateDatabase::databasePath(), stationName, m_clock->now());
+    OnAirScan scan = reader->readOnAir(UpdateDatabase::databasePath(), stationName, m_clock->now(),
+                                       withOtherBands());
     if (showToast && reader->errorCode() == 0)
         App::instance()->toastMessage()->showMessage(summaryText(scan));
 
@@ -98,11 +105,11 @@ void ModelStations::rebuild(const QString &stationName, bool showToast, bool new
     emit rebuilt();
 }
 
-void ModelStations::followTheClock() {
+void ModelStations::refreshInPlace() {
     if (!built)
         return;
-    OnAirScan scan =
-        reader->readOnAir(UpdateDatabase::databasePath(), filteredStation, m_clock->now());
+    OnAirScan scan = reader->readOnAir(UpdateDatabase::databasePath(), filteredStation,
+                                       m_clock->now(), withOtherBands());
     // A schedule that cannot be read now keeps the rows it gave; the next rebuild the user
     // asks for reports why.
     if (reader->errorCode() == 0)
@@ -147,6 +154,25 @@ void ModelStations::replaceRowsInPlace(QList<StationRecord> &next) {
             ++taken;
         }
     }
+}
+
+void ModelStations::setIncludeOtherBands(bool include) {
+    if (include == m_includeOtherBands)
+        return;
+    m_includeOtherBands = include;
+    writeSettings(otherBandsKey, include);
+    emit includeOtherBandsChanged(include);
+    if (existDatabase())
+        rebuild(filteredStation, false, false);
+}
+
+void ModelStations::setSearchingFrequency(bool searching) {
+    if (searching == searchingFrequency)
+        return;
+    const bool before = withOtherBands();
+    searchingFrequency = searching;
+    if (built && withOtherBands() != before)
+        refreshInPlace();
 }
 
 QStringList ModelStations::getStationsList() const {

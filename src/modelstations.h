@@ -18,6 +18,10 @@ class UpdateDatabase;
 class ModelStations : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(bool enabledFilter MEMBER enabledFilter NOTIFY enabledFilterChanged)
+    // Whether the list also shows the transmissions outside the broadcast bands, under
+    // "Other". A setting of the user's, off unless they turned it on.
+    Q_PROPERTY(bool includeOtherBands READ includeOtherBands WRITE setIncludeOtherBands NOTIFY
+                   includeOtherBandsChanged)
     // The time the list is selected by; it turns each minute and the list follows it.
     Q_PROPERTY(MinuteClock *clock READ clock CONSTANT)
 public:
@@ -29,6 +33,8 @@ public:
         LanguageRole,
         CountryRole,
         TargetAreaRole,
+        HomeCountryRole,
+        TransmitterSiteRole,
     };
 
     explicit ModelStations(QObject *parent = nullptr);
@@ -48,6 +54,13 @@ public:
     // The station the list is narrowed to, or empty.
     QString station() const { return filteredStation; }
 
+    bool includeOtherBands() const { return m_includeOtherBands; }
+    // While the user looks for a frequency, the list holds the other bands too, whatever the
+    // setting: identifying a signal must never miss one. Not stored.
+    void setSearchingFrequency(bool searching);
+    // Stores the choice and, when there is a schedule, rebuilds the list with it.
+    void setIncludeOtherBands(bool include);
+
     UpdateDatabase *updater() const { return m_updater; }
     MinuteClock *clock() const { return m_clock; }
     // The UTC clock the list is selected by; tests fix it.
@@ -63,11 +76,12 @@ signals:
     void rebuilt();
     void errorHappen(QString text);
     void enabledFilterChanged(bool enabledFilter);
+    void includeOtherBandsChanged(bool includeOtherBands);
 
 private:
     // At the turn of a minute: transmissions that ended leave, those that began arrive,
     // quietly and in place.
-    void followTheClock();
+    void refreshInPlace();
     void rebuild(const QString &stationName, bool showToast, bool newSchedule);
     // Turns the rows into next through row removals and insertions, so that a view keeps
     // what stayed, and where it was.
@@ -78,6 +92,9 @@ private:
     UpdateDatabase *m_updater;
     MinuteClock *m_clock;
     bool enabledFilter = false;
+    bool m_includeOtherBands;
+    bool searchingFrequency = false;
+    bool withOtherBands() const { return m_includeOtherBands || searchingFrequency; }
     bool built = false;
     QString filteredStation;
 };

@@ -60,6 +60,8 @@ void OnAirFilterModel::setSearchText(const QString &searchText) {
     text = searchText;
     search = OnAirSearch(searchText);
     searchChanging = true;
+    if (auto *stations = qobject_cast<ModelStations *>(sourceModel()))
+        stations->setSearchingFrequency(search.looksForFrequency());
     invalidateFilter();
     searchChanging = false;
     findBands();
@@ -84,6 +86,8 @@ const OnAirFilterModel::Searchable &OnAirFilterModel::searchable(int sourceRow) 
         record.language = index.data(ModelStations::LanguageRole).toString();
         record.targetArea = index.data(ModelStations::TargetAreaRole).toString();
         record.country = index.data(ModelStations::CountryRole).toString();
+        record.homeCountry = index.data(ModelStations::HomeCountryRole).toString();
+        record.transmitterSite = index.data(ModelStations::TransmitterSiteRole).toString();
         entry.foldedText = OnAirSearch::searchableText(record);
         entry.frequencyKhz =
             index.data(ModelStations::FrequencyRole).toString().trimmed().toDouble();
@@ -96,4 +100,8 @@ bool OnAirFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &source
         return true;
     const Searchable &row = searchable(sourceRow);
     return search.matches(row.frequencyKhz, row.foldedText);
+}
+
+QString OnAirFilterModel::stationAt(int row) const {
+    return index(row, 0).data(ModelStations::NameRole).toString();
 }

@@ -25,6 +25,8 @@ public:
     QStringList bands() const { return bandsShown; }
     // The row that heads the band on the list, or -1 when the band has none.
     Q_INVOKABLE int firstRowOfBand(const QString &band) const;
+    // The station of a row on the list, or empty.
+    Q_INVOKABLE QString stationAt(int row) const;
 
 signals:
     void searchTextChanged();

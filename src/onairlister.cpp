@@ -25,7 +25,7 @@ const Column columns[] = {
     {"band", &StationRecord::band},         {"frequency", &StationRecord::frequency},
     {"time", &StationRecord::time},         {"station", &StationRecord::name},
     {"language", &StationRecord::language}, {"target", &StationRecord::targetArea},
-    {"country", &StationRecord::country},
+    {"country", &StationRecord::homeCountry},
 };
 
 // A field must never break the line or the column it stands in.
@@ -108,7 +108,10 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
                        "accents; a number is a frequency in kHz (7780), or in MHz with a\n"
                        "decimal point (7.78), found within 5 kHz."),
         QStringLiteral("text"));
-    parser.addOptions({fileOption, atOption, stationOption, searchOption, jsonOption});
+    const QCommandLineOption allOption(
+        QStringLiteral("all"),
+        QStringLiteral("Include the transmissions outside the broadcast bands, under \"Other\"."));
+    parser.addOptions({fileOption, atOption, stationOption, searchOption, allOption, jsonOption});
     const QCommandLineOption helpOption = parser.addHelpOption();
 
     const QString program =
@@ -143,13 +146,16 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
             << " (Kelvara downloads one; or name a file with --file)\n";
         return Failure;
     }
+    const OnAirSearch search(parser.value(searchOption));
+    // Identifying a signal by its frequency must never miss one outside the bands.
+    const bool withOtherBands = parser.isSet(allOption) || search.looksForFrequency();
     ScheduleReader reader;
-    OnAirScan scan = reader.readOnAir(path, parser.value(stationOption).trimmed(), instant);
+    OnAirScan scan =
+        reader.readOnAir(path, parser.value(stationOption).trimmed(), instant, withOtherBands);
     if (reader.errorCode() < 0) {
         err << program << ": " << reader.errorText() << '\n';
         return Failure;
     }
-    const OnAirSearch search(parser.value(searchOption));
     if (!search.isEmpty()) {
         auto found =
             std::remove_if(scan.records.begin(), scan.records.end(),

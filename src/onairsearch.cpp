@@ -42,8 +42,10 @@ double OnAirSearch::frequencyOf(const QString &word) {
 }
 
 QString OnAirSearch::searchableText(const StationRecord &record) {
-    return fold(record.name.trimmed() + QLatin1Char('\n') + record.language + QLatin1Char('\n') +
-                record.targetArea + QLatin1Char('\n') + record.country);
+    const QChar apart = QLatin1Char('\n');
+    return fold(record.name.trimmed() + apart + record.language + apart + record.targetArea +
+                apart + record.country + apart + record.homeCountry + apart +
+                record.transmitterSite);
 }
 
 bool OnAirSearch::matches(const StationRecord &record) const {

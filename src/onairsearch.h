@@ -25,7 +25,8 @@ public:
     bool matches(const StationRecord &record, const QString &foldedText) const;
     bool matches(double frequencyKhz, const QString &foldedText) const;
 
-    // The texts a word is looked for in, folded: station, language, target area, country.
+    // The texts a word is looked for in, folded: station, language, target area, country (its
+    // code and its name) and where it is sent from.
     static QString searchableText(const StationRecord &record);
     // Lower case without accents, so that "espanol" finds "Español" and "RADIO" finds "Radio".
     static QString fold(const QString &text);

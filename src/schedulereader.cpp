@@ -1,6 +1,8 @@
 #include "schedulereader.h"
 
 #include "bandtable.h"
+#include "codewarnings.h"
+#include "countrytable.h"
 #include "languagetable.h"
 #include "schedulerules.h"
 #include "targetareatable.h"
@@ -9,11 +11,14 @@
 #include <QElapsedTimer>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 constexpr int minimumFields = 11;
+// More than a season's lines: the records of an earlier file are dropped at some point.
+constexpr int maximumMadeRecords = 32768;
 
 struct Field {
     const uchar *data;
@@ -41,24 +46,35 @@ Field trimmed(Field field) {
     return field;
 }
 
-// "1400" reads 14:00. Pieces shorter than two characters are padded with blanks before the
-// colon, as inserting past the end of a text does.
-void appendClock(QChar *&out, Field piece) {
-    for (int i = 0; i < 2; ++i)
-        *out++ = QLatin1Char(i < piece.size ? char(piece.data[i]) : ' ');
+// HHmm as "HH:mm", the hours zero-padded to two digits at least: 930 reads 09:30.
+void appendClock(QChar *&out, int hhmm) {
+    int hours = hhmm / 100;
+    const int minutes = hhmm % 100;
+    char digits[12];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + hours % 10);
+        hours /= 10;
+    } while (hours > 0);
+    if (count == 1)
+        *out++ = QLatin1Char('0');
+    while (count > 0)
+        *out++ = QLatin1Char(digits[--count]);
     *out++ = QLatin1Char(':');
-    for (int i = 2; i < piece.size; ++i)
-        *out++ = QLatin1Char(char(piece.data[i]));
+    *out++ = QLatin1Char(char('0' + minutes / 10));
+    *out++ = QLatin1Char(char('0' + minutes % 10));
 }
 
-QString timeText(Field start, Field end) {
-    QString text(qMax(start.size, 2) + qMax(end.size, 2) + 5, Qt::Uninitialized);
-    QChar *out = text.data();
+QString timeText(int start, int end) {
+    QString text(32, Qt::Uninitialized);
+    QChar *const begin = text.data();
+    QChar *out = begin;
     appendClock(out, start);
     *out++ = QLatin1Char(' ');
     *out++ = QLatin1Char('-');
     *out++ = QLatin1Char(' ');
     appendClock(out, end);
+    text.resize(int(out - begin));
     return text;
 }
 
@@ -158,7 +174,7 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
 }
 
 OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationName,
-                                    const QDateTime &utcNow) {
+                                    const QDateTime &utcNow, bool withOtherBands) {
     const QDateTime now = utcNow.toUTC();
     OnAirScan scan;
     scan.clock = now.toString(QStringLiteral("HH:mm"));
@@ -244,6 +260,30 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
         return true;
     };
 
+    // Keeps the record of a line whose look-ups warned of nothing; one whose band is -1 was
+    // left out for its band before the rest was read.
+    StationRecord outsideTheBands;
+    outsideTheBands.bandIndex = -1;
+    auto remember = [this, &fields, &dateRange](qint64 key, const uchar *bytes, int lineSize,
+                                                const StationRecord &record) {
+        if (madeRecords.size() >= maximumMadeRecords)
+            madeRecords.clear();
+        madeRecords.insert(key,
+                           MadeRecord{QByteArray(reinterpret_cast<const char *>(bytes), lineSize),
+                                      record, dateRange, int(fields[2].data - bytes),
+                                      fields[2].size, int(fields[8].data - bytes), fields[8].size});
+    };
+    // The checks that depend on the day, on what an earlier scan found of the line.
+    auto runsOn = [](const MadeRecord &made, const uchar *bytes,
+                     const ScheduleRules::CalendarDay &day) {
+        return (made.daysSize == 0 ||
+                ScheduleRules::daysAllow(bytes + made.daysAt, made.daysSize, day)) &&
+               ScheduleRules::dateRangeAllows(made.dates, day) &&
+               (made.persistenceSize == 0 ||
+                ScheduleRules::persistenceAllows(bytes + made.persistenceAt, made.persistenceSize,
+                                                 day));
+    };
+
     while (line < end) {
         const uchar *newline =
             static_cast<const uchar *>(std::memchr(line, '\n', size_t(end - line)));
@@ -260,8 +300,6 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
             continue; // a single field
         ++windowStart;
         const uchar *w = windowStart;
-        Field startPiece{w, 4};
-        Field endPiece{w + 5, 4};
         int start = 0;
         int finish = 0;
         bool timeRead = false;
@@ -273,8 +311,8 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
             timeRead = true;
         } else {
             const Field window{w, int(nextSemicolon(w, lineEnd) - w)};
-            startPiece = window;
-            endPiece = window;
+            Field startPiece = window;
+            Field endPiece = window;
             if (const uchar *firstDash = static_cast<const uchar *>(
                     std::memchr(window.data, '-', size_t(window.size)))) {
                 startPiece.size = int(firstDash - window.data);
@@ -297,43 +335,93 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
         bool afterMidnight = false;
         if (!ScheduleRules::windowHolds(start, finish, nowHHmm, &afterMidnight))
             continue;
+        const ScheduleRules::CalendarDay &broadcastDay = afterMidnight ? yesterday : today;
+
+        // A record depends on its line alone: a line seen by an earlier scan gives it again,
+        // with what that scan found of its days. Found by where it stood; its bytes tell
+        // whether it is still the same line.
+        const int lineSize = int(lineEnd - thisLine);
+        const qint64 lineKey = thisLine - data;
+        const auto made = madeRecords.constFind(lineKey);
+        if (made != madeRecords.cend() && made->line.size() == lineSize &&
+            std::memcmp(made->line.constData(), thisLine, size_t(lineSize)) == 0) {
+            // A line outside the bands may have been seen only as far as its band.
+            const int band = made->record.bandIndex;
+            if (!withOtherBands && (band < 0 || band == otherBandIndex()))
+                continue;
+            if (band >= 0) {
+                if ((!stationName.isEmpty() && made->record.name != stationName) ||
+                    !runsOn(*made, thisLine, broadcastDay))
+                    continue;
+                records.append(made->record);
+                records.last().sourceOffset = lineKey;
+                continue;
+            }
+        }
+
         if (!isCandidate(thisLine, lineEnd))
             continue;
-        const ScheduleRules::CalendarDay &broadcastDay = afterMidnight ? yesterday : today;
         if ((fields[2].size != 0 &&
              !ScheduleRules::daysAllow(fields[2].data, fields[2].size, broadcastDay)) ||
-            !ScheduleRules::dateRangeAllows(dateRange, broadcastDay))
+            !ScheduleRules::dateRangeAllows(dateRange, broadcastDay) ||
+            (fields[8].size != 0 &&
+             !ScheduleRules::persistenceAllows(fields[8].data, fields[8].size, broadcastDay)))
             continue;
 
         // The look-ups come before the band test: their warnings are due for every line
-        // that got this far. Only a kept line copies the texts.
-        QString languageHolder;
-        QString areaHolder;
+        // that got this far.
+        const int warned = warnings.noted();
         const Field languageCode = fields[5];
-        const QString &language = isAscii(languageCode.chars(), languageCode.size)
-                                      ? languages->name(languageCode.latin1())
-                                      : (languageHolder = languages->name(
-                                             decode(languageCode.chars(), languageCode.size)));
+        QString language =
+            isAscii(languageCode.chars(), languageCode.size)
+                ? languages->name(languageCode.latin1(), &warnings)
+                : languages->name(decode(languageCode.chars(), languageCode.size), &warnings);
         const Field areaCode = trimmed(fields[6]);
-        const QString &targetArea =
+        QString targetArea =
             isAscii(areaCode.chars(), areaCode.size)
-                ? targetAreaName(areaCode.latin1(), true)
-                : (areaHolder = targetAreaName(decode(areaCode.chars(), areaCode.size), true));
-        const QString &band = bandLabel(frequencyOf(fields[0]));
-        if (band.isEmpty())
-            continue;
+                ? targetAreaName(areaCode.latin1(), true, &warnings)
+                : targetAreaName(decode(areaCode.chars(), areaCode.size), true, &warnings);
+        const double frequency = frequencyOf(fields[0]);
+        int band = bandIndex(frequency);
+        if (band < 0) {
+            if (!withOtherBands || !(frequency > 0)) {
+                if (warnings.noted() == warned)
+                    remember(lineKey, thisLine, lineSize, outsideTheBands);
+                continue;
+            }
+            band = otherBandIndex();
+        }
         // Filled in place: the list copies what it is given, and copies cost atomic counts.
-        records.prepend(StationRecord());
-        StationRecord &record = records.first();
-        record.name = decode(fields[4].chars(), fields[4].size);
+        records.append(StationRecord());
+        StationRecord &record = records.last();
+        const Field name = trimmed(fields[4]);
+        record.name = decode(name.chars(), name.size);
         record.frequency = decode(fields[0].chars(), fields[0].size);
-        record.band = band;
-        record.time = timeText(trimmed(startPiece), trimmed(endPiece));
-        record.language = language;
+        record.band = bandLabelAt(band);
+        record.time = timeText(start, finish);
+        record.language = std::move(language);
         record.country = decode(fields[3].chars(), fields[3].size);
-        record.targetArea = targetArea;
-        record.sourceOffset = thisLine - data;
+        record.targetArea = std::move(targetArea);
+        const Field countryCode = trimmed(fields[3]);
+        record.homeCountry =
+            isAscii(countryCode.chars(), countryCode.size)
+                ? homeCountryName(countryCode.latin1(), &warnings)
+                : homeCountryName(decode(countryCode.chars(), countryCode.size), &warnings);
+        const Field remark = trimmed(fields[7]);
+        record.transmitterSite =
+            isAscii(remark.chars(), remark.size)
+                ? transmitterSite(remark.latin1(), &warnings)
+                : transmitterSite(decode(remark.chars(), remark.size), &warnings);
+        record.bandIndex = band;
+        record.frequencyKhz = frequency;
+        record.startTime = start;
+        record.sourceOffset = lineKey;
+        // A line with an unknown code is read afresh each time, so that every scan warns.
+        if (warnings.noted() == warned)
+            remember(lineKey, thisLine, lineSize, record);
     }
+    std::sort(records.begin(), records.end(), listedBefore);
+    warnings.flush();
     if (mapped)
         file.unmap(const_cast<uchar *>(data));
     file.close();

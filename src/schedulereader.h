@@ -1,9 +1,13 @@
 #pragma once
 
+#include "codewarnings.h"
+#include "schedulerules.h"
 #include "stationrecord.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -29,10 +33,13 @@ public:
 
     bool open(const QString &path);
 
-    // The transmissions on the air now, newest line of the file first. An empty stationName
-    // selects every station; otherwise only lines whose trimmed station column equals it.
+    // The transmissions on the air now, in the list's order (listedBefore). An empty
+    // stationName selects every station; otherwise only lines whose trimmed station column
+    // equals it. Transmissions outside the broadcast bands come under "Other" with
+    // withOtherBands, and are left out without it.
     OnAirScan readOnAir(const QString &path, const QString &stationName);
-    OnAirScan readOnAir(const QString &path, const QString &stationName, const QDateTime &utcNow);
+    OnAirScan readOnAir(const QString &path, const QString &stationName, const QDateTime &utcNow,
+                        bool withOtherBands = false);
 
     // 0 after a successful open, -1 after a failed one.
     int errorCode() const { return m_errorCode; }
@@ -46,4 +53,18 @@ private:
     QFile file;
     std::unique_ptr<LanguageTable> languages;
     QTextCodec *codec;
+    CodeWarnings warnings;
+    // The records made by earlier scans, by where their line starts: the decoded texts of a
+    // line never change, and a record shared is a record not allocated again. With them what
+    // the scan found of the line's days, so that a later scan need not cut the line again.
+    struct MadeRecord {
+        QByteArray line;
+        StationRecord record;
+        ScheduleRules::DateRange dates;
+        int daysAt; // where the days column starts in the line
+        int daysSize;
+        int persistenceAt;
+        int persistenceSize;
+    };
+    QHash<qint64, MadeRecord> madeRecords;
 };

@@ -236,12 +236,25 @@ template <typename Char> bool isInactiveMark(const Char *text, int size) {
     return (size == 1 && text[0] == '8') || (size == 2 && text[0] == '9' && text[1] == '8');
 }
 
+template <typename Char>
+bool persistenceAllows(const Char *text, int size, const CalendarDay &day) {
+    trim(text, size);
+    if (size != 1)
+        return true;
+    if (text[0] == '4')
+        return day.season == Season::Winter;
+    if (text[0] == '5')
+        return day.season == Season::Summer;
+    return true;
+}
+
 #define KELVARA_INSTANTIATE_RULES(Char)                                                            \
     template bool readWholeNumber(const Char *, int, int *);                                       \
     template double readFrequency(const Char *, int);                                              \
     template bool daysAllow(const Char *, int, const CalendarDay &);                               \
     template bool readDateRange(const Char *, int, const Char *, int, DateRange *);                \
-    template bool isInactiveMark(const Char *, int);
+    template bool isInactiveMark(const Char *, int);                                               \
+    template bool persistenceAllows(const Char *, int, const CalendarDay &);
 
 KELVARA_INSTANTIATE_RULES(uchar)
 KELVARA_INSTANTIATE_RULES(ushort)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "season.h"
+
 #include <QDate>
 #include <QVarLengthArray>
 
@@ -21,15 +23,19 @@ template <typename Char> bool readWholeNumber(const Char *text, int size, int *v
 template <typename Char> double readFrequency(const Char *text, int size);
 
 // Start and end of the daily window, each HHmm as a number; end < start runs past midnight.
-// On the air when now lies in the window, ends included. afterMidnight tells that now lies
-// in the part after midnight, which belongs to the previous UTC day.
+// On the air from the start minute up to, not including, the end minute (0000-2400 is the
+// whole day); a window that starts and ends in the same minute is that one minute.
+// afterMidnight tells that now lies in the part after midnight, which belongs to the
+// previous UTC day.
 inline bool windowHolds(int start, int end, int now, bool *afterMidnight) {
     *afterMidnight = false;
-    if (start <= end)
-        return start <= now && now <= end;
+    if (start < end)
+        return start <= now && now < end;
+    if (start == end)
+        return now == start;
     if (now >= start)
         return true;
-    *afterMidnight = now <= end;
+    *afterMidnight = now < end;
     return *afterMidnight;
 }
 
@@ -39,10 +45,12 @@ struct CalendarDay {
     explicit CalendarDay(QDate date)
         : dayOfWeek(date.dayOfWeek())
         , day(date.day())
-        , month(date.month()) {}
+        , month(date.month())
+        , season(Season::of(date).kind) {}
     int dayOfWeek = 1; // 1 = Monday ... 7 = Sunday
     int day = 1;
     int month = 1;
+    Season::Kind season = Season::Summer;
 };
 
 // The days-of-operation column (trimmed here): whether the line runs on the given UTC day.
@@ -62,5 +70,9 @@ bool dateRangeAllows(const DateRange &range, const CalendarDay &day);
 
 // Column 8 marks an inactive entry with 8 or 98.
 template <typename Char> bool isInactiveMark(const Char *text, int size);
+
+// Column 8 (trimmed here) marks an entry of one season's days only: 4 the winter (B)
+// season's, 5 the summer (A) season's. Whether the line runs on the given UTC day.
+template <typename Char> bool persistenceAllows(const Char *text, int size, const CalendarDay &day);
 
 } // namespace ScheduleRules

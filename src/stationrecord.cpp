@@ -14,13 +14,18 @@ const QString &StationRecord::field(int index) const {
         return language;
     case 5:
         return country;
-    default:
+    case 6:
         return targetArea;
+    case 7:
+        return homeCountry;
+    default:
+        return transmitterSite;
     }
 }
 
 bool StationRecord::operator==(const StationRecord &other) const {
     return name == other.name && frequency == other.frequency && band == other.band &&
            time == other.time && language == other.language && country == other.country &&
-           targetArea == other.targetArea;
+           targetArea == other.targetArea && homeCountry == other.homeCountry &&
+           transmitterSite == other.transmitterSite;
 }

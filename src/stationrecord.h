@@ -4,19 +4,26 @@
 
 // One transmission that is on the air: the decoded form of one schedule line.
 struct StationRecord {
-    QString name;
+    QString name; // trimmed
     QString frequency;
     QString band;
     QString time;
     QString language;
-    QString country;
+    QString country; // the code as written
     QString targetArea;
+    QString homeCountry;     // the country column in words
+    QString transmitterSite; // where it is sent from: a relay country in words, or a site code
+
+    // Where the record stands in the list (see listedBefore), worked out once by the reader.
+    int bandIndex = 0;       // the band's place in the band bar
+    double frequencyKhz = 0; // the frequency's value
+    int startTime = 0;       // HHmm as a number
 
     // Where the line starts in the file: tells apart rows whose texts are all equal, and
     // lets a rebuild tell which rows stayed.
     qint64 sourceOffset = 0;
 
-    static constexpr int fieldCount = 7;
+    static constexpr int fieldCount = 9;
 
     // Field k in the order above; the list model's roles map onto it.
     const QString &field(int index) const;
@@ -26,7 +33,14 @@ struct StationRecord {
     bool operator!=(const StationRecord &other) const { return !(*this == other); }
 };
 
-// The on-the-air list's order: the file's lines from the last to the first.
+// The on-the-air list's order: by band as the band bar lists them, within a band from the
+// highest frequency down, then by start time; lines alike in all three keep the file's order.
 inline bool listedBefore(const StationRecord &a, const StationRecord &b) {
-    return a.sourceOffset > b.sourceOffset;
+    if (a.bandIndex != b.bandIndex)
+        return a.bandIndex < b.bandIndex;
+    if (a.frequencyKhz != b.frequencyKhz)
+        return a.frequencyKhz > b.frequencyKhz;
+    if (a.startTime != b.startTime)
+        return a.startTime < b.startTime;
+    return a.sourceOffset < b.sourceOffset;
 }

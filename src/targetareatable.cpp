@@ -1,5 +1,7 @@
 #include "targetareatable.h"
 
+#include "codewarnings.h"
+#include "countrytable.h"
 #include "logging.h"
 #include "packedcode.h"
 
@@ -16,6 +18,7 @@ constexpr Area areas[] = {
     {"As", "Asia"},
     {"Car", "Caribbean, Gulf of Mexico, Florida Waters"},
     {"Cau", "Caucasus"},
+    {"CIS", "Commonwealth of Independent States"},
     {"CNA", "Central North America"},
     {"ENA", "Eastern North America"},
     {"ENE", "East-northeast"},
@@ -102,19 +105,37 @@ const QString &unknownText() {
     return unknown;
 }
 
-void warnUnknown(QLatin1String code) {
-    warnQuoted("Unknown target area", code);
+const char *const unknownArea = "Unknown target area";
+
+void warnUnknown(QLatin1String code, CodeWarnings *warnings) {
+    if (warnings)
+        warnings->note(unknownArea, code);
+    else
+        warnQuoted(unknownArea, code);
 }
 
-void warnUnknown(QStringView code) {
-    warnQuoted("Unknown target area", code.toString());
+void warnUnknown(QStringView code, CodeWarnings *warnings) {
+    if (warnings)
+        warnings->note(unknownArea, code);
+    else
+        warnQuoted(unknownArea, code.toString());
+}
+
+// An area of the table, else a country: domestic services name their country as the target.
+template <typename Text> const QString *areaOrCountry(const Text &code) {
+    const int index = areaIndex(code);
+    if (index >= 0)
+        return &texts().areas[index];
+    return countryName(code);
 }
 
 // One look-up for raw bytes and for decoded text alike.
-template <typename Text> const QString &lookUp(const Text &code, bool withDirection) {
-    const int index = areaIndex(code);
-    if (index >= 0)
-        return texts().areas[index];
+template <typename Text>
+QString lookUp(const Text &code, bool withDirection, CodeWarnings *warnings) {
+    if (code.isEmpty())
+        return QString();
+    if (const QString *text = areaOrCountry(code))
+        return *text;
     if (withDirection && code.size() > 1) {
         const int direction = directionIndex(QChar(code.at(0)));
         if (direction >= 0) {
@@ -122,21 +143,23 @@ template <typename Text> const QString &lookUp(const Text &code, bool withDirect
             const int restIndex = areaIndex(rest);
             if (restIndex >= 0)
                 return texts().compounds[direction][restIndex];
-            warnUnknown(rest);
+            if (const QString *country = countryName(rest))
+                return QLatin1String(directions[direction].prefix) + *country;
+            warnUnknown(rest, warnings);
         }
     }
-    warnUnknown(code);
+    warnUnknown(code, warnings);
     return unknownText();
 }
 
 } // namespace
 
-const QString &targetAreaName(QLatin1String code, bool withDirection) {
-    return lookUp(code, withDirection);
+QString targetAreaName(QLatin1String code, bool withDirection, CodeWarnings *warnings) {
+    return lookUp(code, withDirection, warnings);
 }
 
-QString targetAreaName(const QString &code, bool withDirection) {
-    return lookUp(QStringView(code), withDirection);
+QString targetAreaName(const QString &code, bool withDirection, CodeWarnings *warnings) {
+    return lookUp(QStringView(code), withDirection, warnings);
 }
 
 QString directionPrefix(const QString &code) {

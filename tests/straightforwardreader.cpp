@@ -1,6 +1,8 @@
 #include "straightforwardreader.h"
 
 #include "bandtable.h"
+#include "codewarnings.h"
+#include "countrytable.h"
 #include "languagetable.h"
 #include "schedulerules.h"
 #include "targetareatable.h"
@@ -8,9 +10,21 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <algorithm>
+
+namespace {
+
+QString clockText(int hhmm) {
+    return QStringLiteral("%1:%2")
+        .arg(hhmm / 100, 2, 10, QLatin1Char('0'))
+        .arg(hhmm % 100, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
 QList<StationRecord> straightforwardRead(const QString &path, const QDateTime &utcNow,
-                                         const LanguageTable &languages,
-                                         const QString &stationName) {
+                                         const LanguageTable &languages, const QString &stationName,
+                                         bool withOtherBands) {
     QList<StationRecord> records;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -18,11 +32,17 @@ QList<StationRecord> straightforwardRead(const QString &path, const QDateTime &u
     const int now = utcNow.time().hour() * 100 + utcNow.time().minute();
     QTextStream stream(&file);
     stream.setCodec("Windows-1252");
+    qint64 offset = 0;
     if (!stream.atEnd())
-        stream.readLine();
+        offset += stream.readLine().size() + 1;
     auto codes = [](const QString &text) { return reinterpret_cast<const ushort *>(text.utf16()); };
+    CodeWarnings warnings;
     while (!stream.atEnd()) {
-        const QStringList fields = stream.readLine().split(QLatin1Char(';'));
+        // The offsets only order the records; any increasing number serves.
+        const QString line = stream.readLine();
+        const qint64 lineOffset = offset;
+        offset += line.size() + 1;
+        const QStringList fields = line.split(QLatin1Char(';'));
         if (fields.size() < 11)
             continue;
         ScheduleRules::DateRange range;
@@ -46,24 +66,33 @@ QList<StationRecord> straightforwardRead(const QString &path, const QDateTime &u
         const ScheduleRules::CalendarDay day(afterMidnight ? utcNow.date().addDays(-1)
                                                            : utcNow.date());
         if (!ScheduleRules::daysAllow(codes(fields[2]), fields[2].size(), day) ||
-            !ScheduleRules::dateRangeAllows(range, day))
+            !ScheduleRules::dateRangeAllows(range, day) ||
+            !ScheduleRules::persistenceAllows(codes(fields[8]), fields[8].size(), day))
             continue;
         StationRecord record;
-        record.language = languages.name(fields[5]);
-        record.targetArea = targetAreaName(fields[6].trimmed(), true);
+        record.language = languages.name(fields[5], &warnings);
+        record.targetArea = targetAreaName(fields[6].trimmed(), true, &warnings);
         bool numeric = false;
         const double frequency = fields[0].toDouble(&numeric);
-        record.band = bandLabel(numeric ? frequency : 0);
-        if (record.band.isEmpty())
-            continue;
-        QString startText = pieces.first().trimmed();
-        QString endText = pieces.last().trimmed();
-        record.name = fields[4];
+        record.bandIndex = bandIndex(numeric ? frequency : 0);
+        if (record.bandIndex < 0) {
+            if (!withOtherBands || !numeric || frequency <= 0)
+                continue;
+            record.bandIndex = otherBandIndex();
+        }
+        record.band = bandLabelAt(record.bandIndex);
+        record.name = fields[4].trimmed();
         record.frequency = fields[0];
-        record.time =
-            startText.insert(2, QLatin1Char(':')) + " - " + endText.insert(2, QLatin1Char(':'));
+        record.time = clockText(start) + " - " + clockText(end);
         record.country = fields[3];
-        records.prepend(record);
+        record.homeCountry = homeCountryName(fields[3].trimmed(), &warnings);
+        record.transmitterSite = transmitterSite(fields[7].trimmed(), &warnings);
+        record.frequencyKhz = frequency;
+        record.startTime = start;
+        record.sourceOffset = lineOffset;
+        records.append(record);
     }
+    std::sort(records.begin(), records.end(), listedBefore);
+    warnings.flush();
     return records;
 }

@@ -12,4 +12,5 @@ class LanguageTable;
 // every ";". The fast reader must give exactly its records.
 QList<StationRecord> straightforwardRead(const QString &path, const QDateTime &utcNow,
                                          const LanguageTable &languages,
-                                         const QString &stationName = QString());
+                                         const QString &stationName = QString(),
+                                         bool withOtherBands = false);

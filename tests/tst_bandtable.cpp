@@ -50,12 +50,22 @@ void TestBandTable::label() {
     QFETCH(double, frequency);
     QFETCH(QString, band);
     QCOMPARE(bandLabel(frequency), band);
+    // The place of the band names the same label; outside every band there is none.
+    const int index = bandIndex(frequency);
+    QCOMPARE(index < 0, band.isEmpty());
+    if (index >= 0)
+        QCOMPARE(bandLabelAt(index), band);
 }
 
 void TestBandTable::labelsRunFromShortWavelengthToLongWave() {
     const QStringList expected = {"11 m", "13 m", "15 m", "16 m", "19 m", "22 m",  "25 m", "31 m",
                                   "41 m", "49 m", "60 m", "75 m", "90 m", "120 m", "MW",   "LW"};
     QCOMPARE(bandLabels(), expected);
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(bandLabelAt(i), expected.at(i));
+    // The heading of the rest comes after long wave.
+    QCOMPARE(otherBandIndex(), expected.size());
+    QCOMPARE(bandLabelAt(otherBandIndex()), "Other");
 }
 
 KELVARA_TEST_MAIN(TestBandTable)

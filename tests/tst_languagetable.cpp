@@ -8,6 +8,7 @@ private slots:
     void name();
     void unknownCode_data();
     void unknownCode();
+    void unknownCodeInAList();
 };
 
 void TestLanguageTable::name_data() {
@@ -63,6 +64,18 @@ void TestLanguageTable::name_data() {
                          << "Sorani";
     QTest::newRow("C-A") << "C-A"
                          << "Chin-Asho";
+    // A list of codes names each, in its order.
+    QTest::newRow("list E,F") << "E,F"
+                              << "English, French";
+    QTest::newRow("list F,E") << "F,E"
+                              << "French, English";
+    QTest::newRow("list of three") << "A,F,E"
+                                   << "Arabic, French, English";
+    QTest::newRow("list with an empty item") << "E,"
+                                             << "English";
+    // The data set's cross-reference lines carry no code and must not name the empty one.
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestLanguageTable::name() {
@@ -83,8 +96,6 @@ void TestLanguageTable::unknownCode_data() {
     QTest::newRow("trailing blank") << "E ";
     QTest::newRow("leading blank") << " E";
     QTest::newRow("absent") << "XYZ";
-    // The data set's cross-reference lines carry no code and must not name the empty one.
-    QTest::newRow("empty") << "";
 }
 
 void TestLanguageTable::unknownCode() {
@@ -99,6 +110,16 @@ void TestLanguageTable::unknownCode() {
         QCOMPARE(recorder.lines(QtWarningMsg),
                  QStringList{"************** Unknown language code \"" + code + "\""});
     }
+}
+
+void TestLanguageTable::unknownCodeInAList() {
+    LanguageTable table;
+    TestSupport::MessageRecorder recorder;
+    QCOMPARE(table.name(QStringLiteral("E,XYZ")), "English, Unknown");
+    QCOMPARE(table.name(QLatin1String("XYZ,F")), "Unknown, French");
+    QCOMPARE(recorder.lines(QtWarningMsg),
+             QStringList({"************** Unknown language code \"XYZ\"",
+                          "************** Unknown language code \"XYZ\""}));
 }
 
 KELVARA_TEST_MAIN(TestLanguageTable)

@@ -19,7 +19,7 @@
 namespace {
 
 // The records on the air on Saturday 2026-06-13 at 14:10 UTC.
-constexpr int onAirCount = 503;
+constexpr int onAirCount = 471;
 
 } // namespace
 
@@ -128,17 +128,19 @@ void TestMainWindow::listShowsTheRowsUnderBandHeadings() {
     QVERIFY(!visibleItems(list, "rowArrow").isEmpty());
     QVERIFY(!item("backButton")->isVisible());
 
-    // The band bar marks the band of the row in the middle of the list, also when scrolled.
+    // The band bar marks the band of the row at the top of the list, just under the pinned
+    // heading, also when scrolled.
     for (double offset : {0.0, 5000.0}) {
         list->setProperty("contentY", offset);
-        QQuickItem *centre = nullptr;
+        QQuickItem *top = nullptr;
         QVERIFY(QMetaObject::invokeMethod(
-            list, "itemAt", Q_RETURN_ARG(QQuickItem *, centre),
+            list, "itemAt", Q_RETURN_ARG(QQuickItem *, top),
             Q_ARG(qreal, list->property("contentX").toReal() + list->width() / 2),
-            Q_ARG(qreal, list->property("contentY").toReal() + list->height() / 2)));
-        QVERIFY(centre);
+            Q_ARG(qreal, list->property("contentY").toReal() +
+                             list->property("headingHeight").toReal() + 1)));
+        QVERIFY(top);
         QTRY_COMPARE(item("scrollbarBands")->property("currentIndex").toInt(),
-                     bands.indexOf(centre->property("band").toString()));
+                     bands.indexOf(top->property("band").toString()));
     }
     list->setProperty("contentY", 0.0);
 }

@@ -3,6 +3,7 @@
 #include "httpserver.h"
 #include "minuteclock.h"
 #include "modelstations.h"
+#include "schedulereader.h"
 #include "testsupport.h"
 #include "toastmessage.h"
 #include "updatedatabase.h"
@@ -17,7 +18,7 @@ const QByteArray header = "kHz;Time;Days;ITU;Station;Lng;Target;Remarks;P;Start;
 const QByteArray fixture = header + "6000;0900-1100;;D;B;D;Eu;;;;\r\n"
                                     "7300;0900-1100;;D;a;E;NAf;;;;\r\n"
                                     "9420;0000-2400;;GRC;A;GR;Eu;;;;\r\n"
-                                    "15100;0900-1100;;USA;B;E;SAm;;;;\r\n"
+                                    "15100;0900-1100;;USA;B;E;SAm;/ASC-a;;;\r\n"
                                     "17500;1200-1300;;USA;C;E;Af;;;;\r\n";
 
 QDateTime fixedInstant() {
@@ -58,6 +59,8 @@ private slots:
     void rebuildKeepsTheRowsThatStay_data();
     void rebuildKeepsTheRowsThatStay();
     void anotherStationIsANewList();
+    void inPlaceRebuildsGiveTheReadersList();
+    void otherBandsSetting();
     void summaryToast();
     void minuteTurnMovesTheListInPlace();
     void minuteTurnWithoutScheduleStaysQuiet();
@@ -134,13 +137,21 @@ void TestModelStations::rolesCarryTheRecords() {
 
     const QHash<int, QByteArray> roles = model.roleNames();
     QCOMPARE(roles.value(Qt::DisplayRole), QByteArray("display"));
-    const QList<QByteArray> names = {"mName",     "mFrequency", "mBand",      "mTime",
-                                     "mLanguage", "mCountry",   "mTargetArea"};
+    const QList<QByteArray> names = {"mName",       "mFrequency",   "mBand",
+                                     "mTime",       "mLanguage",    "mCountry",
+                                     "mTargetArea", "mHomeCountry", "mTransmitterSite"};
     for (int k = 0; k < names.size(); ++k)
         QCOMPARE(roles.value(257 + k), names.at(k));
 
-    const QStringList expected = {"B",       "15100", "19 m",         "09:00 - 11:00",
-                                  "English", "USA",   "South America"};
+    const QStringList expected = {"B",
+                                  "15100",
+                                  "19 m",
+                                  "09:00 - 11:00",
+                                  "English",
+                                  "USA",
+                                  "South America",
+                                  "United States",
+                                  "relayed from Ascension Island (a)"};
     for (int k = 0; k < expected.size(); ++k)
         QCOMPARE(model.data(model.index(0), 257 + k).toString(), expected.at(k));
     QCOMPARE(model.data(model.index(3), 263).toString(),
@@ -183,7 +194,7 @@ void TestModelStations::dataOutsideTheRows() {
     model.updateModel(QString(), false);
     QCOMPARE(model.rowCount(model.index(0)), 0);
     QVERIFY(!model.data(model.index(0), 256).isValid());
-    QVERIFY(!model.data(model.index(0), 264).isValid());
+    QVERIFY(!model.data(model.index(0), 266).isValid());
     QVERIFY(!model.data(QModelIndex(), 257).isValid());
 
     // An index handed out before a rebuild that left fewer rows.
@@ -279,6 +290,66 @@ void TestModelStations::anotherStationIsANewList() {
     model.updateModel(QString(), false);
     QCOMPARE(resets.size(), 2);
     QCOMPARE(model.rowCount(), 4);
+}
+
+void TestModelStations::inPlaceRebuildsGiveTheReadersList() {
+    // The walk over old and new rows relies on both standing in the list's order. Over a
+    // day of the real season, every few minutes, with the other bands on and off.
+    const QString season = TestSupport::dataPath("sked-a26.csv");
+    TestSupport::writeFile(path, TestSupport::readFile(season));
+    QDateTime now(QDate(2026, 6, 13), QTime(0, 0), Qt::UTC);
+    ModelStations model;
+    model.setClock([&now] { return now; });
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ScheduleReader reader;
+    TestSupport::MessageRecorder quiet;
+    for (int step = 0; step < 24 * 60 / 37; ++step, now = now.addSecs(37 * 60)) {
+        model.setIncludeOtherBands(step % 5 == 4);
+        model.updateModel(QString(), false);
+        const QList<StationRecord> fresh =
+            reader.readOnAir(path, QString(), now, step % 5 == 4).records;
+        QCOMPARE(model.rowCount(), fresh.size());
+        for (int row = 0; row < fresh.size(); ++row) {
+            for (int k = 0; k < StationRecord::fieldCount; ++k)
+                QCOMPARE(model.index(row).data(257 + k).toString(), fresh.at(row).field(k));
+        }
+    }
+}
+
+void TestModelStations::otherBandsSetting() {
+    TestSupport::writeFile(path, fixture + "5025;0000-2400;;B;Outside;P;B;;;;\r\n");
+    {
+        ModelStations model;
+        model.setFixedTime(fixedInstant());
+        QCOMPARE(model.property("includeOtherBands").toBool(), false);
+        model.updateModel(QString(), false);
+        QCOMPARE(model.rowCount(), 4);
+
+        QSignalSpy changes(&model, &ModelStations::includeOtherBandsChanged);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QVERIFY(model.setProperty("includeOtherBands", true));
+        QCOMPARE(changes.size(), 1);
+        // The list follows at once, the rows that stay kept.
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(model.rowCount(), 5);
+        QCOMPARE(model.index(4).data(ModelStations::BandRole).toString(), "Other");
+        QCOMPARE(model.index(4).data(ModelStations::FrequencyRole).toString(), "5025");
+        model.setIncludeOtherBands(true);
+        QCOMPARE(changes.size(), 1);
+    }
+    // The choice is the user's setting: a new model starts with it.
+    ModelStations again;
+    QCOMPARE(again.includeOtherBands(), true);
+    again.setIncludeOtherBands(false);
+    QCOMPARE(ModelStations().includeOtherBands(), false);
+
+    // Without a schedule the choice is stored and nothing is read: no error.
+    QFile::remove(path);
+    SignalRecorder recorder(&again);
+    again.setIncludeOtherBands(true);
+    QVERIFY(recorder.events.isEmpty());
+    QCOMPARE(ModelStations().includeOtherBands(), true);
+    again.setIncludeOtherBands(false);
 }
 
 void TestModelStations::summaryToast() {

@@ -67,7 +67,7 @@ void TestOnAirFilterModel::typingNarrowsTheList_data() {
     QTest::addColumn<QStringList>("frequencies");
 
     QTest::newRow("station, letter by letter")
-        << "radio habana" << QStringList{"15230", "15140", "11760", "9710", "6000"};
+        << "radio habana" << QStringList{"15230", "15140", "11760", "9710"};
     QTest::newRow("accents") << "inconfidencia" << QStringList{"15190", "6010.1", "880"};
     QTest::newRow("MHz") << "9.42" << QStringList{"9425", "9420", "9420"};
     QTest::newRow("nothing") << "no such station" << QStringList{};
@@ -124,13 +124,13 @@ void TestOnAirFilterModel::searchSurvivesRebuilds() {
     QAbstractItemModelTester tester(filter.get(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
     filter->setSearchText("habana");
-    QCOMPARE(filter->rowCount(), 5);
+    QCOMPARE(filter->rowCount(), 4);
     // At 15:00 the transmissions of 13-15 end and those of 15-18 begin, one more of them; the
-    // 6000 kHz one runs on to 16:00.
+    // 6000 kHz one of 14-16 is the winter's and stays off this summer list.
     now = QDateTime(QDate(2026, 6, 13), QTime(15, 30), Qt::UTC);
     model->clock()->tick();
     QCOMPARE(column(*filter, ModelStations::FrequencyRole),
-             QStringList({"15230", "15140", "11880", "11760", "6000"}));
+             QStringList({"15230", "15140", "11880", "11760"}));
     QCOMPARE(column(*filter, ModelStations::TimeRole).first(), "15:00 - 18:00");
     // A rescan keeps the search.
     model->updateModel(QString(), false);
@@ -153,7 +153,7 @@ void TestOnAirFilterModel::bandsOnTheList() {
     }
 
     filter->setSearchText("radio habana");
-    QCOMPARE(filter->bands(), QStringList({"19 m", "25 m", "31 m", "49 m"}));
+    QCOMPARE(filter->bands(), QStringList({"19 m", "25 m", "31 m"}));
     QCOMPARE(filter->firstRowOfBand("25 m"), 2);
     QCOMPARE(filter->firstRowOfBand("11 m"), -1);
     QCOMPARE(changes.size(), 1);

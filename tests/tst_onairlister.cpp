@@ -105,7 +105,7 @@ void TestOnAirLister::sameRowsAsTheModel() {
         for (int role :
              {ModelStations::BandRole, ModelStations::FrequencyRole, ModelStations::TimeRole,
               ModelStations::NameRole, ModelStations::LanguageRole, ModelStations::TargetAreaRole,
-              ModelStations::CountryRole})
+              ModelStations::HomeCountryRole})
             cells << model.index(row).data(role).toString().trimmed();
         expected << cells.join('\t');
     }
@@ -188,11 +188,16 @@ void TestOnAirLister::search_data() {
     QTest::addColumn<QStringList>("frequencies");
 
     // Saturday 2026-06-13 14:10 UTC on the bundled season.
-    const QStringList habana{"15230", "15140", "11760", "9710", "6000"};
+    const QStringList habana{"15230", "15140", "11760", "9710"};
     QTest::newRow("kHz, within 5") << "9420" << QStringList{"9425", "9420", "9420"};
     QTest::newRow("MHz") << "9.42" << QStringList{"9425", "9420", "9420"};
     QTest::newRow("station words, any case") << "radio HABANA" << habana;
-    QTest::newRow("country code") << "cuba" << habana;
+    // Found by the station's name, the target area of the services to Cuba, and the country
+    // the station is from (Radio Rebelde's name does not say).
+    QTest::newRow("country in words")
+        << "cuba" << QStringList{"15230", "15140", "13720", "13570", "11930",
+                                 "11860", "11760", "9710",  "9410",  "1620"};
+    QTest::newRow("frequency outside the bands") << "5.025" << QStringList{"5025"};
     QTest::newRow("station and language")
         << "bbc english" << QStringList{"21470", "17640", "15310", "1413", "720", "639"};
     QTest::newRow("accents") << "inconfidencia" << QStringList{"15190", "6010.1", "880"};
@@ -222,9 +227,9 @@ void TestOnAirLister::fieldsNeverBreakTheColumns() {
     record.name = " Radio\tTab\r ";
     record.language = "Greek";
     record.targetArea = "Europe";
-    record.country = "GRC";
+    record.homeCountry = "Greece";
     QCOMPARE(OnAirLister::tabSeparated({record}).split('\n').at(1),
-             "31 m\t9420\t14:00 - 15:30\tRadio Tab\tGreek\tEurope\tGRC");
+             "31 m\t9420\t14:00 - 15:30\tRadio Tab\tGreek\tEurope\tGreece");
 }
 
 void TestOnAirLister::installedProgram() {

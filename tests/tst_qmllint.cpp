@@ -23,12 +23,24 @@ const QString moduleUri = QString::fromLatin1(App::moduleUri);
 struct ModuleType {
     QString name;
     bool singleton;
+    // For a type the documents cannot make: the object that hands one out, and its property.
+    QString maker = QString();
+    QString makerProperty = QString();
 };
 
 // Everything the module offers to the documents.
 const QList<ModuleType> moduleTypes = {
-    {"App", true},   {"Environment", true},    {"ToastMessage", true},    {"System", true},
-    {"Style", true}, {"ModelStations", false}, {"DefEnvironment", false}, {"StatusBar", false},
+    {"App", true},
+    {"Environment", true},
+    {"ToastMessage", true},
+    {"System", true},
+    {"Style", true},
+    {"ModelStations", false},
+    {"DefEnvironment", false},
+    {"StatusBar", false},
+    {"OnAirFilterModel", false},
+    {"BandBarModel", false},
+    {"MinuteClock", false, "ModelStations", "clock"},
 };
 
 // Warnings that come from gaps in Qt 5.15's own type data, not from the documents:
@@ -36,10 +48,13 @@ const QList<ModuleType> moduleTypes = {
 //   QPlatformDialogHelper, which the data for QtQuick.Controls' Dialog does not describe;
 // - the attached Overlay.overlay, by which a dialog centres itself in the window, is missing
 //   from the data for QQuickOverlay;
+// - a list view's positions (ListView.Beginning, .End) belong to QQuickItemView, where
+//   qmllint does not look for them;
 // - Easing, the global of easing curves, is unknown to qmllint: an unqualified access.
 const QRegularExpression knownGap(QStringLiteral(
     "^Warning: Property \"((Ok|Yes|No)\" not found on type \"QtQuick.Controls/Dialog 2.1\"|"
-    "overlay\" not found on type \"QQuickOverlay\")"));
+    "overlay\" not found on type \"QQuickOverlay\"|"
+    "(Beginning|End)\" not found on type \"QQuickListView\")"));
 // The unqualified accesses that the list above allows, by the name accessed.
 const QStringList knownUnqualified = {QStringLiteral("Easing")};
 
@@ -104,13 +119,24 @@ QString members(const QMetaObject *meta) {
 }
 
 QString component(const ModuleType &type, const QMetaObject *meta) {
+    // qmllint knows the framework's models from QAbstractItemModel up, not the proxies between:
+    // their members are described with the type's own.
+    const QMetaObject *prototype = meta->superClass();
+    QString inherited;
+    while (qstrcmp(prototype->className(), "QSortFilterProxyModel") == 0 ||
+           qstrcmp(prototype->className(), "QAbstractProxyModel") == 0) {
+        inherited += members(prototype);
+        prototype = prototype->superClass();
+    }
     QString text = QStringLiteral("    Component {\n        name: %1\n        prototype: %2\n")
-                       .arg(quoted(meta->className()), quoted(meta->superClass()->className()));
+                       .arg(quoted(meta->className()), quoted(prototype->className()));
     text += QStringLiteral("        exports: [\"%1/%2 1.0\"]\n").arg(moduleUri, type.name);
     text += QStringLiteral("        exportMetaObjectRevisions: [0]\n");
     if (type.singleton)
         text += QStringLiteral("        isCreatable: false\n        isSingleton: true\n");
-    return text + members(meta) + QStringLiteral("    }\n");
+    else if (!type.maker.isEmpty())
+        text += QStringLiteral("        isCreatable: false\n");
+    return text + members(meta) + inherited + QStringLiteral("    }\n");
 }
 
 } // namespace
@@ -135,15 +161,20 @@ void TestQmlLint::initTestCase() {
     for (const ModuleType &type : moduleTypes) {
         // The very objects the documents get, so that the data shows what they really offer.
         QQmlComponent probe(&engine);
+        const QString expression = type.singleton         ? type.name
+                                   : type.maker.isEmpty() ? type.name + " {}"
+                                                          : type.maker + " {}";
         probe.setData(QStringLiteral("import QtQml 2.15\nimport %1 1.0\n"
                                      "QtObject { property QtObject instance: %2 }\n")
-                          .arg(moduleUri, type.singleton ? type.name : type.name + " {}")
+                          .arg(moduleUri, expression)
                           .toUtf8(),
                       QUrl(QStringLiteral("qrc:/lint/Probe.qml")));
         QObject *holder = probe.create();
         QVERIFY2(holder, qPrintable(type.name + ": " + probe.errorString()));
         holder->setParent(&engine);
-        const auto *instance = holder->property("instance").value<QObject *>();
+        const QObject *instance = holder->property("instance").value<QObject *>();
+        if (instance && !type.maker.isEmpty())
+            instance = instance->property(qPrintable(type.makerProperty)).value<QObject *>();
         QVERIFY2(instance, qPrintable(type.name));
         types += component(type, instance->metaObject());
     }

@@ -1,8 +1,11 @@
 #include "schedulereader.h"
 #include "testsupport.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,11 +18,149 @@ QDateTime utc(const QString &text) {
     return instant;
 }
 
+QString describe(const StationRecord &r) {
+    QStringList fields;
+    for (int i = 0; i < StationRecord::fieldCount; ++i)
+        fields << r.field(i);
+    return fields.join('|');
+}
+
 // A line of the schedule with the given columns and the rest empty.
 QByteArray line(const QByteArray &frequency, const QByteArray &window, const QByteArray &days = "",
                 const QByteArray &station = "Example Radio", const QByteArray &extra = ";;;") {
     return frequency + ';' + window + ';' + days + ";GRC;" + station + ";GR;Eu;" + extra + ";\r\n";
 }
+
+// The rules of what is on the air written again here, plainly and apart from the product's
+// code, to count the real season's rows by.
+namespace SimpleReading {
+
+const QStringList dayNames = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
+const QStringList monthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+QDate lastSunday(int year, int month) {
+    QDate day(year, month, QDate(year, month, 1).daysInMonth());
+    while (day.dayOfWeek() != 7)
+        day = day.addDays(-1);
+    return day;
+}
+
+bool isSummer(const QDate &day) {
+    return day >= lastSunday(day.year(), 3) && day < lastSunday(day.year(), 10);
+}
+
+bool runsOn(const QString &days, const QDate &day) {
+    const QString text = days.trimmed();
+    const QString name = dayNames.at(day.dayOfWeek() - 1);
+    if (text.isEmpty())
+        return true;
+    if (QRegularExpression("^[1-7]+$").match(text).hasMatch())
+        return text.contains(QString::number(day.dayOfWeek()));
+    const QString oneDay = "(?:Mo|Tu|We|Th|Fr|Sa|Su)";
+    const QRegularExpression item("^(" + oneDay + ")-(" + oneDay + ")$|^(?:" + oneDay + ")+$");
+    const QStringList items = text.split(',');
+    if (std::all_of(items.begin(), items.end(),
+                    [&](const QString &i) { return item.match(i).hasMatch(); })) {
+        for (const QString &i : items) {
+            const auto range = item.match(i);
+            if (!range.captured(1).isEmpty()) {
+                for (int d = dayNames.indexOf(range.captured(1));; d = (d + 1) % 7) {
+                    if (dayNames.at(d) == name)
+                        return true;
+                    if (dayNames.at(d) == range.captured(2))
+                        break;
+                }
+            } else {
+                for (int c = 0; c < i.size(); c += 2) {
+                    if (i.mid(c, 2) == name)
+                        return true;
+                }
+            }
+        }
+        return false;
+    }
+    const auto date = QRegularExpression("^(\\d{1,2})([A-Z][a-z]{2})$").match(text);
+    if (date.hasMatch() && monthNames.contains(date.captured(2)) && date.captured(1).toInt() >= 1 &&
+        date.captured(1).toInt() <= 31)
+        return day.day() == date.captured(1).toInt() &&
+               day.month() == monthNames.indexOf(date.captured(2)) + 1;
+    const auto nth = QRegularExpression("^([1-5])\\.(\\w\\w)$").match(text);
+    if (nth.hasMatch() && dayNames.contains(nth.captured(2)))
+        return nth.captured(2) == name && (day.day() - 1) / 7 + 1 == nth.captured(1).toInt();
+    return true;
+}
+
+// ddmm as month * 100 + day; 0 for empty, -1 for anything else.
+int dateOf(QString text) {
+    text = text.remove(QRegularExpression("\\[[^\\]]*\\]")).trimmed();
+    if (text.isEmpty())
+        return 0;
+    if (!QRegularExpression("^\\d{4}$").match(text).hasMatch())
+        return -1;
+    const int day = text.left(2).toInt();
+    const int month = text.mid(2).toInt();
+    return day >= 1 && day <= 31 && month >= 1 && month <= 12 ? month * 100 + day : -1;
+}
+
+bool inBand(double khz) {
+    const double bands[][2] = {{25670, 26100}, {21450, 21850}, {18900, 19020}, {17480, 17900},
+                               {15100, 15830}, {13570, 13870}, {11600, 12100}, {9400, 9900},
+                               {7200, 7450},   {5900, 6200},   {4750, 4995},   {3900, 4000},
+                               {3200, 3400},   {2300, 2495},   {530, 1700},    {153, 279}};
+    for (const auto &band : bands) {
+        if (khz >= band[0] && khz <= band[1])
+            return true;
+    }
+    return false;
+}
+
+int count(const QByteArray &file, const QDateTime &at, bool withOtherBands) {
+    const int now = at.time().hour() * 100 + at.time().minute();
+    int found = 0;
+    QList<QByteArray> lines = file.split('\n');
+    lines.removeFirst();
+    for (QByteArray line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const QStringList f = QString::fromLatin1(line).split(';');
+        if (f.size() < 11)
+            continue;
+        const int from = dateOf(f[9]);
+        const int to = dateOf(f[10]);
+        if (from < 0 || to < 0 || f[8].trimmed() == "8" || f[8].trimmed() == "98")
+            continue;
+        bool startRead = false;
+        bool endRead = false;
+        const int start = f[1].section('-', 0, 0).trimmed().toInt(&startRead);
+        const int end = f[1].section('-', -1).trimmed().toInt(&endRead);
+        if (!startRead || !endRead)
+            continue;
+        QDate day = at.date();
+        if (start < end    ? !(start <= now && now < end)
+            : start == end ? now != start
+                           : !(now >= start || now < end))
+            continue;
+        if (start > end && now < end)
+            day = day.addDays(-1);
+        if (!runsOn(f[2], day))
+            continue;
+        if (from > 0 && to > 0) {
+            const int date = day.month() * 100 + day.day();
+            if (from <= to ? (date < from || date > to) : (date < from && date > to))
+                continue;
+        }
+        if ((f[8].trimmed() == "4" && isSummer(day)) || (f[8].trimmed() == "5" && !isSummer(day)))
+            continue;
+        bool numeric = false;
+        const double khz = f[0].toDouble(&numeric);
+        if (inBand(khz) || (withOtherBands && numeric && khz > 0))
+            ++found;
+    }
+    return found;
+}
+
+} // namespace SimpleReading
 
 } // namespace
 
@@ -42,15 +183,29 @@ private slots:
     void stationFilter_data();
     void stationFilter();
     void accentedNameIsDecodedAsWindows1252();
-    void emptyLanguageCodeReadsUnknown();
+    void emptyCodesReadEmpty();
     void lookupWarningsComeBeforeTheBandTest();
-    void resultRunsInReverseFileOrder();
+    void eachUnknownCodeIsLoggedOncePerScan();
+    void order_data();
+    void order();
+    void persistence_data();
+    void persistence();
+    void otherBands_data();
+    void otherBands();
+    void homeCountryAndSite_data();
+    void homeCountryAndSite();
     void oddFiles_data();
     void oddFiles();
     void missingFile();
     void logLinesAndSummary();
     void realSeason_data();
     void realSeason();
+    void realLines_data();
+    void realLines();
+    void countsMatchASimpleReading_data();
+    void countsMatchASimpleReading();
+    void fewRowsReadUnknown_data();
+    void fewRowsReadUnknown();
 
 private:
     QList<StationRecord> read(const QByteArray &content, const QDateTime &instant,
@@ -95,7 +250,8 @@ void TestScheduleReader::timeWindow_data() {
 
     QTest::newRow("start included")
         << QByteArray("1400-1530") << "14:00" << true << "14:00 - 15:30";
-    QTest::newRow("end included") << QByteArray("1400-1530") << "15:30" << true << "14:00 - 15:30";
+    QTest::newRow("last minute") << QByteArray("1400-1530") << "15:29" << true << "14:00 - 15:30";
+    QTest::newRow("end excluded") << QByteArray("1400-1530") << "15:30" << false << "";
     QTest::newRow("before start") << QByteArray("1400-1530") << "13:59" << false << "";
     QTest::newRow("after end") << QByteArray("1400-1530") << "15:31" << false << "";
     QTest::newRow("whole day at 00:00")
@@ -107,12 +263,19 @@ void TestScheduleReader::timeWindow_data() {
     QTest::newRow("midnight: before") << QByteArray("2300-0100") << "22:59" << false << "";
     QTest::newRow("midnight: 00:00")
         << QByteArray("2300-0100") << "00:00" << true << "23:00 - 01:00";
-    QTest::newRow("midnight: end") << QByteArray("2300-0100") << "01:00" << true << "23:00 - 01:00";
-    QTest::newRow("midnight: after") << QByteArray("2300-0100") << "01:01" << false << "";
+    QTest::newRow("midnight: last minute")
+        << QByteArray("2300-0100") << "00:59" << true << "23:00 - 01:00";
+    QTest::newRow("midnight: end excluded") << QByteArray("2300-0100") << "01:00" << false << "";
+    QTest::newRow("ends at midnight: 23:59")
+        << QByteArray("2300-0000") << "23:59" << true << "23:00 - 00:00";
+    QTest::newRow("ends at midnight: 00:00") << QByteArray("2300-0000") << "00:00" << false << "";
+    QTest::newRow("ends at 2400: 00:00") << QByteArray("2300-2400") << "00:00" << false << "";
     QTest::newRow("single time") << QByteArray("1200") << "12:00" << true << "12:00 - 12:00";
     QTest::newRow("single time, next minute") << QByteArray("1200") << "12:01" << false << "";
-    QTest::newRow("short piece not padded")
-        << QByteArray("930-1000") << "09:45" << true << "93:0 - 10:00";
+    QTest::newRow("short piece padded")
+        << QByteArray("930-1000") << "09:45" << true << "09:30 - 10:00";
+    QTest::newRow("midnight written short")
+        << QByteArray("0-100") << "00:30" << true << "00:00 - 01:00";
     QTest::newRow("blanks around pieces")
         << QByteArray(" 1400 - 1530 ") << "14:30" << true << "14:00 - 15:30";
     QTest::newRow("several dashes: first and last")
@@ -371,15 +534,17 @@ void TestScheduleReader::accentedNameIsDecodedAsWindows1252() {
     QCOMPARE(chosen.size(), 1);
 }
 
-void TestScheduleReader::emptyLanguageCodeReadsUnknown() {
+void TestScheduleReader::emptyCodesReadEmpty() {
     TestSupport::MessageRecorder recorder;
     const auto records =
-        read(header + "9420;0000-2400;;IND;Navy;;SAs;;;;\r\n", utc("2026-12-12T10:00:00"));
+        read(header + "9420;0000-2400;;;Navy;;;;;;\r\n", utc("2026-12-12T10:00:00"));
     QCOMPARE(records.size(), 1);
-    QCOMPARE(records.first().language, "Unknown");
-    QCOMPARE(records.first().targetArea, "South Asia");
-    QCOMPARE(recorder.lines(QtWarningMsg),
-             QStringList{"************** Unknown language code \"\""});
+    const StationRecord &record = records.first();
+    QCOMPARE(record.language, "");
+    QCOMPARE(record.targetArea, "");
+    QCOMPARE(record.homeCountry, "");
+    QCOMPARE(record.transmitterSite, "");
+    QVERIFY(recorder.lines(QtWarningMsg).isEmpty());
 }
 
 void TestScheduleReader::lookupWarningsComeBeforeTheBandTest() {
@@ -390,18 +555,193 @@ void TestScheduleReader::lookupWarningsComeBeforeTheBandTest() {
     QVERIFY(records.isEmpty());
     // Only the line inside its window is looked up; the band drops it afterwards.
     QCOMPARE(recorder.lines(QtWarningMsg),
-             QStringList(
-                 {"************** Unknown language code \"XYZ\"", "Unknown target area \"Qq\""}));
+             QStringList({"************** Unknown language code \"XYZ\" lines: 1",
+                          "Unknown target area \"Qq\" lines: 1"}));
 }
 
-void TestScheduleReader::resultRunsInReverseFileOrder() {
-    const QByteArray content =
-        header + line("6000", "0000-2400") + line("9420", "0000-2400") + line("15100", "0000-2400");
-    const auto records = read(content, utc("2026-12-12T10:00:00"));
-    QCOMPARE(records.size(), 3);
-    QCOMPARE(records.at(0).band, "19 m");
-    QCOMPARE(records.at(1).band, "31 m");
-    QCOMPARE(records.at(2).band, "49 m");
+void TestScheduleReader::eachUnknownCodeIsLoggedOncePerScan() {
+    const QByteArray content = header + "9420;0000-2400;;IND;Navy;XYZ;Qq;;;;\r\n" +
+                               "9430;0000-2400;;IND;Navy;E;Qq;/QQQ;;;\r\n" +
+                               "9440;0000-2400;;IND;Navy;XYZ;SQq;;;;\r\n" +
+                               "9450;0000-2400;;IND;Navy;E,ABC;Eu;;;;\r\n";
+    // In the order first met: the language before the target area, as on one line.
+    const QStringList expected = {"************** Unknown language code \"XYZ\" lines: 2",
+                                  "Unknown target area \"Qq\" lines: 3",
+                                  "Unknown country code \"QQQ\" lines: 1",
+                                  "Unknown target area \"SQq\" lines: 1",
+                                  "************** Unknown language code \"ABC\" lines: 1"};
+    TestSupport::writeFile(path, content);
+    ScheduleReader reader;
+    for (int scan = 0; scan < 2; ++scan) {
+        // Every scan tells again, also of lines an earlier scan has read.
+        TestSupport::MessageRecorder recorder;
+        const auto records = reader.readOnAir(path, QString(), utc("2026-12-12T10:00:00")).records;
+        QCOMPARE(records.size(), 4);
+        QCOMPARE(recorder.lines(QtWarningMsg), expected);
+        QCOMPARE(records.at(0).language, "English, Unknown");
+        QCOMPARE(records.at(1).targetArea, "Unknown");
+        QCOMPARE(records.at(2).transmitterSite, "relayed from QQQ");
+    }
+}
+
+void TestScheduleReader::order_data() {
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("bands from 11 m down")
+        << line("6000", "0000-2400") + line("9420", "0000-2400") + line("15100", "0000-2400") +
+               line("1386", "0000-2400") + line("25700", "0000-2400")
+        << QStringList{"25700 00:00 Example Radio", "15100 00:00 Example Radio",
+                       "9420 00:00 Example Radio", "6000 00:00 Example Radio",
+                       "1386 00:00 Example Radio"};
+    QTest::newRow("numeric frequency, highest first")
+        << line("11775", "0000-2400") + line("11774.7", "0000-2400") + line("11780", "0000-2400")
+        << QStringList{"11780 00:00 Example Radio", "11775 00:00 Example Radio",
+                       "11774.7 00:00 Example Radio"};
+    QTest::newRow("then start time")
+        << line("9420", "1000-1100") + line("9420", "0000-2400") + line("9420", "2300-1200")
+        << QStringList{"9420 00:00 Example Radio", "9420 10:00 Example Radio",
+                       "9420 23:00 Example Radio"};
+    QTest::newRow("then the file's order")
+        << line("9420", "1000-1100", "", "Second") + line("9420", "1000-1100", "", "First")
+        << QStringList{"9420 10:00 Second", "9420 10:00 First"};
+}
+
+void TestScheduleReader::order() {
+    QFETCH(QByteArray, lines);
+    QFETCH(QStringList, expected);
+
+    const auto records = read(header + lines, utc("2026-12-12T10:30:00"));
+    QStringList found;
+    for (const StationRecord &r : records)
+        found << r.frequency + ' ' + r.time.left(5) + ' ' + r.name;
+    QCOMPARE(found, expected);
+    // The model's in-place rebuild walks the rows by the same order.
+    for (int i = 1; i < records.size(); ++i) {
+        QVERIFY(listedBefore(records.at(i - 1), records.at(i)));
+        QVERIFY(!listedBefore(records.at(i), records.at(i - 1)));
+    }
+}
+
+void TestScheduleReader::persistence_data() {
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<QString>("instant");
+    QTest::addColumn<bool>("onAir");
+
+    // Summer (A) from the last Sunday of March, 2026-03-29; winter (B) from the last Sunday
+    // of October, 2026-10-25.
+    QTest::newRow("4 on a winter day")
+        << QByteArray("4") << QByteArray("0000-2400") << "2026-12-12T10:00" << true;
+    QTest::newRow("4 on a summer day")
+        << QByteArray("4") << QByteArray("0000-2400") << "2026-06-13T10:00" << false;
+    QTest::newRow("5 on a summer day")
+        << QByteArray("5") << QByteArray("0000-2400") << "2026-06-13T10:00" << true;
+    QTest::newRow("5 on a winter day")
+        << QByteArray("5") << QByteArray("0000-2400") << "2026-12-12T10:00" << false;
+    QTest::newRow("5 on the summer's first day")
+        << QByteArray("5") << QByteArray("0000-2400") << "2026-03-29T00:00" << true;
+    QTest::newRow("4 on the winter's last day")
+        << QByteArray("4") << QByteArray("0000-2400") << "2026-03-28T23:59" << true;
+    QTest::newRow("5 on the winter's first day")
+        << QByteArray("5") << QByteArray("0000-2400") << "2026-10-25T00:00" << false;
+    QTest::newRow("1 in either") << QByteArray("1") << QByteArray("0000-2400") << "2026-12-12T10:00"
+                                 << true;
+    QTest::newRow("blanks around 5")
+        << QByteArray(" 5 ") << QByteArray("0000-2400") << "2026-12-12T10:00" << false;
+    // The part after midnight belongs to the day the transmission began on.
+    QTest::newRow("5 after midnight into the winter")
+        << QByteArray("5") << QByteArray("2300-0100") << "2026-10-25T00:30" << true;
+    QTest::newRow("4 after midnight into the winter")
+        << QByteArray("4") << QByteArray("2300-0100") << "2026-10-25T00:30" << false;
+    QTest::newRow("4 after midnight into the summer")
+        << QByteArray("4") << QByteArray("2300-0100") << "2026-03-29T00:30" << true;
+}
+
+void TestScheduleReader::persistence() {
+    QFETCH(QByteArray, mark);
+    QFETCH(QByteArray, window);
+    QFETCH(QString, instant);
+    QFETCH(bool, onAir);
+
+    const auto records =
+        read(header + "1386;" + window + ";;POL;Polskie Radio;PO;BLR;/LTU-v;" + mark + ";;\r\n",
+             utc(instant + ":00"));
+    QCOMPARE(records.size(), onAir ? 1 : 0);
+}
+
+void TestScheduleReader::otherBands_data() {
+    QTest::addColumn<bool>("withOtherBands");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("left out by default") << false << QStringList{"49 m 6000", "LW 153"};
+    QTest::newRow("after LW, highest first")
+        << true << QStringList{"49 m 6000",  "LW 153",    "Other 26101", "Other 5860",
+                               "Other 5025", "Other 152", "Other 16.3"};
+}
+
+void TestScheduleReader::otherBands() {
+    QFETCH(bool, withOtherBands);
+    QFETCH(QStringList, expected);
+
+    QByteArray content = header;
+    for (const char *frequency : {"16.3", "152", "153", "5025", "5860", "6000", "26101", "abc", ""})
+        content += line(frequency, "0000-2400");
+    TestSupport::writeFile(path, content);
+    ScheduleReader reader;
+    // The same reader both ways: what one scan saw must not leak into the next.
+    for (bool first : {!withOtherBands, withOtherBands}) {
+        QStringList found;
+        for (const StationRecord &record :
+             reader.readOnAir(path, QString(), utc("2026-12-12T10:00:00"), first).records)
+            found << record.band + ' ' + record.frequency;
+        if (first == withOtherBands)
+            QCOMPARE(found, expected);
+    }
+}
+
+void TestScheduleReader::homeCountryAndSite_data() {
+    QTest::addColumn<QByteArray>("country");
+    QTest::addColumn<QByteArray>("remark");
+    QTest::addColumn<QString>("homeCountry");
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<QStringList>("warnings");
+
+    QTest::newRow("relay with site") << QByteArray("POL") << QByteArray("/LTU-v") << "Poland"
+                                     << "relayed from Lithuania (v)" << QStringList();
+    QTest::newRow("relay country alone")
+        << QByteArray("G") << QByteArray("/UZB") << "United Kingdom"
+        << "relayed from Uzbekistan" << QStringList();
+    QTest::newRow("site code alone") << QByteArray("CHN") << QByteArray("n") << "China"
+                                     << "n" << QStringList();
+    QTest::newRow("blanks around") << QByteArray(" B ") << QByteArray(" /CYP ") << "Brazil"
+                                   << "relayed from Cyprus" << QStringList();
+    QTest::newRow("empty") << QByteArray("") << QByteArray("") << ""
+                           << "" << QStringList();
+    QTest::newRow("unknown country") << QByteArray("QQQ") << QByteArray("/QQR-x") << "QQQ"
+                                     << "relayed from QQR (x)"
+                                     << QStringList{"Unknown country code \"QQQ\" lines: 1",
+                                                    "Unknown country code \"QQR\" lines: 1"};
+    QTest::newRow("slash alone stays") << QByteArray("D") << QByteArray("/") << "Germany"
+                                       << "/" << QStringList();
+}
+
+void TestScheduleReader::homeCountryAndSite() {
+    QFETCH(QByteArray, country);
+    QFETCH(QByteArray, remark);
+    QFETCH(QString, homeCountry);
+    QFETCH(QString, site);
+    QFETCH(QStringList, warnings);
+
+    TestSupport::MessageRecorder recorder;
+    const auto records =
+        read(header + "9420;0000-2400;;" + country + ";Example Radio;GR;Eu;" + remark + ";1;;\r\n",
+             utc("2026-12-12T10:00:00"));
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().homeCountry, homeCountry);
+    QCOMPARE(records.first().transmitterSite, site);
+    QCOMPARE(records.first().country, QString::fromLatin1(country));
+    QCOMPARE(recorder.lines(QtWarningMsg), warnings);
 }
 
 void TestScheduleReader::oddFiles_data() {
@@ -496,29 +836,32 @@ void TestScheduleReader::realSeason_data() {
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
 
-    // Records as name|frequency|band|time|language|country|target area.
-    const QString bbcEnglish = "BBC|639|MW|14:00 - 14:30|English|G|Middle East";
-    const QString bbcArabic = "BBC|639|MW|14:00 - 14:30|Arabic|G|Middle East";
+    // Records as name|frequency|band|time|language|country|target area|home country|site.
+    const QString bbcEnglish =
+        "BBC|639|MW|14:00 - 14:30|English|G|Middle East|United Kingdom|relayed from Cyprus";
+    const QString bbcArabic =
+        "BBC|639|MW|14:00 - 14:30|Arabic|G|Middle East|United Kingdom|relayed from Cyprus";
     const QString pastMidnight =
-        "CNR1 Jammer/Firedrake|21550|13 m|21:30 - 15:00|Mandarin|CHN|Unknown";
-    const QString accented =
-        QString::fromUtf8("Rádio Inconfidência|15190|19 m|00:00 - 24:00|Portuguese|B|Unknown");
-    const QString saturdayOnly = "Trans World Radio|1467|MW|14:00 - 14:15|Kangri|IND|South Asia";
+        "CNR1 Jammer/Firedrake|21550|13 m|21:30 - 15:00|Mandarin|CHN|China|China|d";
+    const QString accented = QString::fromUtf8(
+        "Rádio Inconfidência|15190|19 m|00:00 - 24:00|Portuguese|B|Brazil|Brazil|c");
+    const QString saturdayOnly = "Trans World Radio|1467|MW|14:00 - 14:15|Kangri|IND|South "
+                                 "Asia|India|relayed from Kyrgyzstan";
 
     QTest::newRow("Saturday afternoon")
         << "2026-06-13T14:10"
-        << "" << 503 << QStringList{bbcEnglish, pastMidnight, accented, saturdayOnly}
+        << "" << 471 << QStringList{bbcEnglish, pastMidnight, accented, saturdayOnly}
         << QStringList{bbcArabic};
     QTest::newRow("Monday afternoon") << "2026-06-15T14:10"
-                                      << "" << 498 << QStringList{bbcArabic, pastMidnight, accented}
+                                      << "" << 467 << QStringList{bbcArabic, pastMidnight, accented}
                                       << QStringList{bbcEnglish, saturdayOnly};
     QTest::newRow("Saturday, BBC only")
         << "2026-06-13T14:10"
         << "BBC" << 8 << QStringList{bbcEnglish} << QStringList{accented};
     QTest::newRow("July, after midnight") << "2026-07-04T00:30"
-                                          << "" << 485 << QStringList{accented} << QStringList();
+                                          << "" << 424 << QStringList{accented} << QStringList();
     QTest::newRow("December, after midnight") << "2026-12-12T00:30"
-                                              << "" << 474 << QStringList() << QStringList();
+                                              << "" << 417 << QStringList() << QStringList();
 }
 
 void TestScheduleReader::realSeason() {
@@ -536,14 +879,134 @@ void TestScheduleReader::realSeason() {
     QCOMPARE(reader.errorCode(), 0);
     QCOMPARE(records.size(), count);
     QStringList all;
-    for (const StationRecord &r : records) {
-        all << QStringList{r.name, r.frequency, r.band, r.time, r.language, r.country, r.targetArea}
-                   .join('|');
-    }
+    for (const StationRecord &r : records)
+        all << describe(r);
     for (const QString &record : present)
         QVERIFY2(all.contains(record), qPrintable(record));
     for (const QString &record : absent)
         QVERIFY2(!all.contains(record), qPrintable(record));
+}
+
+void TestScheduleReader::realLines_data() {
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<QString>("instant");
+    QTest::addColumn<bool>("withOtherBands");
+    QTest::addColumn<QStringList>("expected");
+
+    // Lines as the bundled season has them; where it has no example of a case, one of its
+    // lines changed only in the way named.
+    const QByteArrayList polish = {"1386;1530-1600;;POL;Polskie Radio;PO;BLR;/LTU-v;5;;",
+                                   "1386;1530-1600;;POL;Polskie Radio;D;EEu;/LTU-v;4;;"};
+    const QString polishRecord = "Polskie Radio|1386|MW|15:30 - 16:00|Polish|POL|Belarus|Poland|"
+                                 "relayed from Lithuania (v)";
+    const QString germanRecord = "Polskie Radio|1386|MW|15:30 - 16:00|German|POL|East Europe "
+                                 "(often including North Africa/Middle East)|Poland|"
+                                 "relayed from Lithuania (v)";
+    QTest::newRow("Polskie Radio pair: summer")
+        << polish << "2026-06-13T15:45" << false << QStringList{polishRecord};
+    QTest::newRow("Polskie Radio pair: winter")
+        << polish << "2026-12-12T15:45" << false << QStringList{germanRecord};
+
+    const QByteArrayList bbc = {"639;1430-1500;;G;BBC;E;ME;/CYP;1;;",
+                                "639;1500-1530;;G;BBC;A;ME;/CYP;1;;"};
+    QTest::newRow("boundary minute: the earlier one has ended")
+        << bbc << "2026-06-13T15:00" << false
+        << QStringList{
+               "BBC|639|MW|15:00 - 15:30|Arabic|G|Middle East|United Kingdom|relayed from Cyprus"};
+    QTest::newRow("boundary minute: the minute before")
+        << bbc << "2026-06-13T14:59" << false
+        << QStringList{
+               "BBC|639|MW|14:30 - 15:00|English|G|Middle East|United Kingdom|relayed from Cyprus"};
+
+    QTest::newRow("country as the target")
+        << QByteArrayList{"11775;1000-1100;;CHN;China National Radio 6;HK;CHN;n;1;;"}
+        << "2026-06-13T10:30" << false
+        << QStringList{"China National Radio 6|11775|25 m|10:00 - 11:00|Hakka|CHN|China|China|n"};
+    QTest::newRow("code list")
+        << QByteArrayList{"531;0450-1330;;ALG;R.Algiers Int.;A,F;NAf;fk;1;;"} << "2026-06-13T10:30"
+        << false
+        << QStringList{"R.Algiers Int.|531|MW|04:50 - 13:30|Arabic, French|ALG|North "
+                       "Africa|Algeria|fk"};
+    QTest::newRow("code list outside the bands")
+        << QByteArrayList{"2514;0000-2400;;CAN;VCS Halifax Radio;E,F;ENA;sm;1;;"}
+        << "2026-06-13T10:30" << true
+        << QStringList{"VCS Halifax Radio|2514|Other|00:00 - 24:00|English, French|CAN|Eastern "
+                       "North America|Canada|sm"};
+    QTest::newRow("padded name (blanks added)")
+        << QByteArrayList{"639;1430-1500;;G;  BBC ;E;ME;/CYP;1;;"} << "2026-06-13T14:45" << false
+        << QStringList{
+               "BBC|639|MW|14:30 - 15:00|English|G|Middle East|United Kingdom|relayed from Cyprus"};
+    QTest::newRow("short time (leading zero dropped)")
+        << QByteArrayList{"7385;930-1000;We-Mo;CHN;Xizang RTV;TB;CHN;t;1;;"} << "2026-06-13T09:45"
+        << false << QStringList{"Xizang RTV|7385|41 m|09:30 - 10:00|Tibetan|CHN|China|China|t"};
+}
+
+void TestScheduleReader::realLines() {
+    QFETCH(QByteArrayList, lines);
+    QFETCH(QString, instant);
+    QFETCH(bool, withOtherBands);
+    QFETCH(QStringList, expected);
+
+    TestSupport::writeFile(path, header + lines.join("\r\n") + "\r\n");
+    ScheduleReader reader;
+    TestSupport::MessageRecorder recorder;
+    QStringList found;
+    for (const StationRecord &r :
+         reader.readOnAir(path, QString(), utc(instant + ":00"), withOtherBands).records)
+        found << describe(r);
+    QCOMPARE(found, expected);
+    QVERIFY(recorder.lines(QtWarningMsg).isEmpty());
+    // A row's arrow asks for its own name, and finds its row.
+    const QString name = expected.first().section('|', 0, 0);
+    QCOMPARE(reader.readOnAir(path, name, utc(instant + ":00"), withOtherBands).records.size(), 1);
+}
+
+void TestScheduleReader::countsMatchASimpleReading_data() {
+    QTest::addColumn<QString>("instant");
+    QTest::addColumn<bool>("withOtherBands");
+
+    for (const char *instant : {"2026-06-13T14:10", "2026-06-06T11:31", "2026-06-13T15:00",
+                                "2026-06-15T00:30", "2026-03-29T00:30", "2026-10-25T00:30",
+                                "2026-10-24T23:59", "2026-12-12T12:07", "2027-01-01T00:00"}) {
+        QTest::newRow(instant) << QString(instant) << false;
+        QTest::newRow(qPrintable(QString(instant) + ", other bands")) << QString(instant) << true;
+    }
+}
+
+void TestScheduleReader::countsMatchASimpleReading() {
+    QFETCH(QString, instant);
+    QFETCH(bool, withOtherBands);
+
+    const QDateTime at = utc(instant + ":00");
+    const QString season = TestSupport::dataPath("sked-a26.csv");
+    ScheduleReader reader;
+    TestSupport::MessageRecorder recorder;
+    const int count = reader.readOnAir(season, QString(), at, withOtherBands).records.size();
+    QCOMPARE(count, SimpleReading::count(TestSupport::readFile(season), at, withOtherBands));
+    QVERIFY(count > 100);
+}
+
+void TestScheduleReader::fewRowsReadUnknown_data() {
+    countsMatchASimpleReading_data();
+}
+
+void TestScheduleReader::fewRowsReadUnknown() {
+    QFETCH(QString, instant);
+    QFETCH(bool, withOtherBands);
+
+    ScheduleReader reader;
+    TestSupport::MessageRecorder recorder;
+    const auto records = reader
+                             .readOnAir(TestSupport::dataPath("sked-a26.csv"), QString(),
+                                        utc(instant + ":00"), withOtherBands)
+                             .records;
+    int unknown = 0;
+    for (const StationRecord &r : records) {
+        if (describe(r).contains("Unknown"))
+            ++unknown;
+    }
+    QVERIFY2(unknown * 100 < records.size(),
+             qPrintable(QString("%1 of %2 rows").arg(unknown).arg(records.size())));
 }
 
 KELVARA_TEST_MAIN(TestScheduleReader)

@@ -32,23 +32,32 @@ void TestTargetAreaTable::name_data() {
     QTest::newRow("EAs") << "EAs" << true << "East Asia" << QStringList();
     QTest::newRow("CAs") << "CAs" << true << "Central Asia" << QStringList();
     QTest::newRow("EEu") << "EEu" << true << "East " + europe << QStringList();
+    QTest::newRow("CIS") << "CIS" << true << "Commonwealth of Independent States" << QStringList();
     QTest::newRow("compound without direction")
         << "SAm" << false << "Unknown" << QStringList{"Unknown target area \"SAm\""};
+    // Domestic and single-country services give a country code.
+    QTest::newRow("country code") << "RUS" << true << "Russia" << QStringList();
+    QTest::newRow("country code of one letter") << "B" << true << "Brazil" << QStringList();
+    QTest::newRow("country code without direction") << "CHN" << false << "China" << QStringList();
+    QTest::newRow("a country code wins over a direction: E")
+        << "E" << true << "Spain" << QStringList();
+    QTest::newRow("area wins over a country code: SEA")
+        << "SEA" << true << "South East Asia" << QStringList();
+    QTest::newRow("direction before a country code")
+        << "WRUS" << true << "West Russia" << QStringList();
     QTest::newRow("single direction letter")
-        << "E" << true << "Unknown" << QStringList{"Unknown target area \"E\""};
+        << "N" << true << "Unknown" << QStringList{"Unknown target area \"N\""};
     QTest::newRow("lower case eu")
         << "eu" << true << "Unknown" << QStringList{"Unknown target area \"eu\""};
     QTest::newRow("lower case sam")
         << "sam" << true << "Unknown" << QStringList{"Unknown target area \"sam\""};
-    QTest::newRow("empty") << "" << true << "Unknown" << QStringList{"Unknown target area \"\""};
+    QTest::newRow("empty") << "" << true << "" << QStringList();
     QTest::newRow("list of codes")
         << "Eu,ME" << true << "Unknown"
         << QStringList{"Unknown target area \"u,ME\"", "Unknown target area \"Eu,ME\""};
     QTest::newRow("two direction letters")
         << "NWEu" << true << "Unknown"
         << QStringList{"Unknown target area \"WEu\"", "Unknown target area \"NWEu\""};
-    QTest::newRow("country code") << "RUS" << true << "Unknown"
-                                  << QStringList{"Unknown target area \"RUS\""};
 }
 
 void TestTargetAreaTable::name() {
@@ -59,6 +68,10 @@ void TestTargetAreaTable::name() {
 
     TestSupport::MessageRecorder recorder;
     QCOMPARE(targetAreaName(code, withDirection), text);
+    QCOMPARE(recorder.lines(QtWarningMsg), warnings);
+    // The byte look-up of the scan answers alike.
+    recorder.clear();
+    QCOMPARE(targetAreaName(QLatin1String(code.toLatin1()), withDirection), text);
     QCOMPARE(recorder.lines(QtWarningMsg), warnings);
 }
 

@@ -9,9 +9,19 @@ Item {
     width: 500
     height: 700
 
+    ModelStations {
+        id: stations
+    }
+
+    OnAirFilterModel {
+        id: onAir
+        sourceModel: stations
+    }
+
     ScrollbarBands {
         id: bar
         width: 60
+        listModel: onAir
     }
 
     SignalSpy {
@@ -23,6 +33,40 @@ Item {
     TestCase {
         name: "ScrollbarBands"
         when: windowShown
+
+        // The entry of a band, found by its text.
+        function entry(band) {
+            const found = findChildren(bar, function(item) { return item.text === band })
+            return found.length > 0 ? found[0] : null
+        }
+
+        function findChildren(item, accept) {
+            let found = []
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (accept(child))
+                    found.push(child)
+                found = found.concat(findChildren(child, accept))
+            }
+            return found
+        }
+
+        function initTestCase() {
+            // All day, every day: on the air whenever the test runs. 11 m, 49 m, MW and a
+            // frequency outside every band.
+            scheduleFile.write(["25800;0000-2400;;DNK;World Music Radio;E;Eu;;;;",
+                                "6000;0000-2400;;CUB;Radio Habana Cuba;S;CAm;;;;",
+                                "1386;0000-2400;;LTU;Radio Baltic Waves;R;EEu;;;;",
+                                "7780;0000-2400;;USA;Unid;;;;;;"])
+            stations.includeOtherBands = false
+            stations.updateModel("", false)
+            compare(stations.rowCount(), 3)
+        }
+
+        function cleanupTestCase() {
+            stations.includeOtherBands = false
+            scheduleFile.remove()
+        }
 
         function test_setCurrentItem_data() {
             return [
@@ -46,14 +90,42 @@ Item {
             compare(bar.currentIndex, 14)
         }
 
-        function test_clickEmitsTheLabel() {
+        function test_clickOnABandOnTheList_data() {
+            return [
+                { tag: "on the list", band: "49 m", clicked: true },
+                { tag: "no row in it", band: "13 m", clicked: false },
+            ]
+        }
+
+        function test_clickOnABandOnTheList(data) {
             clicks.clear()
-            bar.setCurrentItem("11 m")
-            wait(50)
-            mouseClick(bar, bar.width / 2, Style.dpi * 2 + 3)
-            compare(clicks.count, 1)
-            compare(clicks.signalArguments[0][0], "11 m")
-            compare(bar.currentIndex, 0)
+            const label = entry(data.band)
+            verify(label)
+            compare(label.opacity === 1, data.clicked)
+            mouseClick(label, label.width / 2, label.height / 2)
+            compare(clicks.count, data.clicked ? 1 : 0)
+            if (data.clicked)
+                compare(clicks.signalArguments[0][0], data.band)
+        }
+
+        function test_otherComesAfterLongWaveWhileItHasRows() {
+            verify(!entry("Other"))
+            stations.includeOtherBands = true
+            tryVerify(function() { return entry("Other") !== null })
+            bar.setCurrentItem("Other")
+            compare(bar.currentIndex, 16)
+            compare(entry("Other").opacity, 1)
+            stations.includeOtherBands = false
+            tryVerify(function() { return entry("Other") === null })
+        }
+
+        function test_aFrequencySearchShowsOtherToo() {
+            onAir.searchText = "7780"
+            tryVerify(function() { return entry("Other") !== null })
+            compare(onAir.rowCount(), 1)
+            onAir.searchText = ""
+            tryVerify(function() { return entry("Other") === null })
+            compare(onAir.rowCount(), 3)
         }
     }
 }

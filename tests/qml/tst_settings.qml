@@ -15,10 +15,15 @@ Item {
         id: statusBar
     }
 
+    ModelStations {
+        id: model
+    }
+
     Component {
         id: pageComponent
         SettingsActivity {
             anchors.fill: parent
+            stations: model
         }
     }
 
@@ -73,6 +78,28 @@ Item {
             tryCompare(restart, "opened", true)
             compare(restart.title, "Restart")
             App.uiScalling = 100
+        }
+
+        function test_otherBandsSwitch() {
+            model.includeOtherBands = false
+            var page = createTemporaryObject(pageComponent, root)
+            var toggle = findNamed(page, "otherBandsSwitch")
+            verify(toggle)
+            compare(toggle.checked, false)
+            mouseClick(toggle)
+            compare(model.includeOtherBands, true)
+            compare(toggle.checked, true)
+            // The words beside it do the same, and the switch follows.
+            var words = findNamed(page, "otherBandsLabel")
+            mouseClick(words)
+            compare(model.includeOtherBands, false)
+            compare(toggle.checked, false)
+            model.includeOtherBands = true
+            compare(toggle.checked, true)
+            // A page opened later shows the setting as it stands.
+            var again = createTemporaryObject(pageComponent, root)
+            compare(findNamed(again, "otherBandsSwitch").checked, true)
+            model.includeOtherBands = false
         }
 
         function test_darkThemeAppliesAtOnce() {

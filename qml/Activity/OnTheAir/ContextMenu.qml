@@ -19,7 +19,7 @@ Menu {
 
     MenuItem {
         text: "Rescan"
-        onTriggered: contextMenu.stations.updateModel()
+        onTriggered: contextMenu.stations.rescan()
     }
 
     MenuSeparator {}

@@ -4,7 +4,7 @@ import QtQuick.Controls 2.15
 import Qt.labs.settings 1.0
 import com.vostrel.Kelvara 1.0
 
-// The transmissions on the air now, grouped by band.
+// The transmissions on the air now, grouped by band, narrowed by the search as you type.
 Item {
     id: onTheAir
 
@@ -12,12 +12,52 @@ Item {
     property int listViewOnAirContY: 0
     // The menu is made when first opened: nothing of it is needed to show the list.
     readonly property alias contextMenu: contextMenuLoader.item
+    readonly property alias searchOpen: searchBar.visible
+    readonly property alias onAir: onAirFilter
+    // Where the whole list stood when it was narrowed to one station, to return to.
+    property real wideListY: -1
 
     // Asks the window for one of the pages the menu offers: "stations", "settings", "about".
     signal pageRequested(string page)
 
+    function openSearch() {
+        searchBar.visible = true
+        searchField.forceActiveFocus()
+        searchField.selectAll()
+    }
+
+    function closeSearch() {
+        searchField.text = ""
+        searchBar.visible = false
+        listView.forceActiveFocus()
+    }
+
+    // One step back: the search closes, then the one station widens to the whole list.
+    // False when the list is as wide as it gets.
+    function goBack() {
+        if (onTheAir.searchOpen) {
+            onTheAir.closeSearch()
+            return true
+        }
+        if (onTheAir.stations.enabledFilter) {
+            onTheAir.stations.updateModel("", false)
+            return true
+        }
+        return false
+    }
+
+    function showStation(name) {
+        onTheAir.stations.updateModel(name, false)
+    }
+
     Settings {
         property alias listViewOnAirContY: onTheAir.listViewOnAirContY
+    }
+
+    OnAirFilterModel {
+        id: onAirFilter
+        sourceModel: onTheAir.stations
+        searchText: searchBar.visible ? searchField.text : ""
     }
 
     ToolButton {
@@ -32,6 +72,10 @@ Item {
         enabled: onTheAir.stations.enabledFilter
         visible: enabled
         onReleased: onTheAir.stations.updateModel("", false)
+        Accessible.name: qsTr("Back to all stations")
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: qsTr("Back to all stations (Esc)")
     }
 
     ToolButton {
@@ -48,19 +92,49 @@ Item {
             onTheAir.contextMenu.y = 0
             onTheAir.contextMenu.open()
         }
+        Accessible.name: qsTr("Menu")
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: qsTr("Menu")
         Component.onCompleted: {
             icon.source = Qt.platform.os === "android" ? "qrc:/res/icons/menu_android.svg"
                                                        : "qrc:/res/icons/menu_ios.svg"
         }
     }
 
-    Label {
+    ToolButton {
+        id: searchButton
+        objectName: "searchButton"
+        anchors.right: menuButton.left
+        anchors.top: parent.top
+        icon.source: "qrc:/res/icons/search.svg"
+        checkable: true
+        checked: onTheAir.searchOpen
+        onToggled: checked ? onTheAir.openSearch() : onTheAir.closeSearch()
+        Accessible.name: qsTr("Search")
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: qsTr("Search by station, language, country or frequency (Ctrl+F)")
+    }
+
+    Column {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: menuButton.verticalCenter
-        font.bold: true
-        font.pixelSize: Style.fontSize + 1
-        color: Style.accentColor
-        text: qsTr("On the air")
+
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            font.bold: true
+            font.pixelSize: Style.fontSize + 1
+            color: Style.accentColor
+            text: qsTr("On the air")
+        }
+
+        Label {
+            objectName: "utcClock"
+            anchors.horizontalCenter: parent.horizontalCenter
+            font.pixelSize: Style.fontSize - 1
+            text: onTheAir.stations.clock.utcTime
+        }
     }
 
     Loader {
@@ -72,52 +146,196 @@ Item {
         }
     }
 
-    ListView {
-        id: listView
-        objectName: "listViewOnAir"
+    Item {
+        id: searchBar
+        objectName: "searchBar"
         anchors.top: menuButton.bottom
         anchors.left: parent.left
         anchors.right: parent.right
+        height: visible ? searchField.implicitHeight : 0
+        visible: false
+
+        TextField {
+            id: searchField
+            objectName: "searchField"
+            anchors.left: parent.left
+            anchors.right: clearButton.left
+            anchors.leftMargin: Style.dpi * 3
+            anchors.verticalCenter: parent.verticalCenter
+            font.pixelSize: Style.fontSize
+            placeholderText: qsTr("Station, language, country, or kHz / MHz")
+            inputMethodHints: Qt.ImhNoPredictiveText
+            selectByMouse: true
+            Accessible.name: qsTr("Search")
+            Keys.onDownPressed: listView.forceActiveFocus()
+            Keys.onReturnPressed: listView.forceActiveFocus()
+            Keys.onEnterPressed: listView.forceActiveFocus()
+        }
+
+        ToolButton {
+            id: clearButton
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            icon.source: "qrc:/res/icons/close.svg"
+            onClicked: onTheAir.closeSearch()
+            Accessible.name: qsTr("Close the search")
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
+            ToolTip.text: qsTr("Close the search (Esc)")
+        }
+    }
+
+    FontMetrics {
+        id: headingMetrics
+        font.bold: true
+        font.pixelSize: Style.fontSize
+    }
+
+    ListView {
+        id: listView
+        objectName: "listViewOnAir"
+
+        // How tall a band's heading stands above its first row.
+        readonly property real headingHeight: headingMetrics.height
+        // Whether the list shows one station only.
+        property bool narrowed: false
+
+        // The heading of the band scrolled to the top of the list, and the row below it.
+        function showBand(band) {
+            const row = onAirFilter.firstRowOfBand(band)
+            if (row < 0)
+                return
+            listView.positionViewAtIndex(row, ListView.Beginning)
+            const first = listView.itemAtIndex(row)
+            if (first)
+                listView.contentY = Math.max(listView.originY, first.y - listView.headingHeight)
+            listView.markTopBand()
+        }
+
+        // The band of the row at the top, just under the pinned heading.
+        function markTopBand() {
+            const item = listView.itemAt(listView.contentX + listView.width / 2,
+                                         listView.contentY + listView.headingHeight + 1)
+            if (item && item.band !== undefined)
+                scrollbarBands.setCurrentItem(item.band)
+        }
+
+        function scrollBy(distance) {
+            const top = listView.originY
+            const bottom = Math.max(top, listView.originY + listView.contentHeight - listView.height)
+            listView.contentY = Math.min(bottom, Math.max(top, listView.contentY + distance))
+        }
+
+        function openCurrent() {
+            if (listView.currentIndex >= 0 && !onTheAir.stations.enabledFilter)
+                onTheAir.showStation(onAirFilter.stationAt(listView.currentIndex))
+        }
+
+        anchors.top: searchBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.bottom: parent.bottom
-        model: onTheAir.stations
+        model: onAirFilter
         clip: true
         spacing: 0
+        focus: true
+        keyNavigationEnabled: true
+        currentIndex: -1
+        highlightMoveDuration: 0
+        highlightResizeDuration: 0
+        highlight: Rectangle {
+            color: Style.accentColor
+            opacity: 0.15
+        }
 
         section.property: "mBand"
         section.criteria: ViewSection.FullString
+        section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
         section.delegate: BandSection {
             width: listView.width
         }
 
         delegate: StationRow {
+            id: row
+
             width: listView.width
             showArrow: !onTheAir.stations.enabledFilter
             rightInset: scrollbarBands.width
-            onArrowReleased: (name) => onTheAir.stations.updateModel(name, false)
+            onArrowReleased: (name) => onTheAir.showStation(name)
+
+            // The whole row does what its arrow does; the arrow stays on top of it.
+            MouseArea {
+                anchors.fill: parent
+                z: -1
+                enabled: row.showArrow
+                cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+                onClicked: onTheAir.showStation(row.mName)
+            }
         }
 
-        function markCentreBand() {
-            var item = listView.itemAt(listView.contentX + listView.width / 2,
-                                       listView.contentY + listView.height / 2)
-            if (item && item.band !== undefined)
-                scrollbarBands.setCurrentItem(item.band)
+        Keys.onReturnPressed: listView.openCurrent()
+        Keys.onEnterPressed: listView.openCurrent()
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_PageDown)
+                listView.scrollBy(listView.height * 0.9)
+            else if (event.key === Qt.Key_PageUp)
+                listView.scrollBy(-listView.height * 0.9)
+            else if (event.key === Qt.Key_Home)
+                listView.positionViewAtBeginning()
+            else if (event.key === Qt.Key_End)
+                listView.positionViewAtEnd()
+            else
+                return
+            event.accepted = true
         }
 
-        onContentYChanged: listView.markCentreBand()
-        // New rows move under the centre without any scrolling.
-        onContentHeightChanged: listView.markCentreBand()
+        onContentYChanged: listView.markTopBand()
+        // New rows move under the top without any scrolling.
+        onContentHeightChanged: listView.markTopBand()
 
         ScrollbarBands {
             id: scrollbarBands
             objectName: "scrollbarBands"
+            parent: listView
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(Style.dpi * 10, implicitWidth)
-            onClicked: (band) => console.log(band)
+            listModel: onAirFilter
+            onClicked: (band) => listView.showBand(band)
         }
 
         Component.onCompleted: listView.contentY = onTheAir.listViewOnAirContY
         Component.onDestruction: onTheAir.listViewOnAirContY = listView.contentY
+    }
+
+    Label {
+        objectName: "noMatch"
+        anchors.centerIn: listView
+        width: listView.width - Style.dpi * 10
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        visible: onAirFilter.searching && listView.count === 0
+        textFormat: Text.PlainText
+        font.pixelSize: Style.fontSize
+        text: qsTr("Nothing on the air now matches “%1”.").arg(searchField.text)
+    }
+
+    // Narrowing to one station is a new list, and so is widening again; the whole list comes
+    // back where it stood.
+    Connections {
+        target: onAirFilter
+        function onModelAboutToBeReset() {
+            if (!listView.narrowed)
+                onTheAir.wideListY = listView.contentY
+        }
+        function onModelReset() {
+            const wasNarrowed = listView.narrowed
+            listView.narrowed = onTheAir.stations.enabledFilter
+            if (wasNarrowed && !listView.narrowed && onTheAir.wideListY >= 0) {
+                listView.forceLayout()
+                listView.contentY = onTheAir.wideListY
+            }
+        }
     }
 
     Component.onCompleted: {

@@ -1,29 +1,28 @@
-import QtQml.Models 2.15
 import QtQuick 2.15
 import com.vostrel.Kelvara 1.0
 
-// Marks the band of the row in the middle of the list.
+// The bands, the one at the top of the list marked; a click goes to a band on the list. Bands
+// without a row on the list are dimmed and do nothing.
 Rectangle {
     id: scrollbarBands
 
     property alias currentIndex: bandList.currentIndex
+    // The list whose bands the bar shows.
+    property alias listModel: bandBar.list
 
     signal clicked(string band)
 
     function setCurrentItem(band) {
-        for (var i = 0; i < modelBands.count; ++i) {
-            if (modelBands.get(i).name === band) {
-                bandList.currentIndex = i
-                return
-            }
-        }
+        const at = bandBar.indexOfBand(band)
+        if (at >= 0)
+            bandList.currentIndex = at
     }
 
     radius: Style.dpi
     color: Style.backgroundColor
     height: bandList.contentHeight + Style.dpi * 4
     // Wide enough for the longest label in the current entry's larger type.
-    implicitWidth: widest.width + Style.dpi * 3
+    implicitWidth: Math.max(widest.width, other.width) + Style.dpi * 3
 
     TextMetrics {
         id: widest
@@ -32,24 +31,15 @@ Rectangle {
         text: "120 m"
     }
 
-    ListModel {
-        id: modelBands
-        ListElement { name: "11 m" }
-        ListElement { name: "13 m" }
-        ListElement { name: "15 m" }
-        ListElement { name: "16 m" }
-        ListElement { name: "19 m" }
-        ListElement { name: "22 m" }
-        ListElement { name: "25 m" }
-        ListElement { name: "31 m" }
-        ListElement { name: "41 m" }
-        ListElement { name: "49 m" }
-        ListElement { name: "60 m" }
-        ListElement { name: "75 m" }
-        ListElement { name: "90 m" }
-        ListElement { name: "120 m" }
-        ListElement { name: "MW" }
-        ListElement { name: "LW" }
+    TextMetrics {
+        id: other
+        font.bold: true
+        font.pixelSize: Style.fontSize + 1
+        text: "Other"
+    }
+
+    BandBarModel {
+        id: bandBar
     }
 
     ListView {
@@ -61,21 +51,26 @@ Rectangle {
         clip: true
         spacing: Style.dpi
         interactive: false
-        model: modelBands
+        model: bandBar
         delegate: Text {
             id: bandLabel
 
             required property string name
+            required property bool available
             required property int index
             readonly property bool current: bandList.currentIndex === bandLabel.index
 
             text: bandLabel.name
             color: Style.accentColor
+            opacity: bandLabel.available ? 1 : 0.35
             font.bold: bandLabel.current
             font.pixelSize: bandLabel.current ? Style.fontSize + 1 : Style.fontSize - 1
+            Accessible.name: bandLabel.name
 
             MouseArea {
                 anchors.fill: parent
+                enabled: bandLabel.available
+                cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
                 onClicked: scrollbarBands.clicked(bandLabel.name)
             }
         }

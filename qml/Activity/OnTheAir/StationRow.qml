@@ -3,8 +3,9 @@ import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.12
 import com.vostrel.Kelvara 1.0
 
-// One transmission: frequency, station, language and target area, and the arrow that shows
-// the station alone. Laid out with anchors: a list builds many of these at once.
+// One transmission: frequency, station, language, target area and where it comes from, and
+// the arrow that shows the station alone. Fields the schedule leaves empty take no line.
+// Laid out with anchors: a list builds many of these at once.
 Item {
     id: stationRow
 
@@ -14,6 +15,8 @@ Item {
     required property string mBand
     required property string mLanguage
     required property string mTargetArea
+    required property string mHomeCountry
+    required property string mTransmitterSite
 
     property string band: stationRow.mBand
     // Whether the arrow that shows this station alone is offered.
@@ -54,6 +57,7 @@ Item {
 
         Label {
             width: parent.width
+            visible: stationRow.mLanguage !== ""
             text: qsTr("Lang: ") + stationRow.mLanguage
             font.pixelSize: Style.fontSize
             wrapMode: Text.WordWrap
@@ -61,9 +65,29 @@ Item {
 
         Label {
             width: parent.width
+            visible: stationRow.mTargetArea !== ""
             text: qsTr("Target: ") + stationRow.mTargetArea
             font.pixelSize: Style.fontSize
             wrapMode: Text.WordWrap
+        }
+
+        // The station's country and, when another country's transmitter carries it, that
+        // one, in the smaller type and two lines at most. A bare site code says nothing here.
+        Label {
+            id: origin
+            objectName: "rowOrigin"
+
+            readonly property bool relayed: /^relayed from /.test(stationRow.mTransmitterSite)
+
+            width: parent.width
+            visible: origin.text !== ""
+            text: [stationRow.mHomeCountry, origin.relayed ? stationRow.mTransmitterSite : ""]
+                  .filter((part) => part !== "").join(", ")
+            font.pixelSize: Style.fontSize - 1
+            opacity: 0.7
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
         }
     }
 

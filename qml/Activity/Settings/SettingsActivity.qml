@@ -5,9 +5,11 @@ import Qt.labs.settings 1.0
 import com.vostrel.Kelvara 1.0
 import "../../Primitives/"
 
-// Colour theme and interface scale.
+// Colour theme, interface scale, and which transmissions the list shows.
 Item {
     id: settingsActivity
+
+    required property ModelStations stations
 
     signal backRequested()
 
@@ -102,6 +104,48 @@ Item {
                             dialogRestart.open()
                         }
                     }
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: otherBandsRow.implicitHeight + Style.dpi * 6
+
+                RowLayout {
+                    id: otherBandsRow
+                    anchors.fill: parent
+                    anchors.margins: Style.dpi * 3
+                    spacing: Style.dpi * 1
+
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Include transmissions outside the broadcast bands")
+                        font.bold: true
+                        font.pixelSize: Style.fontSize
+                        color: Style.foregroundColor
+                        wrapMode: Text.WordWrap
+                    }
+
+                    Switch {
+                        id: otherBandsSwitch
+                        objectName: "otherBandsSwitch"
+                        checked: settingsActivity.stations.includeOtherBands
+                        onToggled: {
+                            settingsActivity.stations.includeOtherBands = otherBandsSwitch.checked
+                            // The switch shows the setting, whoever changes it next.
+                            otherBandsSwitch.checked = Qt.binding(
+                                () => settingsActivity.stations.includeOtherBands)
+                        }
+                    }
+                }
+
+                // The words turn it on and off as well as the switch.
+                MouseArea {
+                    objectName: "otherBandsLabel"
+                    anchors.fill: parent
+                    anchors.rightMargin: otherBandsSwitch.width + Style.dpi * 3
+                    onClicked: settingsActivity.stations.includeOtherBands =
+                               !settingsActivity.stations.includeOtherBands
                 }
             }
 

@@ -1,0 +1,90 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.15
+import com.vostrel.Kelvara 1.0
+import "qrc:/qml/Activity/OnTheAir/"
+
+// A row at phone width: what it shows of each field, and that no field crowds the others.
+Item {
+    id: root
+
+    width: 360
+    height: 640
+
+    Component {
+        id: rowComponent
+        StationRow {
+            width: root.width
+            mName: "Polskie Radio"
+            mFrequency: "1386"
+            mBand: "MW"
+            mLanguage: "Polish"
+            mTargetArea: "Belarus"
+            mHomeCountry: "Poland"
+            mTransmitterSite: "relayed from Lithuania (v)"
+        }
+    }
+
+    TestCase {
+        name: "StationRow"
+        when: windowShown
+
+        function findNamed(item, name) {
+            if (item.objectName === name)
+                return item
+            for (var i = 0; i < item.children.length; ++i) {
+                var found = findNamed(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function test_origin_data() {
+            return [
+                { tag: "relayed", country: "Poland", site: "relayed from Lithuania (v)",
+                  text: "Poland, relayed from Lithuania (v)" },
+                { tag: "site code alone", country: "China", site: "n", text: "China" },
+                { tag: "no site", country: "Brazil", site: "", text: "Brazil" },
+                { tag: "relayed, no country", country: "", site: "relayed from Cyprus",
+                  text: "relayed from Cyprus" },
+                { tag: "nothing", country: "", site: "", text: "" },
+            ]
+        }
+
+        function test_origin(data) {
+            var row = createTemporaryObject(rowComponent, root,
+                                            { mHomeCountry: data.country,
+                                              mTransmitterSite: data.site })
+            var origin = findNamed(row, "rowOrigin")
+            verify(origin)
+            compare(origin.text, data.text)
+            compare(origin.visible, data.text !== "")
+        }
+
+        function test_emptyFieldsTakeNoLine() {
+            var full = createTemporaryObject(rowComponent, root)
+            var bare = createTemporaryObject(rowComponent, root,
+                                             { mLanguage: "", mTargetArea: "", mHomeCountry: "",
+                                               mTransmitterSite: "" })
+            verify(bare.height < full.height)
+            verify(bare.height > 0)
+        }
+
+        function test_longFieldsStayInTheRow() {
+            var row = createTemporaryObject(rowComponent, root,
+                                            { mTargetArea: "Oceania (Australia, New Zealand, "
+                                                           + "Pacific Ocean)",
+                                              mHomeCountry: "Saint Vincent and the Grenadines",
+                                              mTransmitterSite: "relayed from Saint Helena, "
+                                                                + "Ascension and Tristan da Cunha (x)" })
+            var origin = findNamed(row, "rowOrigin")
+            // The origin keeps to two lines; its end is cut rather than pushing the row apart.
+            compare(origin.lineCount, 2)
+            verify(origin.truncated)
+            var topLeft = origin.mapToItem(row, 0, 0)
+            verify(topLeft.x + origin.width <= row.width)
+            verify(topLeft.y + origin.height <= row.height)
+        }
+    }
+}
