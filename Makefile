@@ -27,6 +27,7 @@ test: build
 bench: build
 	$(HEADLESS) $(BUILD_DIR)/bench/bench_schedulereader
 	$(HEADLESS) $(BUILD_DIR)/bench/bench_startup
+	$(HEADLESS) $(BUILD_DIR)/bench/bench_search
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \

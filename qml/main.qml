@@ -33,8 +33,11 @@ ApplicationWindow {
     readonly property Component viewStation: Component {
         Loader {
             id: stationLoader
+            // The station the page shows, handed over when it is pushed.
+            property string station
             Component.onCompleted: setSource("qrc:/qml/Activity/Stations/Station",
-                                             { "stations": modelStations })
+                                             { "stations": modelStations,
+                                               "station": stationLoader.station })
             Connections {
                 target: stationLoader.item
                 function onBackRequested() {
@@ -59,7 +62,8 @@ ApplicationWindow {
     readonly property Component viewAbout: Component {
         Loader {
             id: aboutLoader
-            source: "qrc:/qml/Activity/About/About"
+            Component.onCompleted: setSource("qrc:/qml/Activity/About/About",
+                                             { "stations": modelStations })
             Connections {
                 target: aboutLoader.item
                 function onBackRequested() {
@@ -88,9 +92,12 @@ ApplicationWindow {
     Material.foreground: Style.foregroundColor
     Material.primary: Style.primaryColor
 
+    // The stored size is fitted to the screen before it is used: a size from another screen,
+    // or a damaged one, never makes a window larger than the screen or smaller than usable.
     Settings {
-        property alias win_width: applicationWindow.width
-        property alias win_height: applicationWindow.height
+        id: windowSettings
+        property real win_width: 480
+        property real win_height: 700
     }
 
     ModelStations {
@@ -134,7 +141,8 @@ ApplicationWindow {
         anchors.margins: 0
         initialItem: viewOnTheAir
         onDepthChanged: {
-            if (stackView.init && stackView.depth === 1)
+            // Without a schedule the page says so itself: no dialog on every return.
+            if (stackView.init && stackView.depth === 1 && modelStations.schedule.stored)
                 modelStations.updateModel("", false)
             stackView.init = true
         }
@@ -178,7 +186,7 @@ ApplicationWindow {
     function showError(text) {
         busy.stop()
         errorHappenLoader.active = true
-        applicationWindow.errorHappen.openDialog(text)
+        applicationWindow.errorHappen.openDialog(modelStations.schedule.explainFailure(text))
     }
 
     // The pages the list's menu offers, by the name the list asks for.
@@ -193,7 +201,7 @@ ApplicationWindow {
 
     function openStation(name) {
         modelStations.updateModel(name, false)
-        stackView.push(applicationWindow.viewStation, { "focus": "true" })
+        stackView.push(applicationWindow.viewStation, { "focus": "true", "station": name })
     }
 
     ToastManager {
@@ -256,6 +264,13 @@ ApplicationWindow {
         }
     }
 
-    // The scale applies once, to the window's font and so to every control in it.
-    Component.onCompleted: applicationWindow.font.pixelSize = Style.fontSize
+    Component.onCompleted: {
+        // The scale applies once, to the window's font and so to every control in it.
+        applicationWindow.font.pixelSize = Style.fontSize
+        const size = Environment.fitWindow(windowSettings.win_width, windowSettings.win_height)
+        applicationWindow.width = size.width
+        applicationWindow.height = size.height
+        windowSettings.win_width = Qt.binding(() => applicationWindow.width)
+        windowSettings.win_height = Qt.binding(() => applicationWindow.height)
+    }
 }

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake make pkg-config
+  build-essential cmake make pkg-config zlib1g-dev
   qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qtdeclarative5-dev-tools
   libqt5svg5 fonts-dejavu-core
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2

@@ -12,6 +12,7 @@
 #include "system.h"
 #include "toastmessage.h"
 #include "updatechecker.h"
+#include "updatedatabase.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -67,6 +68,8 @@ App::App()
     qmlRegisterType<StationDayModel>(moduleUri, 1, 0, "StationDayModel");
     qmlRegisterUncreatableType<MinuteClock>(moduleUri, 1, 0, "MinuteClock",
                                             QStringLiteral("The list's clock comes with the list"));
+    qmlRegisterUncreatableType<UpdateDatabase>(moduleUri, 1, 0, "UpdateDatabase",
+                                               QStringLiteral("Reached as ModelStations.schedule"));
 
     QFont font = QGuiApplication::font();
     font.setPointSizeF(m_environment->dpi() * 1.6);

@@ -1,5 +1,7 @@
 #include "bandtable.h"
 
+#include <array>
+
 namespace {
 
 struct Band {
@@ -19,14 +21,14 @@ constexpr int bandCount = int(sizeof(bands) / sizeof(bands[0]));
 // Built once so that every record shares the label's storage instead of allocating it; the
 // last is the heading of the transmissions outside every band.
 const QString *labelStrings() {
-    static const QString *labels = [] {
-        auto *strings = new QString[bandCount + 1];
+    static const std::array<QString, bandCount + 1> labels = [] {
+        std::array<QString, bandCount + 1> strings;
         for (int i = 0; i < bandCount; ++i)
             strings[i] = QString::fromLatin1(bands[i].label);
         strings[bandCount] = QStringLiteral("Other");
         return strings;
     }();
-    return labels;
+    return labels.data();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "countrytable.h"
 
+#include <memory>
+
 #include "codewarnings.h"
 #include "logging.h"
 #include "packedcode.h"
@@ -38,9 +40,9 @@ static void registerCountryCodes() {
 namespace {
 
 const Countries &countries() {
-    static const Countries *made = [] {
+    static const std::unique_ptr<const Countries> made = [] {
         registerCountryCodes();
-        auto *table = new Countries;
+        auto table = std::make_unique<Countries>();
         QFile file(QStringLiteral(":/schedule/country-codes.tsv"));
         if (!file.open(QIODevice::ReadOnly))
             qCritical() << "Cannot read the country codes:" << file.errorString();

@@ -31,7 +31,11 @@ ModelStations::ModelStations(QObject *parent)
     , m_includeOtherBands(readSettings(otherBandsKey, false).toBool()) {
     connect(m_clock, &MinuteClock::minuteChanged, this, &ModelStations::refreshInPlace);
     connect(m_updater, &UpdateDatabase::errorHappen, this, &ModelStations::errorHappen);
-    connect(m_updater, &UpdateDatabase::finished, this, [this] { rebuild(QString(), true, true); });
+    // The user's request ends in its own toast; a quiet one changes the list and nothing else.
+    connect(m_updater, &UpdateDatabase::finished, this,
+            [this] { rebuild(QString(), false, true); });
+    connect(m_updater, &UpdateDatabase::notice, this,
+            [](const QString &text) { App::instance()->toastMessage()->showMessage(text); });
 }
 
 ModelStations::~ModelStations() = default;
@@ -95,6 +99,7 @@ void ModelStations::rebuild(const QString &stationName, bool showToast, bool new
     } else {
         replaceRowsInPlace(scan.records);
     }
+    m_updater->lookAgain();
     if (reader->errorCode() < 0) {
         emit errorHappen(reader->errorText());
     } else {

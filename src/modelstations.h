@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stationrecord.h"
+#include "updatedatabase.h"
 
 #include <QAbstractListModel>
 #include <QDateTime>
@@ -12,12 +13,13 @@
 
 class MinuteClock;
 class ScheduleReader;
-class UpdateDatabase;
 
 // The on-the-air list that the pages show, and the front of the schedule download.
 class ModelStations : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(bool enabledFilter MEMBER enabledFilter NOTIFY enabledFilterChanged)
+    // The stored schedule: its season, date and size, and the state of keeping it current.
+    Q_PROPERTY(UpdateDatabase *schedule READ updater CONSTANT)
     // Whether the list also shows the transmissions outside the broadcast bands, under
     // "Other". A setting of the user's, off unless they turned it on.
     Q_PROPERTY(bool includeOtherBands READ includeOtherBands WRITE setIncludeOtherBands NOTIFY

@@ -72,15 +72,20 @@ void OnAirFilterModel::forgetSearchables() {
     searchables.clear();
 }
 
-const OnAirFilterModel::Searchable &OnAirFilterModel::searchable(int sourceRow) const {
+const OnAirFilterModel::Searchable &OnAirFilterModel::searchable(int sourceRow,
+                                                                 bool withText) const {
     const QAbstractItemModel *model = sourceModel();
     if (searchables.size() != model->rowCount()) {
         searchables.clear();
         searchables.resize(model->rowCount());
     }
     Searchable &entry = searchables[sourceRow];
-    if (entry.foldedText.isEmpty()) {
-        const QModelIndex index = model->index(sourceRow, 0);
+    const QModelIndex index = model->index(sourceRow, 0);
+    if (entry.frequencyKhz < 0)
+        entry.frequencyKhz =
+            index.data(ModelStations::FrequencyRole).toString().trimmed().toDouble();
+    // Folding a row's texts is what costs: done only when words are looked for.
+    if (withText && entry.foldedText.isEmpty()) {
         StationRecord record;
         record.name = index.data(ModelStations::NameRole).toString();
         record.language = index.data(ModelStations::LanguageRole).toString();
@@ -89,8 +94,6 @@ const OnAirFilterModel::Searchable &OnAirFilterModel::searchable(int sourceRow) 
         record.homeCountry = index.data(ModelStations::HomeCountryRole).toString();
         record.transmitterSite = index.data(ModelStations::TransmitterSiteRole).toString();
         entry.foldedText = OnAirSearch::searchableText(record);
-        entry.frequencyKhz =
-            index.data(ModelStations::FrequencyRole).toString().trimmed().toDouble();
     }
     return entry;
 }
@@ -98,7 +101,7 @@ const OnAirFilterModel::Searchable &OnAirFilterModel::searchable(int sourceRow) 
 bool OnAirFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const {
     if (search.isEmpty() || sourceParent.isValid())
         return true;
-    const Searchable &row = searchable(sourceRow);
+    const Searchable &row = searchable(sourceRow, search.looksForWords());
     return search.matches(row.frequencyKhz, row.foldedText);
 }
 

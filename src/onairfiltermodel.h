@@ -37,10 +37,10 @@ protected:
 
 private:
     struct Searchable {
-        double frequencyKhz = 0;
-        QString foldedText;
+        double frequencyKhz = -1; // below zero until read
+        QString foldedText;       // empty until folded
     };
-    const Searchable &searchable(int sourceRow) const;
+    const Searchable &searchable(int sourceRow, bool withText) const;
     void forgetSearchables();
     void findBands();
 

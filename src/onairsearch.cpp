@@ -17,6 +17,16 @@ OnAirSearch::OnAirSearch(const QString &query) {
 }
 
 QString OnAirSearch::fold(const QString &text) {
+    // Most of the schedule is plain ASCII, which has no accents to take off.
+    bool ascii = true;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii)
+        return text.toLower();
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);
     QString folded;
     folded.reserve(decomposed.size());

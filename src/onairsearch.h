@@ -19,6 +19,8 @@ public:
     bool isEmpty() const { return words.isEmpty() && frequencies.isEmpty(); }
     // A frequency search must see every transmission, also those outside the broadcast bands.
     bool looksForFrequency() const { return !frequencies.isEmpty(); }
+    // Whether any word is looked for, so that a row's texts are needed at all.
+    bool looksForWords() const { return !words.isEmpty(); }
 
     bool matches(const StationRecord &record) const;
     // The same, with the record's searchable text already folded (see searchableText).

@@ -9,6 +9,7 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTextCodec>
 
 #include <algorithm>
@@ -234,7 +235,7 @@ private:
 } // namespace
 
 ScheduleReader::ScheduleReader()
-    : languages(new LanguageTable)
+    : languages(std::make_unique<LanguageTable>())
     , codec(QTextCodec::codecForName("Windows-1252")) {}
 
 ScheduleReader::~ScheduleReader() = default;
@@ -295,6 +296,12 @@ bool ScheduleReader::open(const QString &path) {
     if (!QFile::exists(path)) {
         m_errorCode = -1;
         m_errorText = QStringLiteral("The database file does not exist! ") + path;
+        return false;
+    }
+    // Opening a FIFO blocks until a writer comes, and a device or a folder is no schedule.
+    if (!QFileInfo(path).isFile()) {
+        m_errorCode = -1;
+        m_errorText = QStringLiteral("The database file is not a regular file! ") + path;
         return false;
     }
     if (file.isOpen())

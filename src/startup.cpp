@@ -3,6 +3,7 @@
 #include "app.h"
 #include "appinfo.h"
 #include "documenturlinterceptor.h"
+#include "modelstations.h"
 #include "statusbar.h"
 #include "style.h"
 
@@ -89,6 +90,16 @@ int runApplication(int &argc, char **argv, const QUrl &mainDocument) {
             },
             Qt::QueuedConnection);
         engine.load(mainDocument);
+        // Only the product goes to the network by itself; tests and tools that load the
+        // window leave it alone. A first schedule is fetched as if the user had asked, so
+        // that a failure is told, once; a stored one is kept current quietly.
+        for (QObject *root : engine.rootObjects()) {
+            if (auto *model = root->findChild<ModelStations *>()) {
+                if (!model->existDatabase())
+                    model->updateDatabase();
+                model->updater()->keepCurrent();
+            }
+        }
         result = QGuiApplication::exec();
     }
     return result;

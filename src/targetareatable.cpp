@@ -1,5 +1,7 @@
 #include "targetareatable.h"
 
+#include <memory>
+
 #include "codewarnings.h"
 #include "countrytable.h"
 #include "logging.h"
@@ -70,8 +72,8 @@ struct Texts {
 };
 
 const Texts &texts() {
-    static const Texts *made = [] {
-        auto *t = new Texts;
+    static const std::unique_ptr<const Texts> made = [] {
+        auto t = std::make_unique<Texts>();
         for (int i = 0; i < areaCount; ++i) {
             t->areas[i] = QString::fromLatin1(areas[i].text);
             for (int d = 0; d < directionCount; ++d)

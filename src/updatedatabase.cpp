@@ -2,14 +2,30 @@
 
 #include "appinfo.h"
 #include "filedownloader.h"
-#include "season.h"
+#include "schedulefreshness.h"
+#include "schedulewriter.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLocale>
 #include <QStandardPaths>
+
+namespace {
+
+QString notScheduleText() {
+    return QStringLiteral("The server did not send a schedule");
+}
+
+// The date form of HTTP headers: "Sun, 29 Mar 2026 10:00:00 GMT".
+QByteArray httpDate(const QDateTime &time) {
+    return QLocale::c()
+        .toString(time.toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"))
+        .toLatin1();
+}
+
+} // namespace
 
 UpdateDatabase::UpdateDatabase(QObject *parent)
     : QObject(parent)
@@ -18,7 +34,12 @@ UpdateDatabase::UpdateDatabase(QObject *parent)
     qDebug() << "Database file path:" << databasePath();
     downloader = new FileDownloader(this);
     connect(downloader, &FileDownloader::finished, this, &UpdateDatabase::onFinishedDownloads);
+    connect(downloader, &FileDownloader::bodyReceived, this, &UpdateDatabase::takeBody);
+    connect(&daily, &QTimer::timeout, this, &UpdateDatabase::checkSchedule);
+    loadRecord();
 }
+
+UpdateDatabase::~UpdateDatabase() = default;
 
 QString UpdateDatabase::databasePath() {
     return AppInfo::storedSchedulePath();
@@ -33,52 +54,253 @@ bool UpdateDatabase::existDatabase() const {
     return QFile::exists(databasePath());
 }
 
+QString UpdateDatabase::season() const {
+    if (!record.season.isEmpty() || !record.downloaded.isValid())
+        return record.season;
+    // A schedule from before the record: the season it was fetched in.
+    return Season::of(record.downloaded.toUTC().date()).code();
+}
+
+int UpdateDatabase::entries() const {
+    if (record.entries >= 0)
+        return record.entries;
+    if (countedEntries < 0 && QFileInfo(databasePath()).isFile()) {
+        QFile file(databasePath());
+        if (file.open(QIODevice::ReadOnly)) {
+            ScheduleCheck counter;
+            QByteArray piece(FileDownloader::chunkSize, Qt::Uninitialized);
+            qint64 count = 0;
+            while (counter.size() < FileDownloader::maximumSize &&
+                   (count = file.read(piece.data(), piece.size())) > 0)
+                counter.feed(piece.constData(), count);
+            countedEntries = counter.entries();
+        }
+    }
+    return countedEntries;
+}
+
+bool UpdateDatabase::isUpdating() const {
+    return downloader->isBusy();
+}
+
+void UpdateDatabase::lookAgain() {
+    if (existDatabase() == storedBefore)
+        return;
+    loadRecord();
+    emit recordChanged();
+}
+
+void UpdateDatabase::loadRecord() {
+    storedBefore = existDatabase();
+    record = ScheduleRecord::load(ScheduleRecord::pathFor(databasePath()));
+    countedEntries = -1;
+    if (!record.downloaded.isValid()) {
+        // A schedule from before the record: its file time says when it came.
+        const QFileInfo schedule(databasePath());
+        if (schedule.exists())
+            record.downloaded = schedule.lastModified().toUTC();
+    }
+}
+
+void UpdateDatabase::saveRecord() {
+    if (!record.save(ScheduleRecord::pathFor(databasePath())))
+        qWarning() << "Error write schedule record" << ScheduleRecord::pathFor(databasePath());
+}
+
 void UpdateDatabase::updateDatabase() {
-    const QString fileName = seasonFileName(QDate::currentDate());
+    const QDate today = clock().toUTC().date();
+    seasonFileName(today);
     if (downloader->isBusy()) {
+        // A quiet request for the same file is under way: its outcome goes to the user.
+        if (origin == Quiet) {
+            origin = User;
+            return;
+        }
         qWarning() << "File downloader busy ...";
         return;
     }
-    downloader->download(urlHead + fileName);
+    const Season season = Season::of(today);
+    request(season, existDatabase() && record.season == season.code(), User);
+}
+
+void UpdateDatabase::keepCurrent(int firstCheckDelay) {
+    daily.start(checkInterval);
+    QTimer::singleShot(firstCheckDelay, this, &UpdateDatabase::checkSchedule);
+}
+
+void UpdateDatabase::checkSchedule() {
+    // A first schedule is the user's to fetch: the page without one offers it.
+    if (!existDatabase() || downloader->isBusy())
+        return;
+    const QDateTime now = clock().toUTC();
+    const ScheduleFreshness::Need need = ScheduleFreshness::need(record, now);
+    if (need == ScheduleFreshness::Fresh || !ScheduleFreshness::mayAskAutomatically(record, now))
+        return;
+    record.lastAutomatic = now;
+    saveRecord();
+    request(Season::of(now.date()), need == ScheduleFreshness::Revalidate, Quiet);
+}
+
+void UpdateDatabase::retry() {
+    if (downloader->isBusy())
+        return;
+    const QDateTime now = clock().toUTC();
+    const ScheduleFreshness::Need need = ScheduleFreshness::need(record, now);
+    request(Season::of(now.date()), existDatabase() && need != ScheduleFreshness::Replace, Quiet);
+}
+
+void UpdateDatabase::request(const Season &season, bool conditionalRequest, Origin from) {
+    origin = from;
+    requested = season;
+    conditional = conditionalRequest;
+    check = ScheduleCheck();
+    writer.reset();
+    failureText.clear();
+
+    FileDownloader::Headers headers;
+    if (conditional) {
+        if (!record.entityTag.isEmpty())
+            headers.append({"If-None-Match", record.entityTag});
+        if (!record.lastModified.isEmpty())
+            headers.append({"If-Modified-Since", record.lastModified});
+        else if (record.downloaded.isValid())
+            headers.append({"If-Modified-Since", httpDate(record.downloaded)});
+    }
+    downloader->stream(urlHead + season.fileName(), headers);
+    emit stateChanged();
+}
+
+void UpdateDatabase::takeBody(const QByteArray &chunk) {
+    if (!failureText.isEmpty())
+        return;
+    check.feed(chunk.constData(), chunk.size());
+    // A page that does not start as a schedule need not be read to its end.
+    if (check.headerRefused() && check.size() >= minimumSize) {
+        failureText = notScheduleText();
+        downloader->cancel(failureText);
+        return;
+    }
+    if (!writer) {
+        writer = std::make_unique<ScheduleWriter>(databasePath());
+        failureText = writer->open();
+    }
+    if (failureText.isEmpty())
+        failureText = writer->write(chunk.constData(), chunk.size());
+    if (!failureText.isEmpty()) {
+        writer.reset();
+        downloader->cancel(failureText);
+    }
+}
+
+QString UpdateDatabase::explainFailure(const QString &text) const {
+    const auto startsWith = [&text](const char *head) {
+        return text.startsWith(QLatin1String(head));
+    };
+    const QString kept = existDatabase() ? tr("The stored schedule was kept.")
+                                         : tr("There is no stored schedule yet.");
+    QString what;
+    QString fate = kept;
+    QString advice;
+    if (text == notScheduleText() || text.endsWith(QLatin1String("size is too small!"))) {
+        what = tr("The server's reply was not a schedule.");
+        advice = tr("If this network shows a sign-in page (hotel, train, café), sign in with the "
+                    "browser first. Then choose Update Database again.");
+    } else if (startsWith("Error download file ... ")) {
+        what = tr("The schedule could not be downloaded.");
+        advice = tr("Check the internet connection, then choose Update Database again.");
+    } else if (startsWith("Error create database path!") || startsWith("Error open file ... ") ||
+               startsWith("Error write file ... ") || startsWith("Error remove database file!")) {
+        what = tr("The new schedule could not be saved.");
+        advice = tr("Check that the disk has free space and that the data folder can be written "
+                    "to, then choose Update Database again.");
+    } else if (startsWith("The database file does not exist! ")) {
+        what = tr("There is no schedule yet.");
+        fate.clear();
+        advice = tr("Choose Download schedule on the main page.");
+    } else if (startsWith("The database file is not a regular file! ")) {
+        what = tr("The stored schedule is not a file that can be read.");
+        fate.clear();
+        advice = tr("Remove or rename it (its place is below), then download the schedule again.");
+    } else {
+        return text;
+    }
+    QStringList parts{what};
+    if (!fate.isEmpty())
+        parts << fate;
+    parts << advice << tr("Details: ") + text;
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 QString UpdateDatabase::storeSchedule(const QString &path, const QByteArray &body) {
-    const QString folder = QFileInfo(path).absolutePath();
-    QDir directory(folder);
-    if (!directory.exists() && !directory.mkpath(QStringLiteral(".")))
-        return QStringLiteral("Error create database path!");
+    ScheduleWriter writer(path);
+    QString failure = writer.open();
+    if (failure.isEmpty())
+        failure = writer.write(body.constData(), body.size());
+    if (failure.isEmpty())
+        failure = writer.commit();
+    return failure;
+}
 
-    qDebug() << "Write eibi file" << path;
-    // The new schedule goes to a temporary file beside the old one and replaces it only
-    // once complete, so a failure or a crash never leaves a half-written schedule.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return QStringLiteral("Error open file ... ") + file.errorString();
-    const qint64 written = file.write(body);
-    if (written != body.size()) {
-        // The temporary file goes with the save file; the old schedule stays.
-        return QStringLiteral("Error write file ... ") + QString::number(qMax<qint64>(written, 0)) +
-               QStringLiteral(" - ") + QString::number(body.size());
+void UpdateDatabase::fail(Origin from, const QString &text) {
+    if (from == User) {
+        emit errorHappen(text);
+        return;
     }
-    if (!file.commit())
-        return QStringLiteral("Error remove database file!");
-    return QString();
+    qWarning() << "Schedule not updated" << text;
+    quietFailure = true;
+    emit stateChanged();
 }
 
 void UpdateDatabase::onFinishedDownloads() {
-    if (downloader->error() != 0) {
-        emit errorHappen(QStringLiteral("Error download file ... ") + downloader->errorString());
+    const Origin from = origin;
+    origin = Idle;
+    const std::unique_ptr<ScheduleWriter> written = std::move(writer);
+    const QDateTime now = clock().toUTC();
+
+    QString failure = failureText;
+    if (failure.isEmpty() && downloader->error() != 0)
+        failure = QStringLiteral("Error download file ... ") + downloader->errorString();
+    if (failure.isEmpty() && conditional && downloader->statusCode() == 304) {
+        record.confirmed = now;
+        saveRecord();
+        quietFailure = false;
+        emit stateChanged();
+        if (from == User)
+            emit notice(QStringLiteral("Already up to date"));
         return;
     }
-    const QByteArray body = downloader->downloadedData();
-    if (body.size() < minimumSize) {
-        emit errorHappen(QStringLiteral("Error download file ... size is too small!"));
-        return;
-    }
-    const QString failure = storeSchedule(databasePath(), body);
+    if (failure.isEmpty() && check.size() < minimumSize)
+        failure = QStringLiteral("Error download file ... size is too small!");
+    if (failure.isEmpty() && !check.isSchedule())
+        failure = notScheduleText();
+    if (failure.isEmpty())
+        failure = written ? written->commit() : notScheduleText();
     if (!failure.isEmpty()) {
-        emit errorHappen(failure);
+        fail(from, failure);
+        emit stateChanged();
         return;
     }
+
+    const QDateTime lastAutomatic = record.lastAutomatic;
+    record = ScheduleRecord();
+    record.season = requested.code();
+    record.downloaded = now;
+    record.confirmed = now;
+    record.lastAutomatic = lastAutomatic;
+    record.entityTag = downloader->replyHeader("ETag");
+    record.lastModified = downloader->replyHeader("Last-Modified");
+    record.entries = check.entries();
+    saveRecord();
+    storedBefore = true;
+    countedEntries = -1;
+    quietFailure = false;
+    emit recordChanged();
+    emit stateChanged();
     emit finished();
+    if (from == User) {
+        emit notice(
+            QStringLiteral("Updated: %1, %2 entries")
+                .arg(record.season,
+                     QLocale(QLocale::English, QLocale::UnitedStates).toString(record.entries)));
+    }
 }

@@ -4,6 +4,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
+#include <zlib.h>
+
 HttpServer::HttpServer(QObject *parent)
     : QObject(parent) {
     connect(&server, &QTcpServer::newConnection, this, [this] {
@@ -24,6 +27,20 @@ void HttpServer::setResponse(const QString &path, const Response &response) {
     responses.insert(path, response);
 }
 
+QByteArray HttpServer::gzip(const QByteArray &bytes) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY);
+    QByteArray compressed(int(deflateBound(&stream, uLong(bytes.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef *>(compressed.data());
+    stream.avail_out = uInt(compressed.size());
+    deflate(&stream, Z_FINISH);
+    compressed.resize(int(stream.total_out));
+    deflateEnd(&stream);
+    return compressed;
+}
+
 HttpServer::Response HttpServer::ok(const QByteArray &body) {
     Response response;
     response.body = body;
@@ -31,19 +48,23 @@ HttpServer::Response HttpServer::ok(const QByteArray &body) {
 }
 
 void HttpServer::serve(QTcpSocket *socket) {
-    auto *received = new QByteArray;
+    // What the client sent so far; it lives as long as the connection's handlers.
+    auto received = std::make_shared<QByteArray>();
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QObject::destroyed, this, [received] { delete received; });
     connect(socket, &QTcpSocket::readyRead, this, [this, socket, received] {
         received->append(socket->readAll());
         const int headerEnd = received->indexOf("\r\n\r\n");
         if (headerEnd < 0)
             return;
-        const QList<QByteArray> requestLine = received->left(received->indexOf("\r\n")).split(' ');
+        QList<QByteArray> lines = received->left(headerEnd).split('\n');
+        const QList<QByteArray> requestLine = lines.takeFirst().trimmed().split(' ');
         received->remove(0, headerEnd + 4);
         const QString path =
             requestLine.size() > 1 ? QString::fromLatin1(requestLine.at(1)) : QString();
         requests[path] += 1;
+        for (QByteArray &line : lines)
+            line = line.trimmed();
+        requestHeaders.insert(path, lines);
         answer(socket, path);
     });
 }
@@ -75,10 +96,41 @@ void HttpServer::answer(QTcpSocket *socket, const QString &path) {
             head += header.first + ": " + header.second + "\r\n";
             hasLength |= header.first.toLower() == "content-length";
         }
-        if (!hasLength)
+        if (!hasLength && !response.noLength && !response.endless)
             head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
         head += "Connection: close\r\n\r\n";
         guarded->write(head);
+        if (response.endless) {
+            // Keeps a little ahead of the client, so that the server's memory stays small.
+            auto refill = [guarded, response] {
+                while (guarded && guarded->state() == QAbstractSocket::ConnectedState &&
+                       guarded->bytesToWrite() < 1024 * 1024)
+                    guarded->write(response.body);
+            };
+            connect(guarded.data(), &QTcpSocket::bytesWritten, guarded.data(), refill);
+            refill();
+            return;
+        }
+        if (response.trickleMs > 0) {
+            auto *timer = new QTimer(guarded.data());
+            auto sent = std::make_shared<int>(0);
+            connect(timer, &QTimer::timeout, guarded.data(), [guarded, response, timer, sent] {
+                if (*sent >= response.body.size()) {
+                    timer->stop();
+                    guarded->disconnectFromHost();
+                    return;
+                }
+                guarded->write(response.body.mid(*sent, 1));
+                ++*sent;
+            });
+            timer->start(response.trickleMs);
+            return;
+        }
+        if (response.cutAfter >= 0) {
+            guarded->write(response.body.left(response.cutAfter));
+            guarded->disconnectFromHost();
+            return;
+        }
         if (response.closeMidBody) {
             guarded->write(response.body.left(response.body.size() / 2));
             guarded->flush();

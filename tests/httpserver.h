@@ -19,6 +19,14 @@ public:
         bool silent = false;
         // Sent as it stands instead of a well-formed response, then the connection closes.
         QByteArray raw;
+        // No Content-Length: the body ends where the connection does.
+        bool noLength = false;
+        // Send only this many bytes of the body, then close the connection in good order.
+        int cutAfter = -1;
+        // The body again and again, for as long as the client reads.
+        bool endless = false;
+        // One byte of the body every so many milliseconds.
+        int trickleMs = 0;
     };
 
     explicit HttpServer(QObject *parent = nullptr);
@@ -29,7 +37,13 @@ public:
 
     void setResponse(const QString &path, const Response &response);
     static Response ok(const QByteArray &body);
+    // A gzip stream of bytes, as a server sends it with "Content-Encoding: gzip".
+    static QByteArray gzip(const QByteArray &bytes);
     int requestCount(const QString &path) const { return requests.value(path); }
+    // The header lines of the last request for path, as "Name: value".
+    QList<QByteArray> lastRequestHeaders(const QString &path) const {
+        return requestHeaders.value(path);
+    }
 
 private:
     void serve(QTcpSocket *socket);
@@ -38,4 +52,5 @@ private:
     QTcpServer server;
     QHash<QString, Response> responses;
     QHash<QString, int> requests;
+    QHash<QString, QList<QByteArray>> requestHeaders;
 };

@@ -2,6 +2,7 @@
 // screenshot script under a virtual display.
 #include "modelstations.h"
 #include "startup.h"
+#include "updatedatabase.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -50,8 +51,16 @@ int main(int argc, char *argv[]) {
             run(root, "stackView.push(viewSettings)");
         else if (scene == QLatin1String("about"))
             run(root, "stackView.push(viewAbout)");
+        else if (scene.startsWith(QLatin1String("search:")))
+            run(root, QStringLiteral("stackView.get(0).search(\"%1\")").arg(scene.mid(7)));
         else if (scene == QLatin1String("menu"))
             run(root, "stackView.currentItem.children[1].released()");
+        else if (scene == QLatin1String("quiet")) {
+            // A season on, with nothing listening where the schedule should come from.
+            model->updater()->setUrlHead(QStringLiteral("http://127.0.0.1:9/dx/"));
+            model->updater()->setClock([] { return QDateTime::currentDateTimeUtc().addMonths(7); });
+            model->updater()->checkSchedule();
+        }
     });
     QTimer::singleShot(3000, [&] {
         window->grabWindow().save(output);

@@ -13,6 +13,9 @@ private slots:
     void redirectKeepingTheSchemeIsFollowed();
     void failureIsLoggedAndClearsTheBody();
     void silentServerTimesOut();
+    void redirectTarget_data();
+    void redirectTarget();
+    void compressedReplyIsDecoded();
 
 private:
     void fetch(FileDownloader &downloader, const QString &path);
@@ -95,6 +98,50 @@ void TestFileDownloader::silentServerTimesOut() {
     fetch(downloader, "/silent");
     QCOMPARE(downloader.error(), -1);
     QCOMPARE(downloader.errorString(), "Operation canceled");
+}
+
+void TestFileDownloader::redirectTarget_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("allowed");
+
+    const QString from = "http://www.eibispace.de/dx/sked-b26.csv";
+    QTest::newRow("same host, path") << from << "http://www.eibispace.de/new/sked-b26.csv" << true;
+    QTest::newRow("relative") << from << "/new/sked-b26.csv" << true;
+    QTest::newRow("to HTTPS") << from << "https://www.eibispace.de/dx/sked-b26.csv" << true;
+    QTest::newRow("host in capitals") << from << "http://WWW.EIBISPACE.DE/dx/a.csv" << true;
+    QTest::newRow("another host") << from << "http://eibispace.de/dx/sked-b26.csv" << false;
+    QTest::newRow("HTTPS on another host") << from << "https://login.hotel.example/portal" << false;
+    QTest::newRow("another port") << from << "http://www.eibispace.de:8080/dx/a.csv" << false;
+    QTest::newRow("HTTPS down to HTTP") << "https://www.eibispace.de/dx/a.csv"
+                                        << "http://www.eibispace.de/dx/a.csv" << false;
+    QTest::newRow("another scheme") << from << "ftp://www.eibispace.de/dx/a.csv" << false;
+    QTest::newRow("host as a suffix")
+        << from << "http://www.eibispace.de.evil.example/dx/a.csv" << false;
+}
+
+void TestFileDownloader::redirectTarget() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, allowed);
+
+    QCOMPARE(FileDownloader::redirectAllowed(QUrl(from), QUrl(to)), allowed);
+}
+
+void TestFileDownloader::compressedReplyIsDecoded() {
+    QByteArray document;
+    for (int i = 0; i < 2000; ++i)
+        document += "line " + QByteArray::number(i) + "\n";
+    HttpServer::Response compressed = HttpServer::ok(HttpServer::gzip(document));
+    compressed.headers = {{"Content-Encoding", "gzip"}};
+    server.setResponse("/compressed", compressed);
+    FileDownloader downloader;
+    TestSupport::MessageRecorder recorder;
+    fetch(downloader, "/compressed");
+    QCOMPARE(downloader.error(), 0);
+    QCOMPARE(downloader.downloadedData(), document);
+    QVERIFY(server.lastRequestHeaders("/compressed").contains("Accept-Encoding: gzip"));
+    QVERIFY(recorder.lines(QtDebugMsg).last().endsWith("size " + QString::number(document.size())));
 }
 
 KELVARA_TEST_MAIN(TestFileDownloader)

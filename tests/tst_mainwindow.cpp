@@ -2,6 +2,7 @@
 // faketime): the main road, navigation between the pages, and what persists over a restart.
 #include "app.h"
 #include "bandtable.h"
+#include "httpserver.h"
 #include "modelstations.h"
 #include "startup.h"
 #include "testsupport.h"
@@ -13,6 +14,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -33,7 +35,11 @@ private slots:
     void stationsPageChoosesOneStation();
     void menuOpensThePages();
     void missingScheduleShowsTheErrorDialog();
+    void quietFailureShowsALineWithARetry();
+    void keyboardShortcuts();
+    void backFromAStationKeepsThePlace();
     void sizeAndScrollOffsetPersistThroughARestart();
+    void absurdStoredSizeIsFitted();
 
 private:
     void start();
@@ -223,13 +229,174 @@ void TestMainWindow::missingScheduleShowsTheErrorDialog() {
     QObject *dialog = evaluate("errorHappen").value<QObject *>();
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->property("opened").toBool());
-    QCOMPARE(dialog->property("text").toString(), "The database file does not exist! " + path);
+    // The signal's text, as logged, closes the plain words.
+    QCOMPARE(dialog->property("text").toString(),
+             "There is no schedule yet.\n\nChoose Download schedule on the main page.\n\n"
+             "Details: The database file does not exist! " +
+                 path);
     QVERIFY(!item("busy")->isVisible());
     QMetaObject::invokeMethod(dialog, "close");
     QTRY_VERIFY(!dialog->property("visible").toBool());
+    QVERIFY(item("firstStart")->isVisible());
+    QVERIFY(item("downloadButton")->isEnabled());
+
+    // The stations page says so too, and coming back opens no dialog again.
+    evaluate("stackView.push(viewStations)");
+    QTRY_VERIFY(item("noSchedule"));
+    QTRY_VERIFY(item("noSchedule")->isVisible());
+    evaluate("stackView.pop()");
+    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
+    QTest::qWait(300);
+    QVERIFY(!dialog->property("visible").toBool());
+
     QVERIFY(QFile::rename(path + ".away", path));
     model->updateModel(QString(), false);
     QCOMPARE(model->rowCount(), onAirCount);
+    QVERIFY(!item("firstStart")->isVisible());
+}
+
+void TestMainWindow::quietFailureShowsALineWithARetry() {
+    HttpServer server;
+    QVERIFY(server.start());
+    HttpServer::Response missing;
+    missing.status = 404;
+    missing.reason = "Not Found";
+    server.setResponse("/dx/sked-a28.csv", missing);
+    UpdateDatabase *updater = model->updater();
+    updater->setUrlHead(server.url("/dx/"));
+    // Two seasons on: the stored schedule is stale.
+    updater->setClock([] { return QDateTime(QDate(2028, 4, 2), QTime(9, 0), Qt::UTC); });
+    QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
+    QVERIFY(!item("quietLine")->isVisible());
+
+    updater->checkSchedule();
+    QTRY_VERIFY(item("quietLine")->isVisible());
+    QCOMPARE(item("quietText")->property("text").toString(),
+             "Schedule " + updater->season() + " \u2014 couldn't update, showing the stored one");
+    QVERIFY(!updater->season().isEmpty());
+    QVERIFY(!evaluate("errorHappen").value<QObject *>() ||
+            !evaluate("errorHappen.visible").toBool());
+    QVERIFY(!item("busy")->isVisible());
+    QCOMPARE(model->rowCount(), onAirCount);
+
+    server.setResponse("/dx/sked-a28.csv", HttpServer::ok(TestSupport::readFile(
+                                               TestSupport::dataPath("sked-a26.csv"))));
+    QMetaObject::invokeMethod(item("retryButton"), "clicked");
+    QTRY_VERIFY(!item("quietLine")->isVisible());
+    QCOMPARE(updater->season(), "A28");
+    QCOMPARE(server.requestCount("/dx/sked-a28.csv"), 2);
+    // A quiet success tells nothing either; the list follows the new file.
+    QCOMPARE(toasts.size(), 0);
+    QCOMPARE(model->rowCount(), onAirCount);
+}
+
+void TestMainWindow::keyboardShortcuts() {
+    QQuickItem *list = item("listViewOnAir");
+    QQuickItem *field = item("searchField");
+    QVERIFY(list && field);
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    // Ctrl+F opens the search with the typing in it; the list narrows as you type.
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(item("searchBar")->isVisible());
+    QTRY_VERIFY(field->hasActiveFocus());
+    for (char key : QByteArray("bbcx"))
+        QTest::keyClick(window, key);
+    QTRY_COMPARE(list->property("count").toInt(), 0);
+    // Backspace while typing deletes a letter; it does not go back.
+    QTest::keyClick(window, Qt::Key_Backspace);
+    QCOMPARE(field->property("text").toString(), "bbc");
+    QTRY_VERIFY(list->property("count").toInt() > 0);
+    QVERIFY(item("searchBar")->isVisible());
+    const int found = list->property("count").toInt();
+
+    // F5 and Ctrl+R rescan, keeping the search.
+    QSignalSpy rebuilds(model, &ModelStations::rebuilt);
+    QTest::keyClick(window, Qt::Key_F5);
+    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(rebuilds.size(), 2);
+    QCOMPARE(list->property("count").toInt(), found);
+    QCOMPARE(field->property("text").toString(), "bbc");
+
+    // Escape closes the search and shows the whole list again.
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!item("searchBar")->isVisible());
+    QTRY_COMPARE(list->property("count").toInt(), onAirCount);
+
+    // Down and Enter open a station; F5 keeps it; Alt+Left, Escape or Backspace come back.
+    for (const auto &[key, modifiers] :
+         {std::pair{Qt::Key_Left, Qt::AltModifier}, std::pair{Qt::Key_Escape, Qt::NoModifier},
+          std::pair{Qt::Key_Backspace, Qt::NoModifier}}) {
+        QTRY_VERIFY(list->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Down);
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(model->property("enabledFilter").toBool());
+        QTest::keyClick(window, Qt::Key_F5);
+        QVERIFY(model->property("enabledFilter").toBool());
+        QTest::keyClick(window, key, modifiers);
+        QTRY_VERIFY(!model->property("enabledFilter").toBool());
+        QCOMPARE(list->property("count").toInt(), onAirCount);
+    }
+
+    // From another page, Escape goes back to the list.
+    evaluate("stackView.push(viewAbout)");
+    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 2);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
+
+    // Ctrl+U asks for the schedule (here from a server that has none: the dialog says so).
+    HttpServer server;
+    QVERIFY(server.start());
+    model->updater()->setUrlHead(server.url("/none/"));
+    QSignalSpy updates(model, &ModelStations::startUpdateDatabase);
+    QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier);
+    QCOMPARE(updates.size(), 1);
+    QObject *dialog = nullptr;
+    QTRY_VERIFY((dialog = evaluate("errorHappen").value<QObject *>()) &&
+                dialog->property("opened").toBool());
+    QMetaObject::invokeMethod(dialog, "close");
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+
+    // Ctrl+Q closes the window.
+    QSignalSpy closing(window, &QQuickWindow::closing);
+    QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(closing.size(), 1);
+    QTRY_VERIFY(!window->isVisible());
+    stop();
+    start();
+}
+
+void TestMainWindow::backFromAStationKeepsThePlace() {
+    QQuickItem *list = item("listViewOnAir");
+    QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 200),
+                                      Q_ARG(int, 1 /* Beginning */)));
+    QTest::qWait(50);
+    const double place = list->property("contentY").toDouble();
+    QVERIFY(place > 1000);
+
+    // Through the Stations page to one station and back, twice over.
+    evaluate("applicationWindow.openPage(\"stations\")");
+    QTRY_VERIFY(item("listViewStations"));
+    evaluate("applicationWindow.openStation(\"BBC\")");
+    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 3);
+    QCOMPARE(evaluate("stackView.currentItem.item.station").toString(), "BBC");
+    evaluate("applicationWindow.goBack()");
+    evaluate("applicationWindow.goBack()");
+    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
+    QTRY_COMPARE(list->property("contentY").toDouble(), place);
+
+    // The row's own arrow, then back.
+    QQuickItem *row = nullptr;
+    QVERIFY(QMetaObject::invokeMethod(list, "itemAt", Q_RETURN_ARG(QQuickItem *, row),
+                                      Q_ARG(qreal, 10), Q_ARG(qreal, place + 200)));
+    QVERIFY(row);
+    QVERIFY(QMetaObject::invokeMethod(row, "arrowReleased",
+                                      Q_ARG(QString, row->property("mName").toString())));
+    QTRY_VERIFY(model->property("enabledFilter").toBool());
+    evaluate("applicationWindow.goBack()");
+    QTRY_VERIFY(!model->property("enabledFilter").toBool());
+    QTRY_COMPARE(list->property("contentY").toDouble(), place);
 }
 
 void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {
@@ -240,7 +407,8 @@ void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {
     QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
     QTRY_VERIFY(!item("listViewStations"));
 
-    window->resize(640, 820);
+    // Within the offscreen screen's 800 × 600.
+    window->resize(640, 560);
     QQuickItem *list = item("listViewOnAir");
     list->setProperty("contentY", 2400.0);
     QTRY_COMPARE(window->width(), 640);
@@ -250,14 +418,14 @@ void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {
     {
         QSettings settings;
         QCOMPARE(settings.value("win_width").toInt(), 640);
-        QCOMPARE(settings.value("win_height").toInt(), 820);
+        QCOMPARE(settings.value("win_height").toInt(), 560);
         QCOMPARE(settings.value("listViewOnAirContY").toInt(), 2400);
         QCOMPARE(settings.value("listViewStationsContY").toInt(), 900);
         settings.setValue("user/uiScalling", 150);
     }
     start();
     QCOMPARE(window->width(), 640);
-    QCOMPARE(window->height(), 820);
+    QCOMPARE(window->height(), 560);
     // The scale applies once: to the window font and to the page text alike.
     const double start = evaluate("Style.baseFontPixelSize").toDouble();
     QVERIFY(start > 0);
@@ -267,6 +435,19 @@ void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {
     evaluate("stackView.push(viewStations)");
     QTRY_VERIFY(item("listViewStations"));
     QCOMPARE(item("listViewStations")->property("contentY").toDouble(), 900.0);
+}
+
+void TestMainWindow::absurdStoredSizeIsFitted() {
+    stop();
+    {
+        QSettings settings;
+        settings.setValue("win_width", 1e9);
+        settings.setValue("win_height", -50);
+    }
+    start();
+    const QSize available = window->screen()->availableSize();
+    QCOMPARE(window->width(), available.width());
+    QCOMPARE(window->height(), 400);
 }
 
 KELVARA_TEST_MAIN(TestMainWindow)

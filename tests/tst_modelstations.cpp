@@ -396,9 +396,9 @@ void TestModelStations::minuteTurnMovesTheListInPlace() {
     QSignalSpy rebuilds(&model, &ModelStations::rebuilt);
     QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
     QSignalSpy clockText(model.clock(), &MinuteClock::minuteChanged);
-    now = now.addSecs(2 * 60);
+    now = now.addSecs(60);
     model.clock()->tick();
-    QCOMPARE(model.clock()->utcTime(), "15:01 UTC");
+    QCOMPARE(model.clock()->utcTime(), "15:00 UTC");
     QCOMPARE(clockText.size(), 1);
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(top.row(), 0);
@@ -440,21 +440,28 @@ void TestModelStations::emptyFileIsNoError() {
 void TestModelStations::finishedDownloadRebuildsWithToast() {
     HttpServer server;
     QVERIFY(server.start());
-    QByteArray season = fixture;
-    season.append(QByteArray(9000, '#'));
-    server.setResponse("/dx/" + UpdateDatabase::seasonFileName(QDate::currentDate()),
-                       HttpServer::ok(season));
+    // The data set's own header; lines off the air at the fixed instant make up the size of a
+    // schedule.
+    const QByteArray real = TestSupport::readFile(TestSupport::dataPath("sked-a26.csv"));
+    const QByteArray seasonHeader = real.left(real.indexOf('\n') + 1);
+    QByteArray season = seasonHeader + fixture.mid(header.size());
+    for (int i = 0; i < 300; ++i)
+        season.append("3000;2000-2100;;D;Pad;E;Eu;;;;\r\n");
+    server.setResponse("/dx/sked-b26.csv", HttpServer::ok(season));
 
     ModelStations model;
     model.setFixedTime(fixedInstant());
+    model.updater()->setClock(fixedInstant);
     model.updater()->setUrlHead(server.url("/dx/"));
     QVERIFY(!model.existDatabase());
     SignalRecorder recorder(&model);
+    QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
     model.updateDatabase();
     QCOMPARE(recorder.events, QStringList{"startUpdateDatabase"});
     QTRY_COMPARE_WITH_TIMEOUT(recorder.events.size(), 4, 10000);
     QCOMPARE(recorder.events,
-             QStringList({"startUpdateDatabase", "enabledFilterChanged:0", "toast", "rebuilt"}));
+             QStringList({"startUpdateDatabase", "enabledFilterChanged:0", "rebuilt", "toast"}));
+    QCOMPARE(toasts.first().first().toString(), "Updated: B26, 305 entries");
     QCOMPARE(model.rowCount(), 4);
     QVERIFY(model.existDatabase());
 }

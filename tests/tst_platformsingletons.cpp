@@ -56,6 +56,8 @@ private slots:
     void engineNeverDeletesTheMembers();
     void applicationSingletonIsTheInstance();
     void dpiFollowsTheScreen();
+    void storedWindowSizeFits_data();
+    void storedWindowSizeFits();
     void statusBarValuesAreShared();
 };
 
@@ -129,6 +131,33 @@ QtObject {
     QCOMPARE(object->property("year").toString(), "2022");
     QVERIFY(object->property("site").toString().startsWith("https://"));
     QVERIFY(object->property("site").toString().endsWith("/kelvara"));
+}
+
+void TestPlatformSingletons::storedWindowSizeFits_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("fitted");
+
+    const QSize screen(1920, 1040);
+    QTest::newRow("as stored") << 640.0 << 820.0 << screen << QSize(640, 820);
+    QTest::newRow("absurd") << 1e9 << 1e9 << screen << screen;
+    QTest::newRow("negative") << -500.0 << -1.0 << screen << QSize(320, 400);
+    QTest::newRow("zero") << 0.0 << 0.0 << screen << QSize(320, 400);
+    QTest::newRow("not a number") << qQNaN() << qInf() << screen << QSize(320, 1040);
+    QTest::newRow("too small") << 100.0 << 50.0 << screen << QSize(320, 400);
+    QTest::newRow("wider than the screen") << 3000.0 << 700.0 << screen << QSize(1920, 700);
+    QTest::newRow("screen below the minimum")
+        << -5.0 << 900.0 << QSize(300, 360) << QSize(300, 360);
+}
+
+void TestPlatformSingletons::storedWindowSizeFits() {
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(QSize, available);
+    QFETCH(QSize, fitted);
+
+    QCOMPARE(Environment::fitWindow(width, height, available), fitted);
 }
 
 void TestPlatformSingletons::dpiFollowsTheScreen() {

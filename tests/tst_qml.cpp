@@ -1,12 +1,16 @@
 // Runs the user-interface tests under tests/qml with the native types registered as the
 // application registers them.
+#include "schedulerecord.h"
 #include "startup.h"
 #include "testsupport.h"
 #include "updatedatabase.h"
 
 #include <QDesktopServices>
+#include <QNetworkAccessManager>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlNetworkAccessManagerFactory>
+#include <QQuickImageProvider>
 #include <QTextCodec>
 #include <QtQuickTest>
 
@@ -27,6 +31,79 @@ signals:
 private:
     QStringList urls;
 };
+
+// Records whatever the documents try to fetch: images through the "probe" image provider,
+// anything else through the engine's network access.
+class FetchRecorder : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList fetched READ fetched NOTIFY fetchedChanged)
+public:
+    QStringList fetched() const { return urls; }
+    void record(const QString &url) {
+        urls << url;
+        emit fetchedChanged();
+    }
+signals:
+    void fetchedChanged();
+
+private:
+    QStringList urls;
+};
+
+class ProbeImages : public QQuickImageProvider {
+public:
+    explicit ProbeImages(FetchRecorder *recorder)
+        : QQuickImageProvider(QQuickImageProvider::Image)
+        , recorder(recorder) {}
+    QImage requestImage(const QString &id, QSize *size, const QSize &) override {
+        QMetaObject::invokeMethod(recorder,
+                                  [this, id] { recorder->record("image://probe/" + id); });
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        if (size)
+            *size = image.size();
+        return image;
+    }
+
+private:
+    FetchRecorder *recorder;
+};
+
+class RecordingNetwork : public QNetworkAccessManager {
+public:
+    RecordingNetwork(FetchRecorder *recorder, QObject *parent)
+        : QNetworkAccessManager(parent)
+        , recorder(recorder) {}
+
+protected:
+    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request,
+                                 QIODevice *data) override {
+        const QString url = request.url().toString();
+        QMetaObject::invokeMethod(recorder, [this, url] { recorder->record(url); });
+        return QNetworkAccessManager::createRequest(operation, request, data);
+    }
+
+private:
+    FetchRecorder *recorder;
+};
+
+class RecordingNetworkFactory : public QQmlNetworkAccessManagerFactory {
+public:
+    explicit RecordingNetworkFactory(FetchRecorder *recorder)
+        : recorder(recorder) {}
+    QNetworkAccessManager *create(QObject *parent) override {
+        return new RecordingNetwork(recorder, parent);
+    }
+
+private:
+    FetchRecorder *recorder;
+};
+
+QString markupName() {
+    return QStringLiteral(
+        "<b><font color=\"red\" size=\"7\">FAKE ALERT</font></b>"
+        "<img src=\"image://probe/alert\"><img src=\"http://127.0.0.1:9/x.png\">");
+}
 
 // Lets a test put a schedule where the application keeps it, and take it away again.
 class ScheduleFile : public QObject {
@@ -49,16 +126,32 @@ public:
 class Setup : public QObject {
     Q_OBJECT
 public slots:
-    void applicationAvailable() { TestSupport::isolateUserFolders(); }
+    void applicationAvailable() {
+        TestSupport::isolateUserFolders();
+        // What the application knows of the schedules the tests write.
+        const QString schedule = UpdateDatabase::databasePath();
+        ScheduleRecord record;
+        record.season = "A26";
+        record.downloaded = QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+        record.entries = 10060;
+        QDir().mkpath(QFileInfo(schedule).absolutePath());
+        record.save(ScheduleRecord::pathFor(schedule));
+    }
     void qmlEngineAvailable(QQmlEngine *engine) {
         prepareEngine(*engine);
         engine->rootContext()->setContextProperty("urlRecorder", &recorder);
         engine->rootContext()->setContextProperty("scheduleFile", &scheduleFile);
         QDesktopServices::setUrlHandler("https", &recorder, "open");
+        engine->rootContext()->setContextProperty("fetchRecorder", &fetches);
+        engine->rootContext()->setContextProperty("markupName", markupName());
+        engine->addImageProvider("probe", new ProbeImages(&fetches));
+        engine->setNetworkAccessManagerFactory(&networkFactory);
     }
 
 private:
     UrlRecorder recorder;
+    FetchRecorder fetches;
+    RecordingNetworkFactory networkFactory{&fetches};
     ScheduleFile scheduleFile;
 };
 

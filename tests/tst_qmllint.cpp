@@ -41,6 +41,7 @@ const QList<ModuleType> moduleTypes = {
     {"OnAirFilterModel", false},
     {"BandBarModel", false},
     {"MinuteClock", false, "ModelStations", "clock"},
+    {"UpdateDatabase", false, "ModelStations", "schedule"},
 };
 
 // Warnings that come from gaps in Qt 5.15's own type data, not from the documents:

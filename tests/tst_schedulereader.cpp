@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QByteArray header = "kHz:75;Time(UTC):93;Days:59;ITU:49;Station:201;Lng:49;Target:62;"
@@ -197,6 +199,8 @@ private slots:
     void oddFiles_data();
     void oddFiles();
     void missingFile();
+    void notARegularFile_data();
+    void notARegularFile();
     void logLinesAndSummary();
     void realSeason_data();
     void realSeason();
@@ -791,6 +795,31 @@ void TestScheduleReader::oddFiles() {
     for (const StationRecord &record : read(content, utc("2026-12-12T10:00:00")))
         found << record.frequency;
     QCOMPARE(found, frequencies);
+}
+
+void TestScheduleReader::notARegularFile_data() {
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("device") << "device";
+}
+
+void TestScheduleReader::notARegularFile() {
+    QFETCH(QString, kind);
+
+    // A FIFO with no writer would block the open, and the start-up with it.
+    QString odd = folder.filePath("odd-" + kind);
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(odd).constData(), 0600), 0);
+    else if (kind == "folder")
+        QVERIFY(QDir(folder.path()).mkpath("odd-folder/inside"));
+    else
+        odd = "/dev/zero";
+    ScheduleReader reader;
+    QVERIFY(reader.readOnAir(odd, QString(), utc("2026-12-12T10:00:00")).records.isEmpty());
+    QCOMPARE(reader.errorCode(), -1);
+    QCOMPARE(reader.errorText(), "The database file is not a regular file! " + odd);
 }
 
 void TestScheduleReader::missingFile() {

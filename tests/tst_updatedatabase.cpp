@@ -3,12 +3,17 @@
 #include "testsupport.h"
 #include "updatedatabase.h"
 
+#include "schedulerecord.h"
+#include "season.h"
+
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
 
 Q_DECLARE_METATYPE(HttpServer::Response)
+Q_DECLARE_METATYPE(ScheduleRecord)
 
 #include <csignal>
 #include <sys/resource.h>
@@ -18,11 +23,29 @@ namespace {
 
 const QByteArray oldSchedule = "the old schedule;kept byte for byte\r\n" + QByteArray(9000, 'o');
 
+const QByteArray header =
+    "kHz:75;Time(UTC):93;Days:59;ITU:49;Station:201;Lng:49;Target:62;Remarks:135;P:35;Start:60;"
+    "Stop:60;\r\n";
+
+// A schedule of exactly size bytes (at least a few hundred): the header, then transmission
+// lines, the last one padded.
 QByteArray body(int size) {
-    QByteArray bytes(size, 'n');
-    for (int i = 0; i < size; i += 100)
-        bytes[i] = char('0' + (i / 100) % 10);
+    QByteArray bytes = header;
+    for (int i = 0; bytes.size() + 200 < size; ++i)
+        bytes += QByteArray::number(5900 + i % 4000) + ";0000-0100;;D;Station " +
+                 QByteArray::number(i) + ";E;Eu;;1;;\r\n";
+    const QByteArray head = "6000;0100-0200;;D;";
+    const QByteArray tail = ";E;Eu;;1;;\r\n";
+    bytes += head + QByteArray(size - bytes.size() - head.size() - tail.size(), 'x') + tail;
     return bytes;
+}
+
+QByteArray realSeason() {
+    return TestSupport::readFile(TestSupport::dataPath("sked-a26.csv"));
+}
+
+QDate utcToday() {
+    return QDateTime::currentDateTimeUtc().date();
 }
 
 } // namespace
@@ -45,16 +68,29 @@ private slots:
     void unwritableFolderKeepsTheOldFile();
     void shortWriteKeepsTheOldFile();
     void killedWriterLeavesOldOrNewFile();
+    void staleScheduleIsReplaced_data();
+    void staleScheduleIsReplaced();
+    void freshScheduleMakesNoRequest();
+    void notModifiedKeepsTheFile();
+    void quietFailureLeavesAStateAndRetries();
+    void usersRequestReportsTheOutcome();
+    void seasonFollowsTheUtcDate();
+    void failureInPlainWords_data();
+    void failureInPlainWords();
 
 private:
-    void runUpdate(UpdateDatabase &updater, QSignalSpy &finished, QSignalSpy &errors);
+    // The stored schedule is the old one, with this record beside it (none when empty).
+    void storeOld(const ScheduleRecord &record);
+    void waitForQuietRequest(UpdateDatabase &updater);
+    void runUpdate(UpdateDatabase &updater, QSignalSpy &finished, QSignalSpy &errors,
+                   int totalTimeout = 20000);
     HttpServer server;
     QString seasonPath;
 };
 
 void TestUpdateDatabase::initTestCase() {
     QVERIFY(server.start());
-    seasonPath = "/dx/" + UpdateDatabase::seasonFileName(QDate::currentDate());
+    seasonPath = "/dx/" + UpdateDatabase::seasonFileName(utcToday());
 }
 
 void TestUpdateDatabase::init() {
@@ -63,9 +99,10 @@ void TestUpdateDatabase::init() {
 }
 
 void TestUpdateDatabase::runUpdate(UpdateDatabase &updater, QSignalSpy &finished,
-                                   QSignalSpy &errors) {
+                                   QSignalSpy &errors, int totalTimeout) {
     updater.setUrlHead(server.url("/dx/"));
     updater.fileDownloader()->setTransferTimeout(1500);
+    updater.fileDownloader()->setTotalTimeout(totalTimeout);
     updater.updateDatabase();
     QVERIFY(updater.fileDownloader()->isBusy());
     QTRY_VERIFY_WITH_TIMEOUT(finished.size() + errors.size() > 0, 10000);
@@ -113,15 +150,29 @@ void TestUpdateDatabase::databasePathIsInTheDataFolder() {
 
 void TestUpdateDatabase::goodBodyIsStored_data() {
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<HttpServer::Response>("response");
+    QTest::addColumn<int>("entries");
 
-    QTest::newRow("8192 bytes") << body(8192);
-    QTest::newRow("real season") << TestSupport::readFile(TestSupport::dataPath("sked-a26.csv"));
+    QTest::newRow("8192 bytes") << body(8192) << HttpServer::ok(body(8192)) << 197;
+    QTest::newRow("real season") << realSeason() << HttpServer::ok(realSeason()) << 9391;
+    HttpServer::Response compressed = HttpServer::ok(HttpServer::gzip(realSeason()));
+    compressed.headers = {{"Content-Encoding", "gzip"}};
+    QTest::newRow("gzip") << realSeason() << compressed << 9391;
+    HttpServer::Response unannounced = HttpServer::ok(realSeason());
+    unannounced.noLength = true;
+    QTest::newRow("whole body without length") << realSeason() << unannounced << 9391;
+    // LF line ends, a blank line and a stray line of the kind the provider's files hold.
+    QByteArray loose = realSeason().replace("\r\n", "\n");
+    loose.insert(loose.indexOf('\n', 60000) + 1, "\nnote: revised;\n");
+    QTest::newRow("loose lines") << loose << HttpServer::ok(loose) << 9392;
 }
 
 void TestUpdateDatabase::goodBodyIsStored() {
     QFETCH(QByteArray, content);
+    QFETCH(HttpServer::Response, response);
+    QFETCH(int, entries);
 
-    server.setResponse(seasonPath, HttpServer::ok(content));
+    server.setResponse(seasonPath, response);
     TestSupport::MessageRecorder recorder;
     UpdateDatabase updater;
     QSignalSpy finished(&updater, &UpdateDatabase::finished);
@@ -138,8 +189,15 @@ void TestUpdateDatabase::goodBodyIsStored() {
                 .contains(QString("Downloaded file finished \"%1\" size %2")
                               .arg(server.url(seasonPath))
                               .arg(content.size())));
-    // Nothing is left beside the schedule.
-    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{"eibi.csv"});
+    // Nothing is left beside the schedule but its record.
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
+             QStringList({"eibi.csv", "eibi.json"}));
+    QCOMPARE(updater.season(), Season::of(utcToday()).code());
+    QCOMPARE(updater.entries(), entries);
+    const ScheduleRecord stored = ScheduleRecord::load(ScheduleRecord::pathFor(path));
+    QCOMPARE(stored.season, Season::of(utcToday()).code());
+    QCOMPARE(stored.entries, entries);
+    QVERIFY(qAbs(stored.downloaded.secsTo(QDateTime::currentDateTimeUtc())) < 60);
 }
 
 void TestUpdateDatabase::failureKeepsTheOldFile_data() {
@@ -171,6 +229,59 @@ void TestUpdateDatabase::failureKeepsTheOldFile_data() {
     QTest::newRow("malformed") << malformed << "Error download file ... Connection closed";
     QTest::newRow("connection refused")
         << HttpServer::Response() << "Error download file ... Connection refused";
+
+    const QString notSchedule = "The server did not send a schedule";
+    QByteArray page = "<!DOCTYPE html>\n<html><head><title>Sign in</title></head><body>\n";
+    while (page.size() < 40000)
+        page += "<p>Please accept the terms of use; then connect.</p>\n";
+    page += "</body></html>\n";
+    QTest::newRow("HTML 200") << HttpServer::ok(page) << notSchedule;
+    HttpServer::Response elsewhere;
+    elsewhere.status = 302;
+    elsewhere.reason = "Found";
+    elsewhere.headers = {
+        {"Location", server.url("/elsewhere.csv").replace("127.0.0.1", "localhost").toLatin1()}};
+    QTest::newRow("cross-host redirect")
+        << elsewhere << "Error download file ... Redirected to another host: localhost";
+    HttpServer::Response cutNoLength = HttpServer::ok(realSeason());
+    cutNoLength.noLength = true;
+    cutNoLength.cutAfter = realSeason().size() / 2;
+    QTest::newRow("cut body without length") << cutNoLength << notSchedule;
+    QByteArray damaged = HttpServer::gzip(realSeason());
+    for (int i = damaged.size() / 2; i < damaged.size() / 2 + 16; ++i)
+        damaged[i] = char(damaged[i] ^ 0x5a);
+    HttpServer::Response corrupt = HttpServer::ok(damaged);
+    corrupt.headers = {{"Content-Encoding", "gzip"}};
+    QTest::newRow("corrupt gzip") << corrupt
+                                  << "Error download file ... The compressed reply is damaged";
+    HttpServer::Response cutGzip = HttpServer::ok(HttpServer::gzip(realSeason()));
+    cutGzip.headers = {{"Content-Encoding", "gzip"}};
+    cutGzip.noLength = true;
+    cutGzip.cutAfter = cutGzip.body.size() - 100;
+    QTest::newRow("cut gzip without length")
+        << cutGzip << "Error download file ... The compressed reply is damaged";
+    // Shaped as a schedule all the way, so that only the size limit can stop it.
+    const QByteArray line = "6000;0000-0100;;D;Station;E;Eu;;1;;\r\n";
+    HttpServer::Response bomb =
+        HttpServer::ok(HttpServer::gzip(header + line.repeated(40 * 1024 * 1024 / line.size())));
+    bomb.headers = {{"Content-Encoding", "gzip"}};
+    const QString tooLarge = "Error download file ... The reply is larger than 32 MB";
+    QTest::newRow("gzip bomb") << bomb << tooLarge;
+    // Its header comes round again every season's worth of lines: one stray line in 9,392.
+    HttpServer::Response endless = HttpServer::ok(realSeason());
+    endless.endless = true;
+    QTest::newRow("endless body") << endless << tooLarge;
+    HttpServer::Response announced = endless;
+    announced.headers = {{"Content-Length", "2147483648"}};
+    QTest::newRow("over-size body") << announced << tooLarge;
+    HttpServer::Response trickle = HttpServer::ok(realSeason());
+    trickle.trickleMs = 20;
+    QTest::newRow("trickle") << trickle
+                             << "Error download file ... The transfer took longer than 1 s";
+    HttpServer::Response unknown = HttpServer::ok(realSeason());
+    unknown.headers = {{"Content-Encoding", "br"}};
+    QTest::newRow("unknown encoding")
+        << unknown << "Error download file ... The reply uses an unknown encoding: br";
 }
 
 void TestUpdateDatabase::failureKeepsTheOldFile() {
@@ -191,14 +302,24 @@ void TestUpdateDatabase::failureKeepsTheOldFile() {
         QTRY_VERIFY_WITH_TIMEOUT(errors.size() > 0, 10000);
     } else {
         server.setResponse(seasonPath, response);
-        runUpdate(updater, finished, errors);
+        // What a redirect to another host would bring: a good schedule.
+        server.setResponse("/elsewhere.csv", HttpServer::ok(realSeason()));
+        const int elsewhere = server.requestCount("/elsewhere.csv");
+        QElapsedTimer clock;
+        clock.start();
+        runUpdate(updater, finished, errors,
+                  QTest::currentDataTag() == QLatin1String("trickle") ? 1000 : 20000);
+        QCOMPARE(server.requestCount("/elsewhere.csv"), elsewhere);
+        QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
     }
     QCOMPARE(finished.size(), 0);
     QCOMPARE(errors.size(), 1);
     QCOMPARE(errors.first().first().toString(), message.arg(server.url(seasonPath)));
     QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), oldSchedule);
+    const QString folder = QFileInfo(UpdateDatabase::databasePath()).absolutePath();
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"eibi.csv"});
     QVERIFY(!updater.fileDownloader()->isBusy());
-    if (QTest::currentDataTag() != QLatin1String("8191 bytes"))
+    if (message.startsWith("Error download file ... ") && !message.endsWith("too small!"))
         QCOMPARE(updater.fileDownloader()->error(), -1);
 }
 
@@ -210,7 +331,8 @@ void TestUpdateDatabase::failureThenSuccess() {
 
     server.setResponse(seasonPath, HttpServer::ok(body(10000)));
     runUpdate(updater, finished, errors);
-    QCOMPARE(downloader->downloadedData().size(), 10000);
+    QCOMPARE(downloader->bodySize(), 10000);
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), body(10000));
 
     HttpServer::Response notFound;
     notFound.status = 404;
@@ -219,8 +341,8 @@ void TestUpdateDatabase::failureThenSuccess() {
     finished.clear();
     runUpdate(updater, finished, errors);
     QCOMPARE(downloader->error(), -1);
-    QVERIFY(downloader->downloadedData().isEmpty());
     QVERIFY(!downloader->errorString().isEmpty());
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), body(10000));
 
     server.setResponse(seasonPath, HttpServer::ok(body(12000)));
     errors.clear();
@@ -315,6 +437,283 @@ void TestUpdateDatabase::killedWriterLeavesOldOrNewFile() {
         QVERIFY2(stored == oldSchedule || stored == newSchedule,
                  qPrintable(QString("after %1 ms: %2 bytes").arg(delay).arg(stored.size())));
     }
+}
+
+void TestUpdateDatabase::storeOld(const ScheduleRecord &record) {
+    TestSupport::writeFile(UpdateDatabase::databasePath(), oldSchedule);
+    const QString recordPath = ScheduleRecord::pathFor(UpdateDatabase::databasePath());
+    QFile::remove(recordPath);
+    if (record.downloaded.isValid())
+        QVERIFY(record.save(recordPath));
+}
+
+void TestUpdateDatabase::waitForQuietRequest(UpdateDatabase &updater) {
+    QVERIFY(updater.isUpdating());
+    QTRY_VERIFY_WITH_TIMEOUT(!updater.isUpdating(), 10000);
+    QTest::qWait(50);
+}
+
+namespace {
+
+QDateTime utc(int year, int month, int day, int hour = 12) {
+    return QDateTime(QDate(year, month, day), QTime(hour, 0), Qt::UTC);
+}
+
+ScheduleRecord recordOf(const QString &season, const QDateTime &downloaded) {
+    ScheduleRecord record;
+    record.season = season;
+    record.downloaded = downloaded;
+    record.confirmed = downloaded;
+    record.entries = 1;
+    return record;
+}
+
+} // namespace
+
+void TestUpdateDatabase::staleScheduleIsReplaced_data() {
+    QTest::addColumn<ScheduleRecord>("record");
+    QTest::addColumn<QDateTime>("fileTime");
+    QTest::addColumn<QDateTime>("now");
+
+    // B26 begins on Sunday 2026-10-25.
+    QTest::newRow("downloaded in A26")
+        << recordOf("A26", utc(2026, 9, 20)) << QDateTime() << utc(2026, 10, 26, 8);
+    QTest::newRow("no record, file from A26")
+        << ScheduleRecord() << utc(2026, 10, 24, 23) << utc(2026, 10, 25, 0);
+    QTest::newRow("record names another season")
+        << recordOf("A26", utc(2026, 10, 25, 6)) << QDateTime() << utc(2026, 10, 27);
+}
+
+void TestUpdateDatabase::staleScheduleIsReplaced() {
+    QFETCH(ScheduleRecord, record);
+    QFETCH(QDateTime, fileTime);
+    QFETCH(QDateTime, now);
+
+    storeOld(record);
+    if (fileTime.isValid()) {
+        QFile file(UpdateDatabase::databasePath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(fileTime, QFileDevice::FileModificationTime));
+    }
+    server.setResponse("/dx/sked-b26.csv", HttpServer::ok(realSeason()));
+    const int before = server.requestCount("/dx/sked-b26.csv");
+
+    UpdateDatabase updater;
+    updater.setUrlHead(server.url("/dx/"));
+    updater.setClock([now] { return now; });
+    QSignalSpy finished(&updater, &UpdateDatabase::finished);
+    QSignalSpy errors(&updater, &UpdateDatabase::errorHappen);
+    QSignalSpy notices(&updater, &UpdateDatabase::notice);
+    QSignalSpy state(&updater, &UpdateDatabase::stateChanged);
+    // As the product starts it.
+    updater.keepCurrent(0);
+    QVERIFY(!updater.isUpdating());
+    QTRY_VERIFY_WITH_TIMEOUT(state.size() >= 2 && !updater.isUpdating(), 10000);
+    QTest::qWait(50);
+
+    QCOMPARE(server.requestCount("/dx/sked-b26.csv") - before, 1);
+    // A file of another season is fetched whole, not asked about.
+    const QList<QByteArray> sent = server.lastRequestHeaders("/dx/sked-b26.csv");
+    QVERIFY(!sent.join('\n').contains("If-"));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(errors.size(), 0);
+    QCOMPARE(notices.size(), 0);
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), realSeason());
+    QCOMPARE(updater.season(), "B26");
+    QCOMPARE(updater.downloaded(), now);
+    QCOMPARE(updater.entries(), 9391);
+    QVERIFY(!updater.quietUpdateFailed());
+}
+
+void TestUpdateDatabase::freshScheduleMakesNoRequest() {
+    storeOld(recordOf("B26", utc(2026, 11, 2)));
+    const int before = server.requestCount("/dx/sked-b26.csv");
+    UpdateDatabase updater;
+    updater.setUrlHead(server.url("/dx/"));
+    updater.setClock([] { return utc(2026, 11, 8, 23); });
+    QSignalSpy state(&updater, &UpdateDatabase::stateChanged);
+    updater.checkSchedule();
+    QVERIFY(!updater.isUpdating());
+    QTest::qWait(200);
+    QCOMPARE(server.requestCount("/dx/sked-b26.csv"), before);
+    QCOMPARE(state.size(), 0);
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), oldSchedule);
+}
+
+void TestUpdateDatabase::notModifiedKeepsTheFile() {
+    ScheduleRecord record = recordOf("B26", utc(2026, 11, 2));
+    record.entityTag = "\"5f2a-61c\"";
+    record.lastModified = "Sun, 01 Nov 2026 09:30:00 GMT";
+    storeOld(record);
+    HttpServer::Response notModified;
+    notModified.status = 304;
+    notModified.reason = "Not Modified";
+    server.setResponse("/dx/sked-b26.csv", notModified);
+    const int before = server.requestCount("/dx/sked-b26.csv");
+
+    QDateTime now = utc(2026, 11, 10);
+    UpdateDatabase updater;
+    updater.setUrlHead(server.url("/dx/"));
+    updater.setClock([&now] { return now; });
+    QSignalSpy finished(&updater, &UpdateDatabase::finished);
+    updater.checkSchedule();
+    waitForQuietRequest(updater);
+
+    QCOMPARE(server.requestCount("/dx/sked-b26.csv") - before, 1);
+    const QList<QByteArray> sent = server.lastRequestHeaders("/dx/sked-b26.csv");
+    QVERIFY(sent.contains("If-None-Match: \"5f2a-61c\""));
+    QVERIFY(sent.contains("If-Modified-Since: Sun, 01 Nov 2026 09:30:00 GMT"));
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(!updater.quietUpdateFailed());
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), oldSchedule);
+    const ScheduleRecord stored =
+        ScheduleRecord::load(ScheduleRecord::pathFor(UpdateDatabase::databasePath()));
+    QCOMPARE(stored.downloaded, record.downloaded);
+    QCOMPARE(stored.confirmed, now);
+
+    // Confirmed counts as fresh: a week on, still no request, on any day.
+    for (int day = 1; day <= 7; ++day) {
+        now = utc(2026, 11, 10 + day);
+        updater.checkSchedule();
+        QVERIFY(!updater.isUpdating());
+    }
+    QCOMPARE(server.requestCount("/dx/sked-b26.csv") - before, 1);
+}
+
+void TestUpdateDatabase::quietFailureLeavesAStateAndRetries() {
+    storeOld(recordOf("A26", utc(2026, 9, 20)));
+    HttpServer::Response missing;
+    missing.status = 404;
+    missing.reason = "Not Found";
+    server.setResponse("/dx/sked-b26.csv", missing);
+    const int before = server.requestCount("/dx/sked-b26.csv");
+
+    QDateTime now = utc(2026, 10, 25, 1);
+    UpdateDatabase updater;
+    updater.setUrlHead(server.url("/dx/"));
+    updater.setClock([&now] { return now; });
+    QSignalSpy errors(&updater, &UpdateDatabase::errorHappen);
+    TestSupport::MessageRecorder recorder;
+    updater.checkSchedule();
+    waitForQuietRequest(updater);
+    QVERIFY(updater.quietUpdateFailed());
+    QCOMPARE(errors.size(), 0);
+    QCOMPARE(updater.season(), "A26");
+    QVERIFY(recorder.lines(QtWarningMsg)
+                .contains("Schedule not updated \"Error download file ... Error transferring " +
+                          server.url("/dx/sked-b26.csv") + " - server replied: Not Found\""));
+
+    // One quiet request a day, also over a restart.
+    now = utc(2026, 10, 25, 23);
+    updater.checkSchedule();
+    UpdateDatabase restarted;
+    restarted.setUrlHead(server.url("/dx/"));
+    restarted.setClock([&now] { return now; });
+    restarted.checkSchedule();
+    QTest::qWait(200);
+    QCOMPARE(server.requestCount("/dx/sked-b26.csv") - before, 1);
+
+    // The quiet line's retry asks at once, and success clears the state.
+    server.setResponse("/dx/sked-b26.csv", HttpServer::ok(realSeason()));
+    updater.retry();
+    waitForQuietRequest(updater);
+    QCOMPARE(server.requestCount("/dx/sked-b26.csv") - before, 2);
+    QVERIFY(!updater.quietUpdateFailed());
+    QCOMPARE(errors.size(), 0);
+    QCOMPARE(updater.season(), "B26");
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), realSeason());
+}
+
+void TestUpdateDatabase::usersRequestReportsTheOutcome() {
+    storeOld(recordOf("A26", utc(2026, 6, 1)));
+    server.setResponse("/dx/sked-a26.csv", HttpServer::ok(realSeason()));
+    UpdateDatabase updater;
+    updater.setClock([] { return utc(2026, 6, 13); });
+    QSignalSpy finished(&updater, &UpdateDatabase::finished);
+    QSignalSpy errors(&updater, &UpdateDatabase::errorHappen);
+    QSignalSpy notices(&updater, &UpdateDatabase::notice);
+    runUpdate(updater, notices, errors);
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.first().first().toString(), "Updated: A26, 9,391 entries");
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), realSeason());
+    // The stored file was of this season: the request asked whether it had changed.
+    QVERIFY(server.lastRequestHeaders("/dx/sked-a26.csv").join('\n').contains("If-Modified-Since"));
+
+    HttpServer::Response notModified;
+    notModified.status = 304;
+    notModified.reason = "Not Modified";
+    server.setResponse("/dx/sked-a26.csv", notModified);
+    notices.clear();
+    finished.clear();
+    runUpdate(updater, notices, errors);
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.first().first().toString(), "Already up to date");
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(errors.size(), 0);
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), realSeason());
+}
+
+void TestUpdateDatabase::seasonFollowsTheUtcDate() {
+    // 01:00 on the B change-over Sunday three hours east of Greenwich is still Saturday in UTC.
+    const QDateTime eastern(QDate(2026, 10, 25), QTime(1, 0), Qt::OffsetFromUTC, 3 * 3600);
+    server.setResponse("/dx/sked-a26.csv", HttpServer::ok(realSeason()));
+    const int before = server.requestCount("/dx/sked-a26.csv");
+    UpdateDatabase updater;
+    updater.setClock([eastern] { return eastern; });
+    QSignalSpy finished(&updater, &UpdateDatabase::finished);
+    QSignalSpy errors(&updater, &UpdateDatabase::errorHappen);
+    runUpdate(updater, finished, errors);
+    QCOMPARE(server.requestCount("/dx/sked-a26.csv") - before, 1);
+    QCOMPARE(updater.season(), "A26");
+}
+
+void TestUpdateDatabase::failureInPlainWords_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("explained");
+
+    const QString offline = "Error download file ... Host www.eibispace.de not found";
+    QTest::newRow("offline") << offline << true
+                             << "The schedule could not be downloaded.\n\n"
+                                "The stored schedule was kept.\n\n"
+                                "Check the internet connection, then choose Update Database "
+                                "again.\n\nDetails: " +
+                                    offline;
+    QTest::newRow("offline, nothing stored")
+        << offline << false
+        << "The schedule could not be downloaded.\n\n"
+           "There is no stored schedule yet.\n\n"
+           "Check the internet connection, then choose Update Database again.\n\nDetails: " +
+               offline;
+    QTest::newRow("sign-in page")
+        << "The server did not send a schedule" << true
+        << "The server's reply was not a schedule.\n\nThe stored schedule was kept.\n\n"
+           "If this network shows a sign-in page (hotel, train, café), sign in with the browser "
+           "first. Then choose Update Database again.\n\n"
+           "Details: The server did not send a schedule";
+    QTest::newRow("disk full")
+        << "Error write file ... 10000 - 20000" << true
+        << "The new schedule could not be saved.\n\nThe stored schedule was kept.\n\n"
+           "Check that the disk has free space and that the data folder can be written to, then "
+           "choose Update Database again.\n\nDetails: Error write file ... 10000 - 20000";
+    QTest::newRow("no schedule")
+        << "The database file does not exist! /x/eibi.csv" << false
+        << "There is no schedule yet.\n\nChoose Download schedule on the main page.\n\n"
+           "Details: The database file does not exist! /x/eibi.csv";
+    QTest::newRow("version check")
+        << "Host www.vostrel.example not found" << true << "Host www.vostrel.example not found";
+}
+
+void TestUpdateDatabase::failureInPlainWords() {
+    QFETCH(QString, text);
+    QFETCH(bool, stored);
+    QFETCH(QString, explained);
+
+    if (!stored)
+        QVERIFY(QFile::remove(UpdateDatabase::databasePath()));
+    UpdateDatabase updater;
+    QCOMPARE(updater.explainFailure(text), explained);
 }
 
 KELVARA_TEST_MAIN(TestUpdateDatabase)

@@ -12,6 +12,8 @@ WindowDialog {
         id: body
         width: dialog.availableWidth
         wrapMode: Text.Wrap
+        // Failures quote the schedule and the server: shown as they are.
+        textFormat: Text.PlainText
         color: Style.foregroundColor
         font.pixelSize: Style.fontSize
     }

@@ -30,6 +30,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: back.verticalCenter
         font.bold: true
+        textFormat: Text.PlainText
         font.pixelSize: Style.fontSize + 1
         color: Style.accentColor
     }

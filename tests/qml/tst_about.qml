@@ -7,9 +7,14 @@ Item {
     width: 500
     height: 700
 
+    ModelStations {
+        id: model
+    }
+
     About {
         id: about
         anchors.fill: parent
+        stations: model
     }
 
     TestCase {
@@ -27,9 +32,21 @@ Item {
             return null
         }
 
+        function initTestCase() {
+            scheduleFile.write(["6000;0000-2400;;D;Station;E;Eu;;1;;"])
+            model.updateModel("", false)
+        }
+
+        function cleanupTestCase() {
+            scheduleFile.remove()
+        }
+
         function test_texts() {
             compare(findNamed(about, "versionLine").text, "Version: 1.4")
             verify(findNamed(about, "rightsLine").text.endsWith("2022"))
+            // The test schedule's record.
+            compare(findNamed(about, "scheduleLine").text,
+                    "Schedule A26, downloaded 2026-06-01, 10,060 entries")
         }
 
         function test_linkColoursAndOpenedPage() {

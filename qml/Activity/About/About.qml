@@ -8,6 +8,8 @@ import "../../Primitives/"
 Item {
     id: about
 
+    required property ModelStations stations
+
     signal backRequested()
 
     PageHeader {
@@ -46,6 +48,7 @@ Item {
             wrapMode: Text.Wrap
             color: Style.foregroundColor
             font.pixelSize: Style.fontSize
+            textFormat: Text.PlainText
             text: qsTr("Version: ") + App.fullVersion
         }
 
@@ -56,6 +59,7 @@ Item {
             wrapMode: Text.Wrap
             color: Style.foregroundColor
             font.pixelSize: Style.fontSize
+            textFormat: Text.PlainText
             text: qsTr("Copyright © VOSTREL ") + App.buildYear
         }
 
@@ -65,7 +69,24 @@ Item {
             wrapMode: Text.Wrap
             color: Style.foregroundColor
             font.pixelSize: Style.fontSize
+            textFormat: Text.PlainText
             text: qsTr("Schedule data: the EiBi shortwave schedules")
+        }
+
+        Text {
+            objectName: "scheduleLine"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            color: Style.foregroundColor
+            font.pixelSize: Style.fontSize
+            text: about.stations.schedule.stored
+                  ? qsTr("Schedule %1, downloaded %2, %3 entries")
+                    .arg(about.stations.schedule.season)
+                    .arg(about.stations.schedule.downloadedDay)
+                    .arg(Number(about.stations.schedule.entries).toLocaleString(Qt.locale("en_US"), "f", 0))
+                  : qsTr("No schedule downloaded yet")
         }
 
         WebLink {

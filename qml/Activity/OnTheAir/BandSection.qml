@@ -15,6 +15,7 @@ Rectangle {
         id: heading
         anchors.horizontalCenter: parent.horizontalCenter
         text: bandSection.section
+        textFormat: Text.PlainText
         font.bold: true
         font.pixelSize: Style.fontSize
         color: Style.foregroundColor

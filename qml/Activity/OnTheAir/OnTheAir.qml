@@ -26,6 +26,12 @@ Item {
         searchField.selectAll()
     }
 
+    // The search opened with the text in it, as if typed.
+    function search(text) {
+        onTheAir.openSearch()
+        searchField.text = text
+    }
+
     function closeSearch() {
         searchField.text = ""
         searchBar.visible = false
@@ -44,6 +50,13 @@ Item {
             return true
         }
         return false
+    }
+
+    function returnToWideListPlace() {
+        listView.forceLayout()
+        listView.contentY = Math.min(onTheAir.wideListY,
+                                     Math.max(listView.originY, listView.originY
+                                              + listView.contentHeight - listView.height))
     }
 
     function showStation(name) {
@@ -146,10 +159,49 @@ Item {
         }
     }
 
+    // A request made without the user failed: said once, quietly, with a retry.
+    Rectangle {
+        id: quietLine
+        objectName: "quietLine"
+        anchors.top: menuButton.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: onTheAir.stations.schedule.quietUpdateFailed && onTheAir.stations.schedule.stored
+        height: quietLine.visible ? Math.max(quietText.implicitHeight, retryButton.implicitHeight)
+                                  : 0
+        color: Qt.rgba(0.5, 0.5, 0.5, 0.12)
+
+        Label {
+            id: quietText
+            objectName: "quietText"
+            anchors.left: parent.left
+            anchors.leftMargin: Style.dpi * 3
+            anchors.right: retryButton.left
+            anchors.verticalCenter: parent.verticalCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            font.pixelSize: Style.fontSize - 1
+            text: qsTr("Schedule %1 \u2014 couldn't update, showing the stored one")
+                  .arg(onTheAir.stations.schedule.season)
+        }
+
+        Button {
+            id: retryButton
+            objectName: "retryButton"
+            anchors.right: parent.right
+            anchors.rightMargin: Style.dpi
+            anchors.verticalCenter: parent.verticalCenter
+            flat: true
+            enabled: !onTheAir.stations.schedule.updating
+            text: qsTr("Retry")
+            onClicked: onTheAir.stations.schedule.retry()
+        }
+    }
+
     Item {
         id: searchBar
         objectName: "searchBar"
-        anchors.top: menuButton.bottom
+        anchors.top: quietLine.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         height: visible ? searchField.implicitHeight : 0
@@ -208,7 +260,7 @@ Item {
             listView.positionViewAtIndex(row, ListView.Beginning)
             const first = listView.itemAtIndex(row)
             if (first)
-                listView.contentY = Math.max(listView.originY, first.y - listView.headingHeight)
+                listView.scrollBy(first.y - listView.headingHeight - listView.contentY)
             listView.markTopBand()
         }
 
@@ -224,6 +276,13 @@ Item {
             const top = listView.originY
             const bottom = Math.max(top, listView.originY + listView.contentHeight - listView.height)
             listView.contentY = Math.min(bottom, Math.max(top, listView.contentY + distance))
+        }
+
+        // Rows of many heights: the list knows its true end only once the last ones are made.
+        function toEnd() {
+            listView.positionViewAtEnd()
+            listView.forceLayout()
+            listView.positionViewAtEnd()
         }
 
         function openCurrent() {
@@ -283,7 +342,7 @@ Item {
             else if (event.key === Qt.Key_Home)
                 listView.positionViewAtBeginning()
             else if (event.key === Qt.Key_End)
-                listView.positionViewAtEnd()
+                listView.toEnd()
             else
                 return
             event.accepted = true
@@ -300,6 +359,8 @@ Item {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(Style.dpi * 10, implicitWidth)
+            // No bands to go to without a schedule.
+            visible: onTheAir.stations.schedule.stored
             listModel: onAirFilter
             onClicked: (band) => listView.showBand(band)
         }
@@ -331,22 +392,44 @@ Item {
         function onModelReset() {
             const wasNarrowed = listView.narrowed
             listView.narrowed = onTheAir.stations.enabledFilter
-            if (wasNarrowed && !listView.narrowed && onTheAir.wideListY >= 0) {
-                listView.forceLayout()
-                listView.contentY = onTheAir.wideListY
-            }
+            // The list lays the rows out again after this, and puts itself at the top.
+            if (wasNarrowed && !listView.narrowed && onTheAir.wideListY >= 0)
+                Qt.callLater(onTheAir.returnToWideListPlace)
         }
     }
 
-    Component.onCompleted: {
-        if (Qt.platform.os === "windows") {
-            if (onTheAir.stations.existDatabase())
-                onTheAir.stations.updateModel()
-        } else {
-            if (onTheAir.stations.existDatabase())
-                onTheAir.stations.updateModel()
-            else
-                onTheAir.stations.updateDatabase()
+    // Without a schedule the page says what it needs and offers to fetch it.
+    Column {
+        id: firstStart
+        objectName: "firstStart"
+        anchors.centerIn: listView
+        width: listView.width - Style.dpi * 10
+        spacing: Style.dpi * 3
+        visible: !onTheAir.stations.schedule.stored
+
+        Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            font.pixelSize: Style.fontSize
+            text: qsTr("Kelvara lists what is on the air from the EiBi shortwave schedule, "
+                       + "which it keeps on this computer. There is no schedule here yet.")
         }
+
+        Button {
+            objectName: "downloadButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            highlighted: true
+            enabled: !onTheAir.stations.schedule.updating
+            text: qsTr("Download schedule")
+            onClicked: onTheAir.stations.updateDatabase()
+        }
+    }
+
+    // A first schedule is fetched by the application at start; the page only reads one.
+    Component.onCompleted: {
+        if (onTheAir.stations.existDatabase())
+            onTheAir.stations.updateModel()
     }
 }

@@ -42,6 +42,11 @@ Rectangle {
         id: bandBar
     }
 
+    // The bar lies over the list: a click on it, a dimmed band's too, never reaches a row.
+    MouseArea {
+        anchors.fill: parent
+    }
+
     ListView {
         id: bandList
         anchors.fill: parent
@@ -61,6 +66,7 @@ Rectangle {
             readonly property bool current: bandList.currentIndex === bandLabel.index
 
             text: bandLabel.name
+            textFormat: Text.PlainText
             color: Style.accentColor
             opacity: bandLabel.available ? 1 : 0.35
             font.bold: bandLabel.current

@@ -37,6 +37,7 @@ Item {
         y: (stationRow.lineHeight - height) / 2
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Style.fontSize + 1
+        textFormat: Text.PlainText
         text: stationRow.mFrequency
     }
 
@@ -48,7 +49,10 @@ Item {
                - (stationRow.showArrow ? arrow.width + Style.dpi * 4 + Style.dpi : 0)
 
         Label {
+            objectName: "rowName"
             width: parent.width
+            // The schedule's texts are shown as they are: markup in them stays text.
+            textFormat: Text.PlainText
             text: stationRow.mName
             font.bold: true
             font.pixelSize: Style.fontSize
@@ -57,6 +61,7 @@ Item {
 
         Label {
             width: parent.width
+            textFormat: Text.PlainText
             visible: stationRow.mLanguage !== ""
             text: qsTr("Lang: ") + stationRow.mLanguage
             font.pixelSize: Style.fontSize
@@ -65,6 +70,7 @@ Item {
 
         Label {
             width: parent.width
+            textFormat: Text.PlainText
             visible: stationRow.mTargetArea !== ""
             text: qsTr("Target: ") + stationRow.mTargetArea
             font.pixelSize: Style.fontSize
@@ -81,6 +87,7 @@ Item {
 
             width: parent.width
             visible: origin.text !== ""
+            textFormat: Text.PlainText
             text: [stationRow.mHomeCountry, origin.relayed ? stationRow.mTransmitterSite : ""]
                   .filter((part) => part !== "").join(", ")
             font.pixelSize: Style.fontSize - 1

@@ -9,6 +9,8 @@ Item {
     id: onStation
 
     required property ModelStations stations
+    // The station's name, the page's title.
+    property string station
 
     signal backRequested()
 
@@ -17,7 +19,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        title: qsTr("On the air")
+        title: onStation.station
         onBackRequested: onStation.backRequested()
     }
 

@@ -58,7 +58,9 @@ Item {
                     x: Style.dpi * 5
 
                     Label {
+                        objectName: "stationName"
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: stationLine.modelData
                         font.bold: true
                         font.pixelSize: Style.fontSize
@@ -87,5 +89,18 @@ Item {
 
         Component.onCompleted: listView.contentY = stationsPage.listViewStationsContY
         Component.onDestruction: stationsPage.listViewStationsContY = listView.contentY
+    }
+
+    Label {
+        objectName: "noSchedule"
+        anchors.centerIn: listView
+        width: listView.width - Style.dpi * 10
+        visible: !stationsPage.stations.schedule.stored
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        font.pixelSize: Style.fontSize
+        text: qsTr("There is no schedule yet, so there are no stations to list. "
+                   + "Download the schedule from the main page.")
     }
 }

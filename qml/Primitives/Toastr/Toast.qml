@@ -41,6 +41,7 @@ Rectangle {
             width: Math.min(implicitWidth, column.width - Style.dpi * 5)
             color: "white"
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: Style.fontSize
         }

@@ -1,0 +1,217 @@
+import QtQuick 2.15
+import QtTest 1.15
+import com.vostrel.Kelvara 1.0
+import "qrc:/qml/Activity/OnTheAir/"
+
+// The list page over a fixture whose lines run all day, every day: the search, the band bar
+// and the place the list keeps.
+Item {
+    id: root
+
+    width: 480
+    height: 700
+
+    property var page: null
+
+    ModelStations {
+        id: theStations
+    }
+
+    Component {
+        id: pageComponent
+        OnTheAir {
+            anchors.fill: parent
+            stations: theStations
+        }
+    }
+
+    TestCase {
+        name: "OnTheAir"
+        when: windowShown
+
+        function fixture() {
+            const lines = ["25800;0000-2400;;DNK;World Music Radio;E;Eu;;;;",
+                           "15190;0000-2400;;B;Rádio Inconfidência;P;SAm;;;;",
+                           "9710;0000-2400;;CUB;Radio Habana Cuba;S;Car;;;;",
+                           "6000;0000-2400;;CUB;Radio Habana Cuba;S;CAm;;;;",
+                           "1386;0000-2400;;LTU;Radio Baltic Waves;R;EEu;;;;",
+                           "7780;0000-2400;;USA;Unid;;;;;;"]
+            // Enough rows to scroll: 41 m and 25 m, 25 kHz apart so that no frequency search
+            // finds two of them.
+            for (let i = 0; i < 10; ++i)
+                lines.push((7200 + i * 25) + ";0000-2400;;D;Station " + i + ";E;Eu;;;;")
+            for (let i = 0; i < 20; ++i)
+                lines.push((11600 + i * 25) + ";0000-2400;;G;Service " + i + ";E;Af;;;;")
+            return lines
+        }
+
+        function list() {
+            return findChild(root.page, "listViewOnAir")
+        }
+
+        function topBand() {
+            const view = list()
+            const item = view.itemAt(view.width / 2, view.contentY + view.headingHeight + 1)
+            return item ? item.band : ""
+        }
+
+        // The band bar's entry for a band, found by its text.
+        function bandEntry(band) {
+            const search = function(item) {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i]
+                    if (child.text === band)
+                        return child
+                    const inside = search(child)
+                    if (inside)
+                        return inside
+                }
+                return null
+            }
+            return search(findChild(root.page, "scrollbarBands"))
+        }
+
+        // Typed key by key; a letter the test's keyboard lacks is put in as an input method would.
+        function typeText(text) {
+            const field = findChild(root.page, "searchField")
+            for (let i = 0; i < text.length; ++i) {
+                if (text.charCodeAt(i) < 128)
+                    keyClick(text[i])
+                else
+                    field.insert(field.cursorPosition, text[i])
+            }
+        }
+
+        function initTestCase() {
+            scheduleFile.write(fixture())
+            root.page = pageComponent.createObject(root)
+            verify(root.page)
+            tryCompare(list(), "count", 35)
+        }
+
+        function cleanupTestCase() {
+            root.page.destroy()
+            scheduleFile.remove()
+        }
+
+        function cleanup() {
+            root.page.closeSearch()
+            if (theStations.enabledFilter)
+                theStations.updateModel("", false)
+            list().positionViewAtBeginning()
+        }
+
+        function test_search_data() {
+            return [
+                { tag: "words, any case", typed: "RADIO habana", count: 2, bands: ["31 m", "49 m"] },
+                { tag: "accents typed without", typed: "inconfidencia", count: 1, bands: ["19 m"] },
+                { tag: "accents typed with", typed: "inconfidência", count: 1, bands: ["19 m"] },
+                { tag: "accents folded both ways", typed: "rádio", count: 5,
+                  bands: ["11 m", "19 m", "31 m", "49 m", "MW"] },
+                { tag: "country in words", typed: "lithuania", count: 1, bands: ["MW"] },
+                { tag: "kHz", typed: "9712", count: 1, bands: ["31 m"] },
+                { tag: "MHz", typed: "15.19", count: 1, bands: ["19 m"] },
+                { tag: "outside the bands", typed: "7780", count: 1, bands: ["Other"] },
+                { tag: "nothing", typed: "zzz", count: 0, bands: [] },
+            ]
+        }
+
+        function test_search(data) {
+            const noMatch = findChild(root.page, "noMatch")
+            root.page.openSearch()
+            verify(findChild(root.page, "searchField").activeFocus)
+            typeText(data.typed)
+            tryCompare(list(), "count", data.count)
+            compare(root.page.onAir.bands, data.bands)
+            compare(noMatch.visible, data.count === 0)
+            if (data.count === 0)
+                verify(noMatch.text.indexOf(data.typed) >= 0)
+            root.page.closeSearch()
+            tryCompare(list(), "count", 35)
+            verify(!noMatch.visible)
+        }
+
+        function test_bandBarJumps_data() {
+            return [
+                { tag: "25 m", band: "25 m", index: 6 },
+                { tag: "41 m", band: "41 m", index: 8 },
+                { tag: "11 m", band: "11 m", index: 0 },
+            ]
+        }
+
+        function test_lastBandsEndTheList() {
+            // Too few rows below medium wave to bring its heading to the top: the list ends.
+            const view = list()
+            const label = bandEntry("MW")
+            mouseClick(label, label.width / 2, label.height / 2)
+            tryVerify(function() { return view.atYEnd })
+            const row = view.itemAtIndex(root.page.onAir.firstRowOfBand("MW"))
+            verify(row && row.y >= view.contentY && row.y + row.height <= view.contentY + view.height)
+        }
+
+        function test_bandBarJumps(data) {
+            const bar = findChild(root.page, "scrollbarBands")
+            const label = bandEntry(data.band)
+            verify(label)
+            mouseClick(label, label.width / 2, label.height / 2)
+            tryVerify(function() { return topBand() === data.band }, 1000,
+                      "top: " + topBand() + " y " + list().contentY)
+            compare(bar.currentIndex, data.index)
+        }
+
+        function test_dimmedBandDoesNothing() {
+            const view = list()
+            view.positionViewAtIndex(10, ListView.Beginning)
+            wait(50)
+            const before = view.contentY
+            const label = bandEntry("13 m")
+            mouseClick(label, label.width / 2, label.height / 2)
+            wait(50)
+            compare(view.contentY, before)
+        }
+
+        function test_backRestoresThePlace() {
+            const view = list()
+            view.positionViewAtIndex(12, ListView.Beginning)
+            wait(50)
+            const place = view.contentY
+            const row = view.itemAt(view.width / 3, place + view.height / 2)
+            verify(row)
+            const name = row.mName
+            mouseClick(row, row.width / 3, row.height / 2)
+            verify(theStations.enabledFilter)
+            tryVerify(function() { return view.count < 35 })
+            verify(root.page.goBack())
+            verify(!theStations.enabledFilter)
+            tryCompare(view, "count", 35)
+            tryCompare(view, "contentY", place)
+            verify(name.length > 0)
+        }
+
+        function test_keys() {
+            const view = list()
+            view.forceActiveFocus()
+            keyClick(Qt.Key_Down)
+            compare(view.currentIndex, 0)
+            keyClick(Qt.Key_Down)
+            compare(view.currentIndex, 1)
+            verify(view.highlightItem && view.highlightItem.visible)
+            const name = root.page.onAir.stationAt(1)
+            keyClick(Qt.Key_Return)
+            verify(theStations.enabledFilter)
+            tryCompare(view, "count", 1)
+            compare(root.page.onAir.stationAt(0), name)
+            verify(root.page.goBack())
+            tryCompare(view, "count", 35)
+
+            view.forceActiveFocus()
+            const top = view.contentY
+            keyClick(Qt.Key_PageDown)
+            verify(view.contentY > top)
+            keyClick(Qt.Key_End)
+            tryVerify(function() { return view.atYEnd })
+            keyClick(Qt.Key_Home)
+            tryVerify(function() { return view.atYBeginning })
+        }
+    }
+}
