@@ -37,8 +37,8 @@ class UpdateDatabase : public QObject {
     Q_PROPERTY(bool quietUpdateFailed READ quietUpdateFailed NOTIFY stateChanged)
     // The request under way: bytes received of the file's size, which is -1 until the server
     // tells it (and when it never does).
-    Q_PROPERTY(qint64 bytesReceived READ bytesReceived NOTIFY progressChanged)
-    Q_PROPERTY(qint64 bytesTotal READ bytesTotal NOTIFY progressChanged)
+    Q_PROPERTY(double bytesReceived READ bytesReceived NOTIFY progressChanged)
+    Q_PROPERTY(double bytesTotal READ bytesTotal NOTIFY progressChanged)
 public:
     // Bodies smaller than this are no schedule.
     static constexpr int minimumSize = 8192;
@@ -84,8 +84,9 @@ public:
     int entries() const;
     bool isUpdating() const;
     bool quietUpdateFailed() const { return quietFailure; }
-    qint64 bytesReceived() const { return received; }
-    qint64 bytesTotal() const { return total; }
+    // As numbers the interface reads without conversion.
+    double bytesReceived() const { return double(received); }
+    double bytesTotal() const { return double(total); }
     const ScheduleRecord &scheduleRecord() const { return record; }
 
     FileDownloader *fileDownloader() const { return downloader; }
