@@ -198,6 +198,19 @@ void TestMainWindow::stationsPageChoosesOneStation() {
     evaluate("stackView.pop()");
     QTRY_COMPARE(evaluate("stackView.depth").toInt(), 2);
     QVERIFY(model->property("enabledFilter").toBool());
+
+    // A click on the line's name, not its arrow, chooses the station too.
+    QTRY_VERIFY(!evaluate("stackView.busy").toBool());
+    QQuickItem *name = visibleItems(stations, "stationName").value(1);
+    QVERIFY(name);
+    const QString second = name->property("text").toString();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      name->mapToScene(QPointF(name->width() / 2, name->height() / 2)).toPoint());
+    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 3);
+    QTRY_COMPARE(evaluate("stackView.currentItem.item.station").toString(), second);
+    evaluate("stackView.pop()");
+    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 2);
+
     evaluate("stackView.pop()");
     QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
     QVERIFY(!model->property("enabledFilter").toBool());

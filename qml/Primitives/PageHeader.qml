@@ -23,6 +23,10 @@ Item {
         icon.width: Style.iconSize
         icon.height: Style.iconSize
         onReleased: pageHeader.backRequested()
+        Accessible.name: qsTr("Back")
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: qsTr("Back (Esc)")
     }
 
     Label {

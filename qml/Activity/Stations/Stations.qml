@@ -49,6 +49,13 @@ Item {
             width: listView.width
             height: content.implicitHeight + Style.dpi
 
+            // The whole line chooses the station, as its arrow does.
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: stationsPage.stationChosen(stationLine.modelData)
+            }
+
             Column {
                 id: content
                 width: parent.width
