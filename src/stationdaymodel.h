@@ -23,6 +23,7 @@ class StationDayModel : public QAbstractListModel {
     Q_PROPERTY(QString dateText READ dateText NOTIFY dayChanged)
     // The timeline's rows from the top, one per frequency, in the list's order.
     Q_PROPERTY(QStringList frequencies READ frequencies NOTIFY dayChanged)
+    Q_PROPERTY(int frequencyCount READ frequencyCount NOTIFY dayChanged)
     // Minutes since 00:00 UTC of the day shown.
     Q_PROPERTY(int nowMinute READ nowMinute NOTIFY nowMinuteChanged)
 public:
@@ -50,6 +51,7 @@ public:
     QString station() const { return m_station; }
     QString dateText() const;
     QStringList frequencies() const { return m_frequencies; }
+    int frequencyCount() const { return m_frequencies.size(); }
     int nowMinute() const { return m_nowMinute; }
 
     // Reads the day again: the list's station, on the list's clock's UTC day.

@@ -2,6 +2,7 @@
 // application registers them.
 #include "schedulerecord.h"
 #include "httpserver.h"
+#include "modelstations.h"
 #include "startup.h"
 #include "testsupport.h"
 #include "updatedatabase.h"
@@ -124,6 +125,10 @@ public:
         TestSupport::writeFile(UpdateDatabase::databasePath(), bytes);
     }
     Q_INVOKABLE void remove() { QFile::remove(UpdateDatabase::databasePath()); }
+    // Sets the list's clock to a UTC instant, "2026-06-13T14:10:00Z".
+    Q_INVOKABLE void fixClock(ModelStations *stations, const QString &instant) {
+        stations->setFixedTime(QDateTime::fromString(instant, Qt::ISODate).toUTC());
+    }
     // The stored file's bytes as a digest, to tell it unchanged.
     Q_INVOKABLE QString checksum() const {
         return QString::fromLatin1(
