@@ -29,7 +29,9 @@ Item {
 
     function choose(bar) {
         stationDay.chosenBar = bar
-        stationDay.chosenDetails = bar ? bar.details : ""
+        stationDay.chosenDetails = bar ? qsTr("%1 kHz, %2 UTC\n%3, to %4").arg(bar.frequency)
+                                         .arg(bar.time).arg(bar.language).arg(bar.targetArea)
+                                       : ""
     }
 
     // The bar at a point of the plot, with a little room around thin bars; null when none.
@@ -150,9 +152,6 @@ Item {
                 required property string time
                 required property string language
                 required property string targetArea
-                readonly property string details: qsTr("%1 kHz, %2 UTC\n%3, to %4")
-                                                  .arg(frequency).arg(time).arg(language)
-                                                  .arg(targetArea)
 
                 x: plot.width * startMinute / stationDay.minutesPerDay
                 y: frequencyRow * stationDay.rowHeight + stationDay.rowHeight * 0.15
