@@ -24,6 +24,8 @@ shots=(
   "about 0 100 480 700 96 about.png"
   "main 0 150 1280 800 96 on-the-air-wide-150.png"
   "main 0 100 480 700 192 on-the-air-192dpi.png"
+  "station 0 100 480 700 96 station-day.png"
+  "station 1 100 480 700 192 station-day-dark-192dpi.png"
 )
 for shot in "${shots[@]}"; do
   read -r scene theme scale width height dpi file <<<"$shot"
