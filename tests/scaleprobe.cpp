@@ -91,7 +91,7 @@ int main(int argc, char *argv[]) {
         const double ratio = window->effectiveDevicePixelRatio();
         const QRect menuIcon = drawnExtent(picture, menu, ratio);
         const QRect arrowIcon = drawnExtent(picture, arrow, ratio);
-        std::printf("ratio %g\nwindow %d %d\npicture %d %d\nunit %g\nmenuIcon %d %d\n"
+        std::printf("ratio %.17g\nwindow %d %d\npicture %d %d\nunit %.17g\nmenuIcon %d %d\n"
                     "arrowIcon %d %d\n",
                     ratio, window->width(), window->height(), picture.width(), picture.height(),
                     evaluate(window, QStringLiteral("Style.dpi")), menuIcon.width(),

@@ -5,6 +5,7 @@
 #include "updatedatabase.h"
 
 #include <QProcess>
+#include <QSettings>
 
 namespace {
 
@@ -59,6 +60,7 @@ private slots:
     void scaleFactorDoublesTheWindowAndItsIcons();
     void desktopScaleIsTakenUnrounded_data();
     void desktopScaleIsTakenUnrounded();
+    void interfaceScaleAppliesOnTop();
 };
 
 void TestHighDpi::initTestCase() {
@@ -118,6 +120,20 @@ void TestHighDpi::desktopScaleIsTakenUnrounded() {
     // The size stored on the way out is the one it opened with: a restart on the same
     // screen keeps the window as it was.
     QCOMPARE(measure(density)["window"], scaled["window"]);
+}
+
+void TestHighDpi::interfaceScaleAppliesOnTop() {
+    const Figures plain = measure(96);
+    QSettings().setValue("user/uiScalling", 150);
+    const Figures both = measure(192);
+    QSettings().remove("user/uiScalling");
+    QVERIFY(!plain.isEmpty());
+    QVERIFY(!both.isEmpty());
+    // The screen's factor in device pixels, the user's in the interface's own unit.
+    QCOMPARE(both["ratio"].first(), 2.0);
+    QCOMPARE(both["unit"].first(), 1.5 * plain["unit"].first());
+    QVERIFY(qAbs(both["menuIcon"].at(0) - 3 * plain["menuIcon"].at(0)) <= 3);
+    QVERIFY(qAbs(both["arrowIcon"].at(1) - 3 * plain["arrowIcon"].at(1)) <= 3);
 }
 
 KELVARA_TEST_MAIN(TestHighDpi)
