@@ -145,8 +145,10 @@ void TestOnAirLister::dayListsThePartsOfTheDay() {
               "15500;1200-1300;;GRC;Example Radio;E;Eu;;;;\r\n"
               "9500;0000-2400;;GRC;Another Radio;GR;Eu;;;;\r\n");
     // A Saturday: the weekday line is left out; the one across midnight shows at both edges.
-    const QStringList options{"--file", path, "--at", "2026-06-13 10:00", "--station",
-                              "Example Radio", "--day"};
+    QStringList options{"--file", path, "--at", "2026-06-13 10:00"};
+    options << "--station"
+            << "Example Radio"
+            << "--day";
     const Outcome plain = list(options);
     QCOMPARE(plain.status, 0);
     QCOMPARE(plain.out.split('\n'),

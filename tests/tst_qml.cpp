@@ -1,8 +1,8 @@
 // Runs the user-interface tests under tests/qml with the native types registered as the
 // application registers them.
-#include "schedulerecord.h"
 #include "httpserver.h"
 #include "modelstations.h"
+#include "schedulerecord.h"
 #include "startup.h"
 #include "testsupport.h"
 #include "updatedatabase.h"
@@ -151,7 +151,7 @@ public:
         response.trickleMs = 1;
         response.noLength = !sizeKnown;
         server.setResponse(QStringLiteral("/dx/") + UpdateDatabase::seasonFileName(
-                                                       QDateTime::currentDateTimeUtc().date()),
+                                                        QDateTime::currentDateTimeUtc().date()),
                            response);
         schedule->setUrlHead(server.url(QStringLiteral("/dx/")));
     }
