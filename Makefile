@@ -5,7 +5,7 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 HEADLESS = QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 
-.PHONY: all deps configure build run test bench fuzz screenshots install format clean
+.PHONY: all deps configure build run test bench fuzz screenshots translations install format clean
 
 all: build
 
@@ -41,6 +41,9 @@ fuzz: deps
 
 screenshots: build
 	bash scripts/screenshots.sh $(BUILD_DIR)
+
+translations: configure
+	cmake --build $(BUILD_DIR) --target translations
 
 install: build
 	cmake --install $(BUILD_DIR)

@@ -85,6 +85,9 @@ ApplicationWindow {
     height: 700
     visible: true
     title: qsTr("Kelvara")
+    // Every control in the window, menus and dialogs included, follows the interface scale
+    // as soon as it is chosen.
+    font.pixelSize: Style.fontSize
 
     Material.theme: Style.theme
     Material.accent: Style.accentColor
@@ -266,8 +269,6 @@ ApplicationWindow {
     }
 
     Component.onCompleted: {
-        // The scale applies once, to the window's font and so to every control in it.
-        applicationWindow.font.pixelSize = Style.fontSize
         const size = Environment.fitWindow(windowSettings.win_width, windowSettings.win_height)
         applicationWindow.width = size.width
         applicationWindow.height = size.height

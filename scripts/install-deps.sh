@@ -12,6 +12,7 @@ packages=(
   qml-module-qt-labs-settings qml-module-qttest
   clang-14 libclang-rt-14-dev
   faketime xvfb xauth
+  appstream desktop-file-utils qttools5-dev qttools5-dev-tools libgl1-mesa-dri
 )
 
 missing=()

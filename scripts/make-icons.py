@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the application's raster icon (res/icons/icon.png) with no outside library; the
-interface's own icons are SVG, drawn by hand, so that they stay sharp at any scale."""
+"""Draws the application icon with no outside library, at the sizes a desktop asks for
+(res/icons/icon.png, 192 x 192, is the window icon in the resource tree; the others go to
+res/icons/hicolor/ for installing). res/icons/kelvara.svg is the same picture drawn as a vector
+and must follow any change made here. The interface's own icons are SVG, drawn by hand, so
+that they stay sharp at any scale."""
 import math
 import os
 import struct
@@ -48,6 +51,9 @@ def hex_color(text):
     return tuple(int(text[i:i + 2], 16) / 255 for i in (1, 3, 5))
 
 
+APP_ICON_SIZES = (48, 64, 128, 256)
+
+
 def app_icon(x, y):
     size = 192.0
     # Rounded square in the light theme's accent colour.
@@ -80,3 +86,9 @@ def app_icon(x, y):
 if __name__ == "__main__":
     os.makedirs(ICONS, exist_ok=True)
     write_png(os.path.join(ICONS, "icon.png"), 192, app_icon)
+    for size in APP_ICON_SIZES:
+        folder = os.path.join(ICONS, "hicolor", "%dx%d" % (size, size))
+        os.makedirs(folder, exist_ok=True)
+        scale = 192.0 / size
+        write_png(os.path.join(folder, "kelvara.png"), size,
+                  lambda x, y, scale=scale: app_icon(x * scale, y * scale))

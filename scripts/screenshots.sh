@@ -14,28 +14,37 @@ trap 'rm -rf "$work"' EXIT
 # display server reports the density exactly, as a desktop's scale setting does.
 declare -A screens=([96]=2400x1920 [192]=2880x1920)
 
-# scene theme scale width height dpi file
+# scene theme scale width height dpi language file
 shots=(
-  "main 0 100 480 700 96 on-the-air-light.png"
-  "main 1 100 480 700 96 on-the-air-dark.png"
-  "filtered 0 100 480 700 96 one-station.png"
-  "stations 0 100 480 700 96 stations.png"
-  "settings 1 100 480 700 96 settings-dark.png"
-  "about 0 100 480 700 96 about.png"
-  "main 0 150 1280 800 96 on-the-air-wide-150.png"
-  "main 0 100 480 700 192 on-the-air-192dpi.png"
-  "station 0 100 480 700 96 station-day.png"
-  "station 1 100 480 700 192 station-day-dark-192dpi.png"
+  "main 0 100 480 700 96 en on-the-air-light.png"
+  "main 1 100 480 700 96 en on-the-air-dark.png"
+  "main 0 100 1280 800 96 en on-the-air-wide-light.png"
+  "main 1 100 1280 800 96 en on-the-air-wide-dark.png"
+  "main 0 150 1280 800 96 en on-the-air-wide-150.png"
+  "filtered 0 100 480 700 96 en one-station.png"
+  "stations 0 100 480 700 96 en stations.png"
+  "settings 0 100 480 700 96 en settings.png"
+  "settings 1 100 480 700 96 en settings-dark.png"
+  "about 1 100 480 700 96 en about.png"
+  "menu 0 100 1280 800 96 de german.png"
+  "main 0 100 480 700 192 en on-the-air-192dpi.png"
+  "station 0 100 480 700 96 en station-day.png"
+  "station 1 100 480 700 192 en station-day-dark-192dpi.png"
 )
 for shot in "${shots[@]}"; do
-  read -r scene theme scale width height dpi file <<<"$shot"
+  read -r scene theme scale width height dpi language file <<<"$shot"
   home="$work/$file"
   mkdir -p "$home/data/VOSTREL/Kelvara" "$home/config/VOSTREL"
   cp tests/data/sked-a26.csv "$home/data/VOSTREL/Kelvara/eibi.csv"
   printf 'color_theme_id=%s\nwin_width=%s\nwin_height=%s\n\n[user]\nuiScalling=%s\n' \
     "$theme" "$width" "$height" "$scale" >"$home/config/VOSTREL/Kelvara.conf"
-  HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" TZ=UTC \
-    FAKETIME_DONT_FAKE_MONOTONIC=1 QT_QUICK_BACKEND=software \
+  if [ "$language" = de ]; then
+    locale=(LC_ALL= LANG=de_DE.UTF-8 LANGUAGE=de_DE:de LC_MESSAGES=de_DE.UTF-8)
+  else
+    locale=(LC_ALL= LANG=C.UTF-8 LANGUAGE= LC_MESSAGES=C.UTF-8)
+  fi
+  env "${locale[@]}" HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" TZ=UTC \
+    FAKETIME_DONT_FAKE_MONOTONIC=1 \
     xvfb-run -a -s "-screen 0 ${screens[$dpi]}x24 -dpi $dpi" faketime -f "@2026-06-13 14:10:00" \
     "$probe" "$out/$file" "$scene" >/dev/null 2>&1
   echo "$out/$file"

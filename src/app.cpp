@@ -28,6 +28,8 @@ const QString scaleKey = QStringLiteral("uiScalling");
 constexpr int defaultScale = 100;
 constexpr int minimumScale = 25;
 constexpr int maximumScale = 200;
+constexpr int smallestOfferedScale = 75;
+constexpr int offeredScaleStep = 25;
 
 // The engine must never delete the members it is handed: they go with App.
 template <typename Member> QObject *nativeOwned(Member *member) {
@@ -105,6 +107,22 @@ int App::uiScalling() const {
 void App::setUiScalling(int scalling) {
     writeSettings(scaleKey, scalling);
     emit uiScallingChanged(scalling);
+}
+
+int App::interfaceScale() const {
+    return qMax(uiScalling(), smallestOfferedScale);
+}
+
+QList<int> App::interfaceScales() {
+    QList<int> scales;
+    for (int scale = smallestOfferedScale; scale <= maximumScale; scale += offeredScaleStep)
+        scales << scale;
+    return scales;
+}
+
+QString App::colorThemeName() const {
+    // Any id but the dark one gives the light theme, as the theme look-up does.
+    return colorTheme() == 1 ? tr("Dark") : tr("Light");
 }
 
 QString App::colorThemeStr() {

@@ -17,6 +17,9 @@ class App : public QObject {
     Q_PROPERTY(QString buildYear READ buildYear CONSTANT)
     Q_PROPERTY(QString webSite READ webSite CONSTANT)
     Q_PROPERTY(int uiScalling READ uiScalling WRITE setUiScalling NOTIFY uiScallingChanged)
+    Q_PROPERTY(int interfaceScale READ interfaceScale NOTIFY uiScallingChanged)
+    Q_PROPERTY(QList<int> interfaceScales READ interfaceScales CONSTANT)
+    Q_PROPERTY(QString colorThemeName READ colorThemeName NOTIFY colorThemeChanged)
 public:
     // The one module every native type of the interface, and the style, are registered in.
     static constexpr char moduleUri[] = "com.vostrel.Kelvara";
@@ -36,6 +39,13 @@ public:
     QString webSite() const { return m_webSite; }
     int uiScalling() const;
     void setUiScalling(int scalling);
+    // The scale the interface is drawn at: the stored one, raised to the smallest choice
+    // offered, since older versions offered 25 % and 50 %, which leave the window unusable.
+    int interfaceScale() const;
+    // The scales the settings page offers, in percent, smallest first.
+    static QList<int> interfaceScales();
+    // The current theme's name as the user sees it.
+    QString colorThemeName() const;
 
     Q_INVOKABLE void checkUpdates();
     Q_INVOKABLE void startUpdate();

@@ -16,9 +16,10 @@ namespace {
 const QString otherBandsKey = QStringLiteral("include_other_bands");
 
 QString summaryText(const OnAirScan &scan) {
-    return QStringLiteral("Current time: ") + scan.clock + QStringLiteral(" UTC\nStations: ") +
-           QString::number(scan.records.size()) + QStringLiteral("\nScan time: ") +
-           QString::number(scan.milliseconds) + QStringLiteral(" ms");
+    return ModelStations::tr("Current time: %1 UTC\nStations: %2\nScan time: %3 ms")
+        .arg(scan.clock)
+        .arg(scan.records.size())
+        .arg(scan.milliseconds);
 }
 
 } // namespace

@@ -35,6 +35,11 @@ QString loadTranslation(QTranslator &translator, const QStringList &uiLanguages,
     return QString();
 }
 
+void installSystemTranslation(QTranslator &translator) {
+    if (!loadTranslation(translator, QLocale::system().uiLanguages()).isEmpty())
+        QCoreApplication::installTranslator(&translator);
+}
+
 void registerApplicationTypes() {
     qmlRegisterType<StatusBar>(App::moduleUri, 1, 0, "StatusBar");
     // The engine takes the application object over and deletes it when it goes.
@@ -74,8 +79,7 @@ int runApplication(int &argc, char **argv, const QUrl &mainDocument) {
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/res/icons/icon.png")));
 
     QTranslator translator;
-    if (!loadTranslation(translator, QLocale::system().uiLanguages()).isEmpty())
-        QCoreApplication::installTranslator(&translator);
+    installSystemTranslation(translator);
 
     int result = 0;
     {

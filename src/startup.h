@@ -15,6 +15,10 @@ QStringList translationFileNames(const QStringList &uiLanguages,
 QString loadTranslation(QTranslator &translator, const QStringList &uiLanguages,
                         const QString &folder = QStringLiteral(":/i18n/"));
 
+// Installs the translation of the system's languages that the application ships, if any.
+// The translator must live as long as the application shows texts.
+void installSystemTranslation(QTranslator &translator);
+
 class QQmlEngine;
 
 // Registers what the application object does not: StatusBar, App itself and the Style

@@ -14,8 +14,8 @@
 namespace {
 
 constexpr int materialLight = 0;
-// The icon size of the controls' style at 100 %.
-constexpr double baseIconSize = 24;
+// The icon size of the Material style's buttons at 100 %.
+constexpr double materialIconSize = 24;
 
 // The font a control of the engine's style has outside any window: what the window starts
 // with before the interface scale applies.
@@ -42,6 +42,11 @@ ThemeColours themeDocumentColours(QQmlEngine &engine, const QString &address) {
     colours.backgroundColor = document->property("backgroundColor").value<QColor>();
     colours.foregroundColor = document->property("foregroundColor").value<QColor>();
     colours.primaryColor = document->property("primaryColor").value<QColor>();
+    colours.headingBackgroundColor = document->property("headingBackgroundColor").value<QColor>();
+    colours.separatorColor = document->property("separatorColor").value<QColor>();
+    colours.linkColor = document->property("linkColor").value<QColor>();
+    colours.secondaryColor = document->property("secondaryColor").value<QColor>();
+    colours.dimColor = document->property("dimColor").value<QColor>();
     return colours;
 }
 
@@ -70,7 +75,7 @@ Style *Style::create(QQmlEngine &engine) {
 }
 
 void Style::updateSizes() {
-    const double scale = m_app->uiScalling() / 100.0;
+    const double scale = m_app->interfaceScale() / 100.0;
     const double dpi = m_app->environment()->dpi() * scale;
     const double fontSize = m_baseFontPixelSize * scale;
     if (dpi != m_dpi) {
@@ -79,11 +84,8 @@ void Style::updateSizes() {
     }
     if (fontSize != m_fontSize) {
         m_fontSize = fontSize;
+        m_iconSize = materialIconSize * scale;
         emit fontSizeChanged();
-    }
-    if (baseIconSize * scale != m_iconSize) {
-        m_iconSize = baseIconSize * scale;
-        emit iconSizeChanged();
     }
 }
 

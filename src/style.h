@@ -16,6 +16,16 @@ struct ThemeColours {
     QColor backgroundColor;
     QColor foregroundColor;
     QColor primaryColor;
+    // Behind band headings and the column headings.
+    QColor headingBackgroundColor;
+    // Between rows and sections.
+    QColor separatorColor;
+    // Links in texts.
+    QColor linkColor;
+    // Text of less weight, such as a row's country, and icons such as its chevron.
+    QColor secondaryColor;
+    // Laid over the window behind a modal dialog.
+    QColor dimColor;
 };
 
 // The one place the pages take their length unit, type size and colours from: the interface
@@ -27,17 +37,22 @@ class Style : public QObject {
     // The framework's device pixel ratio carries the screen's density, so the screen's logical
     // density (which it keeps at its base then) and the ratio never both grow the interface.
     Q_PROPERTY(double dpi READ dpi NOTIFY dpiChanged)
-    // The side of a tool button's icon: the controls' own 24 px, scaled like the type.
-    Q_PROPERTY(double iconSize READ iconSize NOTIFY iconSizeChanged)
     // The style's own type size before scaling, and scaled.
     Q_PROPERTY(double baseFontPixelSize READ baseFontPixelSize CONSTANT)
     Q_PROPERTY(double fontSize READ fontSize NOTIFY fontSizeChanged)
+    // The size of the icons of buttons, scaled like the type.
+    Q_PROPERTY(double iconSize READ iconSize NOTIFY fontSizeChanged)
     // The theme's Material theme and colours.
     Q_PROPERTY(int theme READ theme NOTIFY themeChanged)
     Q_PROPERTY(QColor accentColor READ accentColor NOTIFY themeChanged)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY themeChanged)
     Q_PROPERTY(QColor foregroundColor READ foregroundColor NOTIFY themeChanged)
     Q_PROPERTY(QColor primaryColor READ primaryColor NOTIFY themeChanged)
+    Q_PROPERTY(QColor headingBackgroundColor READ headingBackgroundColor NOTIFY themeChanged)
+    Q_PROPERTY(QColor separatorColor READ separatorColor NOTIFY themeChanged)
+    Q_PROPERTY(QColor linkColor READ linkColor NOTIFY themeChanged)
+    Q_PROPERTY(QColor secondaryColor READ secondaryColor NOTIFY themeChanged)
+    Q_PROPERTY(QColor dimColor READ dimColor NOTIFY themeChanged)
 public:
     using ThemeLoader = std::function<ThemeColours(const QString &address)>;
 
@@ -57,11 +72,16 @@ public:
     QColor backgroundColor() const { return m_colours.backgroundColor; }
     QColor foregroundColor() const { return m_colours.foregroundColor; }
     QColor primaryColor() const { return m_colours.primaryColor; }
+    QColor headingBackgroundColor() const { return m_colours.headingBackgroundColor; }
+    QColor separatorColor() const { return m_colours.separatorColor; }
+    QColor linkColor() const { return m_colours.linkColor; }
+    QColor secondaryColor() const { return m_colours.secondaryColor; }
+    QColor dimColor() const { return m_colours.dimColor; }
+    const ThemeColours &colours() const { return m_colours; }
 
 signals:
     void dpiChanged();
     void fontSizeChanged();
-    void iconSizeChanged();
     void themeChanged();
 
 private:

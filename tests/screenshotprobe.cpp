@@ -11,6 +11,7 @@
 #include <QQmlExpression>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 
@@ -29,6 +30,8 @@ int main(int argc, char *argv[]) {
         return 2;
     configureApplication();
     QGuiApplication application(argc, argv);
+    QTranslator translator;
+    installSystemTranslation(translator);
     const QString output = QString::fromLocal8Bit(argv[1]);
     const QString scene = QString::fromLocal8Bit(argv[2]);
 

@@ -34,6 +34,7 @@ private slots:
     void rowArrowNarrowsToOneStation();
     void stationsPageChoosesOneStation();
     void menuOpensThePages();
+    void menuEntriesUncutAtTheLargestScale();
     void missingScheduleShowsTheErrorDialog();
     void quietFailureShowsALineWithARetry();
     void keyboardShortcuts();
@@ -236,6 +237,29 @@ void TestMainWindow::menuOpensThePages() {
     QTRY_VERIFY(!menu->property("visible").toBool());
     evaluate("stackView.pop()");
     QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
+}
+
+void TestMainWindow::menuEntriesUncutAtTheLargestScale() {
+    App::instance()->setUiScalling(200);
+    QVERIFY(QMetaObject::invokeMethod(item("menuButton"), "released"));
+    QObject *menu = evaluate("stackView.currentItem.contextMenu").value<QObject *>();
+    QTRY_VERIFY(menu->property("opened").toBool());
+    int shown = 0;
+    for (int i = 0; i < menu->property("count").toInt(); ++i) {
+        const QString entry = QStringLiteral("stackView.currentItem.contextMenu.itemAt(%1)").arg(i);
+        if (!evaluate(entry + ".visible").toBool() ||
+            evaluate(entry + ".text").toString().isEmpty())
+            continue;
+        // The whole text fits between the entry's paddings: nothing is elided.
+        QVERIFY2(evaluate(entry + ".contentItem.implicitWidth").toReal() <=
+                     evaluate(entry + ".availableWidth").toReal() + 0.5,
+                 qPrintable(evaluate(entry + ".text").toString()));
+        ++shown;
+    }
+    QCOMPARE(shown, 5);
+    QMetaObject::invokeMethod(menu, "close");
+    QTRY_VERIFY(!menu->property("visible").toBool());
+    App::instance()->setUiScalling(100);
 }
 
 void TestMainWindow::missingScheduleShowsTheErrorDialog() {

@@ -15,8 +15,12 @@ private slots:
     void scale_data();
     void scale();
     void scaleWriteIsNotChecked();
+    void interfaceScale_data();
+    void interfaceScale();
     void themeLivesAtTheTopLevel();
     void unknownThemeIsRepairedByTheLookUp();
+    void themeName_data();
+    void themeName();
 };
 
 void TestSettingsStore::init() {
@@ -109,6 +113,45 @@ void TestSettingsStore::scaleWriteIsNotChecked() {
     QCOMPARE(QSettings().value("user/uiScalling").toInt(), 100);
 }
 
+void TestSettingsStore::interfaceScale_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QVariant>("storedAfterwards");
+
+    // Scales older versions offered are shown as the smallest one offered now, and are left
+    // stored as they are for those versions.
+    QTest::newRow("25 of an older version") << QVariant(25) << 75 << QVariant(25);
+    QTest::newRow("50 of an older version") << QVariant(50) << 75 << QVariant(50);
+    QTest::newRow("not a step, below") << QVariant(30) << 75 << QVariant(30);
+    QTest::newRow("smallest offered") << QVariant(75) << 75 << QVariant(75);
+    QTest::newRow("not a step, above") << QVariant(110) << 110 << QVariant(110);
+    QTest::newRow("largest") << QVariant(200) << 200 << QVariant(200);
+    QTest::newRow("missing") << QVariant() << 100 << QVariant();
+    QTest::newRow("out of range is repaired") << QVariant(20) << 100 << QVariant(100);
+}
+
+void TestSettingsStore::interfaceScale() {
+    QFETCH(QVariant, stored);
+    QFETCH(int, shown);
+    QFETCH(QVariant, storedAfterwards);
+
+    if (stored.isValid())
+        QSettings().setValue("user/uiScalling", stored);
+    QCOMPARE(App::instance()->interfaceScale(), shown);
+    const QVariant after = QSettings().value("user/uiScalling");
+    QCOMPARE(after.isValid(), storedAfterwards.isValid());
+    if (storedAfterwards.isValid())
+        QCOMPARE(after.toInt(), storedAfterwards.toInt());
+
+    // A choice made in the settings is drawn at once.
+    const QMetaProperty property =
+        App::staticMetaObject.property(App::staticMetaObject.indexOfProperty("interfaceScale"));
+    QSignalSpy changes(App::instance(), property.notifySignal());
+    App::instance()->setUiScalling(150);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(App::instance()->interfaceScale(), 150);
+}
+
 void TestSettingsStore::themeLivesAtTheTopLevel() {
     QSignalSpy changes(App::instance(), &App::colorThemeChanged);
     QCOMPARE(App::instance()->colorTheme(), 0);
@@ -131,6 +174,29 @@ void TestSettingsStore::unknownThemeIsRepairedByTheLookUp() {
     QCOMPARE(QSettings().value("color_theme_id").toInt(), 0);
     QCOMPARE(App::instance()->colorTheme(), 0);
     QCOMPARE(changes.size(), 0);
+}
+
+void TestSettingsStore::themeName_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("light") << 0 << "Light";
+    QTest::newRow("dark") << 1 << "Dark";
+    QTest::newRow("unknown, shown as the theme it gets") << 5 << "Light";
+}
+
+void TestSettingsStore::themeName() {
+    QFETCH(int, stored);
+    QFETCH(QString, name);
+
+    QSettings().setValue("color_theme_id", stored);
+    QCOMPARE(App::instance()->colorThemeName(), name);
+    const QMetaProperty property =
+        App::staticMetaObject.property(App::staticMetaObject.indexOfProperty("colorThemeName"));
+    QSignalSpy changes(App::instance(), property.notifySignal());
+    App::instance()->setColorTheme(stored == 1 ? 0 : 1);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(App::instance()->colorThemeName(), stored == 1 ? "Light" : "Dark");
 }
 
 KELVARA_TEST_MAIN(TestSettingsStore)

@@ -11,6 +11,29 @@
 #include <QScopedPointer>
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Relative luminance and contrast ratio as the Web Content Accessibility Guidelines define
+// them.
+double luminance(const QColor &colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b) {
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+} // namespace
+
 class TestStyle : public QObject {
     Q_OBJECT
 private slots:
@@ -21,6 +44,8 @@ private slots:
     void themeFollowsTheChoice();
     void themeDocumentsGiveTheColours_data();
     void themeDocumentsGiveTheColours();
+    void themeColoursAreReadable_data();
+    void themeColoursAreReadable();
 
 private:
     App *app = nullptr;
@@ -55,23 +80,25 @@ void TestStyle::sizesFollowTheScale() {
     QCOMPARE(style.baseFontPixelSize(), 14.0);
     QCOMPARE(style.fontSize(), 21.0);
     QCOMPARE(style.dpi(), app->environment()->dpi() * 1.5);
+
     QCOMPARE(style.iconSize(), 36.0);
 
     QSignalSpy dpiChanges(&style, &Style::dpiChanged);
     QSignalSpy fontChanges(&style, &Style::fontSizeChanged);
-    QSignalSpy iconChanges(&style, &Style::iconSizeChanged);
-    app->setUiScalling(50);
-    QCOMPARE(style.fontSize(), 7.0);
-    QCOMPARE(style.dpi(), app->environment()->dpi() * 0.5);
-    QCOMPARE(style.iconSize(), 12.0);
+    app->setUiScalling(200);
+    QCOMPARE(style.fontSize(), 28.0);
+    QCOMPARE(style.iconSize(), 48.0);
+    QCOMPARE(style.dpi(), app->environment()->dpi() * 2);
     QCOMPARE(dpiChanges.size(), 1);
     QCOMPARE(fontChanges.size(), 1);
-    QCOMPARE(iconChanges.size(), 1);
     // The same scale again announces nothing.
-    app->setUiScalling(50);
+    app->setUiScalling(200);
     QCOMPARE(dpiChanges.size(), 1);
     QCOMPARE(fontChanges.size(), 1);
-    QCOMPARE(iconChanges.size(), 1);
+    // A scale older versions offered draws at the smallest one offered now.
+    app->setUiScalling(50);
+    QCOMPARE(style.fontSize(), 10.5);
+    QCOMPARE(style.dpi(), app->environment()->dpi() * 0.75);
 }
 
 void TestStyle::themeFollowsTheChoice_data() {
@@ -109,7 +136,7 @@ void TestStyle::themeDocumentsGiveTheColours_data() {
     QTest::addColumn<QColor>("background");
     QTest::addColumn<QColor>("foreground");
     QTest::addColumn<QColor>("primary");
-    QTest::newRow("light") << 0 << 0 << QColor("#2196f3") << QColor("#fcfcfc") << QColor("#252525")
+    QTest::newRow("light") << 0 << 0 << QColor("#1565c0") << QColor("#fcfcfc") << QColor("#252525")
                            << QColor("#f2f2f2");
     QTest::newRow("dark") << 1 << 1 << QColor("#ff9800") << QColor("#2d2d2d") << QColor("#ffffff")
                           << QColor("#39393b");
@@ -127,6 +154,56 @@ void TestStyle::themeDocumentsGiveTheColours() {
     QTEST(style->foregroundColor(), "foreground");
     QTEST(style->primaryColor(), "primary");
     QVERIFY(style->baseFontPixelSize() > 0);
+}
+
+void TestStyle::themeColoursAreReadable_data() {
+    QTest::addColumn<int>("choice");
+    QTest::newRow("light") << 0;
+    QTest::newRow("dark") << 1;
+}
+
+// The colours as the documents give them to the pages: body text, titles and the band bar in
+// the accent, links, the secondary text of the rows and the headings on their band must reach
+// 4.5 : 1; separators must stand out from the page; the dim behind a dialog must darken it.
+void TestStyle::themeColoursAreReadable() {
+    QFETCH(int, choice);
+    app->setColorTheme(choice);
+    QQmlEngine engine;
+    prepareEngine(engine);
+    QScopedPointer<Style> style(Style::create(engine));
+    const ThemeColours &colours = style->colours();
+    QCOMPARE(colours.theme, choice);
+
+    const struct {
+        const char *what;
+        QColor text;
+        QColor ground;
+        double least;
+    } pairs[] = {
+        {"text", colours.foregroundColor, colours.backgroundColor, 4.5},
+        {"titles and band bar", colours.accentColor, colours.backgroundColor, 4.5},
+        {"links", colours.linkColor, colours.backgroundColor, 4.5},
+        {"headings", colours.foregroundColor, colours.headingBackgroundColor, 4.5},
+        {"countries and icons", colours.secondaryColor, colours.backgroundColor, 4.5},
+        {"separators", colours.separatorColor, colours.backgroundColor, 1.5},
+    };
+    for (const auto &pair : pairs) {
+        QVERIFY2(pair.text.isValid() && pair.ground.isValid(), pair.what);
+        const double ratio = contrast(pair.text, pair.ground);
+        QVERIFY2(ratio >= pair.least,
+                 qPrintable(QStringLiteral("%1: %2 on %3 is %4 : 1")
+                                .arg(pair.what, pair.text.name(), pair.ground.name())
+                                .arg(ratio, 0, 'f', 2)));
+    }
+
+    const QColor dim = colours.dimColor;
+    QVERIFY(dim.alphaF() > 0.2);
+    const QColor &ground = colours.backgroundColor;
+    const double a = dim.alphaF();
+    const QColor dimmed = QColor::fromRgbF(dim.redF() * a + ground.redF() * (1 - a),
+                                           dim.greenF() * a + ground.greenF() * (1 - a),
+                                           dim.blueF() * a + ground.blueF() * (1 - a));
+    QVERIFY2(luminance(dimmed) < luminance(ground), "the dim lightens the window");
 }
 
 KELVARA_TEST_MAIN(TestStyle)

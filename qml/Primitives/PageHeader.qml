@@ -31,6 +31,7 @@ Item {
 
     Label {
         id: titleLabel
+        objectName: "pageTitle"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: back.verticalCenter
         font.bold: true

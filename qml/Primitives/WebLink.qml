@@ -8,9 +8,10 @@ Text {
     property string url: ""
 
     text: ""
-    linkColor: "#16689f"
+    linkColor: Style.linkColor
     color: Style.foregroundColor
-    textFormat: Text.RichText
+    // Styled, not rich: only styled text draws links in linkColor.
+    textFormat: Text.StyledText
     wrapMode: Text.Wrap
     horizontalAlignment: Text.AlignHCenter
 
@@ -18,10 +19,6 @@ Text {
         anchors.fill: parent
         cursorShape: webLink.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
         hoverEnabled: true
-        onPressed: webLink.linkColor = "#2F41A5"
-        onReleased: {
-            webLink.linkColor = "#3F51B5"
-            Qt.openUrlExternally(webLink.url)
-        }
+        onReleased: Qt.openUrlExternally(webLink.url)
     }
 }

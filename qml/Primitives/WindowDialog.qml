@@ -13,4 +13,14 @@ Dialog {
                                : Style.dpi * 85
     x: windowDialog.parent ? (windowDialog.parent.width - windowDialog.width) / 2 : 0
     y: windowDialog.parent ? (windowDialog.parent.height - windowDialog.height) / 2 : 0
+
+    // The window behind darkens in both themes; Material's dark dim would lighten it.
+    Overlay.modal: dimming
+
+    Component {
+        id: dimming
+        Rectangle {
+            color: Style.dimColor
+        }
+    }
 }

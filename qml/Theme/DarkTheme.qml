@@ -8,4 +8,10 @@ AbstractTheme {
     backgroundColor: "#2d2d2d"
     foregroundColor: "#ffffff"
     primaryColor: "#39393b"
+    headingBackgroundColor: "#454545"
+    separatorColor: "#5a5a5a"
+    linkColor: "#90caf9"
+    secondaryColor: "#a8a8a8"
+    // Darkens what lies behind; Material's own dark dim lightens it.
+    dimColor: "#99000000"
 }

@@ -49,21 +49,27 @@ Item {
                     "Schedule A26, downloaded 2026-06-01, 10,060 entries")
         }
 
-        function test_linkColoursAndOpenedPage() {
+        function test_linkColourFollowsTheThemeAndOpensThePage() {
             var link = findNamed(about, "webLink")
-            compare(String(link.linkColor), "#16689f")
+            // Rich text would draw the link in its own dark blue whatever linkColor says.
+            compare(link.textFormat, Text.StyledText)
+            App.colorTheme = 1
+            compare(String(link.linkColor), String(Style.linkColor))
+            var dark = String(link.linkColor)
+            App.colorTheme = 0
+            compare(String(link.linkColor), String(Style.linkColor))
+            verify(String(link.linkColor) !== dark)
+
             var before = urlRecorder.opened.length
             // A press beside the letters of the link still counts.
             mousePress(link, 2, link.height / 2)
-            compare(String(link.linkColor), "#2f41a5")
             mouseRelease(link, 2, link.height / 2)
-            compare(String(link.linkColor), "#3f51b5")
             compare(urlRecorder.opened.length, before + 1)
             compare(urlRecorder.opened[before], App.webSite)
             verify(App.webSite.endsWith("/kelvara"))
             mouseClick(link, link.width / 2, link.height / 2)
             compare(urlRecorder.opened.length, before + 2)
-            compare(String(link.linkColor), "#3f51b5")
+            compare(String(link.linkColor), String(Style.linkColor))
         }
     }
 }

@@ -66,6 +66,36 @@ Item {
             compare(closeRequests.count, 1)
         }
 
+        // Whatever covers the window while the dialog is open, by colour.
+        function dimmingColours(overlay) {
+            var colours = []
+            for (var i = 0; i < overlay.children.length; ++i) {
+                var child = overlay.children[i]
+                if (child.visible && child.color !== undefined && child.width === overlay.width)
+                    colours.push(String(child.color))
+            }
+            return colours
+        }
+
+        function test_dialogsDarkenTheWindowInBothThemes_data() {
+            return [ { tag: "light", theme: 0 }, { tag: "dark", theme: 1 } ]
+        }
+
+        function test_dialogsDarkenTheWindowInBothThemes(data) {
+            App.colorTheme = data.theme
+            noUpdate.open()
+            tryCompare(noUpdate, "opened", true)
+            var colours = dimmingColours(noUpdate.parent)
+            compare(colours.length, 1)
+            compare(colours[0], String(Style.dimColor))
+            // Black, partly see-through: what lies behind darkens.
+            compare(Style.dimColor.r, 0)
+            verify(Style.dimColor.a > 0.2)
+            noUpdate.close()
+            tryCompare(noUpdate, "visible", false)
+            App.colorTheme = 0
+        }
+
         function test_widthRule() {
             verify(Style.dpi > 0)
             var overlay = noUpdate.parent

@@ -50,10 +50,11 @@ Item {
 
         function test_scaleIndex_data() {
             return [
-                { tag: "25", scale: 25, index: 0, text: "25%" },
-                { tag: "100", scale: 100, index: 3, text: "100%" },
-                { tag: "110 is not a step", scale: 110, index: 3, text: "100%" },
-                { tag: "200", scale: 200, index: 7, text: "200%" },
+                { tag: "25 of an older version", scale: 25, index: 0, text: "75 %" },
+                { tag: "50 of an older version", scale: 50, index: 0, text: "75 %" },
+                { tag: "100", scale: 100, index: 1, text: "100 %" },
+                { tag: "110 is not a step", scale: 110, index: 1, text: "100 %" },
+                { tag: "200", scale: 200, index: 5, text: "200 %" },
             ]
         }
 
@@ -63,20 +64,45 @@ Item {
             var list = findNamed(page, "scaleList")
             verify(list)
             verify(list.visible)
+            compare(list.count, 6)
+            compare(list.textAt(0), "75 %")
+            compare(list.textAt(5), "200 %")
             compare(list.currentIndex, data.index)
             compare(list.displayText, data.text)
+            // An older version's setting stays stored as it was.
+            compare(App.uiScalling, data.scale)
             App.uiScalling = 100
         }
 
-        function test_choosingAScaleStoresItAndAsksForARestart() {
+        function test_choosingAScaleAppliesAtOnce() {
             App.uiScalling = 100
             var page = createTemporaryObject(pageComponent, root)
             var list = findNamed(page, "scaleList")
-            var restart = findNamed(page, "dialogRestart")
-            list.activated(5)
+            var title = findNamed(page, "pageTitle")
+            var fontBefore = Style.fontSize
+            var titleBefore = title.font.pixelSize
+            var iconBefore = Style.iconSize
+
+            // The page's column places its rows when it is first drawn.
+            waitForRendering(page)
+            mouseClick(list)
+            tryCompare(list.popup, "opened", true)
+            var entry = list.popup.contentItem.itemAtIndex(3)
+            verify(entry)
+            compare(entry.text, "150 %")
+            mouseClick(entry)
+            tryCompare(list.popup, "visible", false)
+
             compare(App.uiScalling, 150)
-            tryCompare(restart, "opened", true)
-            compare(restart.title, "Restart")
+            compare(list.displayText, "150 %")
+            compare(Style.fontSize, fontBefore * 1.5)
+            compare(Style.iconSize, iconBefore * 1.5)
+            // The page itself is drawn larger, and nothing asks for a restart.
+            verify(title.font.pixelSize > titleBefore)
+            var overlay = root.Overlay.overlay
+            for (var i = 0; i < overlay.children.length; ++i)
+                verify(!overlay.children[i].visible, "a popup stayed open")
+            verify(page.visible)
             App.uiScalling = 100
         }
 
@@ -106,7 +132,7 @@ Item {
             App.colorTheme = 0
             var page = createTemporaryObject(pageComponent, root)
             var line = findNamed(page, "themeLine")
-            compare(line.text, "qrc:/qml/Theme/LightTheme")
+            compare(line.text, "Light")
             var dialog = findNamed(page, "dialogTheme")
             dialog.open()
             tryCompare(dialog, "opened", true)
@@ -114,7 +140,7 @@ Item {
             verify(dark)
             mousePress(dark, dark.width / 2, dark.height / 2)
             compare(App.colorTheme, 1)
-            compare(line.text, "qrc:/qml/Theme/DarkTheme")
+            compare(line.text, "Dark")
             compare(String(Style.backgroundColor), "#2d2d2d")
             compare(Style.theme, Material.Dark)
             compare(String(statusBar.color), "#2d2d2d")
@@ -124,7 +150,7 @@ Item {
             mousePress(light, light.width / 2, light.height / 2)
             mouseRelease(light, light.width / 2, light.height / 2)
             compare(App.colorTheme, 0)
-            compare(line.text, "qrc:/qml/Theme/LightTheme")
+            compare(line.text, "Light")
             compare(String(Style.backgroundColor), "#fcfcfc")
             dialog.accept()
             tryCompare(dialog, "visible", false)

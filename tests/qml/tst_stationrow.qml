@@ -22,6 +22,7 @@ Item {
             mTargetArea: "Belarus"
             mHomeCountry: "Poland"
             mTransmitterSite: "relayed from Lithuania (v)"
+            mTime: "15:00 - 17:00"
         }
     }
 

@@ -21,7 +21,7 @@ Item {
         name: "Toasts"
         when: windowShown
 
-        function test_newestOnTopEachGoneAfterItsTime() {
+        function test_newestFirstAtTheFootEachGoneAfterItsTime() {
             toastManager.show("first")
             wait(200)
             toastManager.show("second")
@@ -30,10 +30,16 @@ Item {
             compare(toastManager.model.get(0).text, "third\nwith a second line")
             compare(toastManager.model.get(2).text, "first")
             wait(400)
-            var top = toastManager.itemAtIndex(0)
-            var bottom = toastManager.itemAtIndex(2)
-            verify(top.y < bottom.y)
-            verify(top.opacity > 0.5)
+            var newest = toastManager.itemAtIndex(0)
+            var oldest = toastManager.itemAtIndex(2)
+            verify(newest.y < oldest.y)
+            verify(newest.opacity > 0.5)
+            // At the foot of the window, below any page's header.
+            var stackTop = newest.mapToItem(root, 0, 0).y
+            var stackBottom = oldest.mapToItem(root, 0, oldest.height).y
+            verify(stackBottom <= root.height)
+            verify(stackBottom > root.height * 0.9)
+            verify(stackTop > root.height / 2)
             // The first goes about 5 s after its own call, the others 200 ms later.
             tryCompare(toastManager, "count", 2, 5500)
             compare(toastManager.model.get(0).text, "third\nwith a second line")

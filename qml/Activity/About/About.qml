@@ -95,7 +95,7 @@ Item {
             Layout.fillWidth: true
             font.pixelSize: Style.fontSize
             url: App.webSite
-            text: "<html><a href=\"" + App.webSite + "\">" + App.webSite + "</a></html>"
+            text: "<a href=\"" + App.webSite + "\">" + App.webSite + "</a>"
         }
     }
 }

@@ -9,12 +9,13 @@ Rectangle {
     required property string section
 
     height: heading.implicitHeight
-    color: Qt.rgba(0, 0, 0, 0.1)
+    color: Style.headingBackgroundColor
 
     Text {
         id: heading
         anchors.horizontalCenter: parent.horizontalCenter
-        text: bandSection.section
+        // The band's name is also its key in the list; only the word "Other" is translated.
+        text: bandSection.section === "Other" ? qsTr("Other") : bandSection.section
         textFormat: Text.PlainText
         font.bold: true
         font.pixelSize: Style.fontSize

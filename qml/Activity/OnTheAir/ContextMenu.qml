@@ -11,21 +11,30 @@ Menu {
     signal pageRequested(string page)
 
     title: "Context menu"
+    // As wide as the widest entry needs: the style's fixed width cuts long texts at large
+    // scales and in longer languages.
+    width: Math.max(contextMenu.implicitWidth, updateItem.implicitWidth, rescanItem.implicitWidth,
+                    stationsItem.implicitWidth, settingsItem.implicitWidth,
+                    aboutItem.implicitWidth, checkItem.visible ? checkItem.implicitWidth : 0)
 
     MenuItem {
-        text: "Update Database"
+        id: updateItem
+        objectName: "updateDatabaseItem"
+        text: qsTr("Update Database")
         onTriggered: contextMenu.stations.updateDatabase()
     }
 
     MenuItem {
-        text: "Rescan"
+        id: rescanItem
+        text: qsTr("Rescan")
         onTriggered: contextMenu.stations.rescan()
     }
 
     MenuSeparator {}
 
     MenuItem {
-        text: "Stations"
+        id: stationsItem
+        text: qsTr("Stations")
         onTriggered: contextMenu.pageRequested("stations")
     }
 
@@ -33,20 +42,22 @@ Menu {
 
     MenuItem {
         id: settingsItem
-        text: "Settings"
+        text: qsTr("Settings")
         onTriggered: contextMenu.pageRequested("settings")
     }
 
     MenuItem {
-        text: "About"
+        id: aboutItem
+        text: qsTr("About")
         onTriggered: contextMenu.pageRequested("about")
     }
 
     MenuItem {
-        text: "Check for Updates"
+        id: checkItem
+        text: qsTr("Check for Updates")
         enabled: Qt.platform.os === "windows"
-        visible: enabled
-        height: enabled ? settingsItem.height : 0
+        visible: checkItem.enabled
+        height: checkItem.enabled ? settingsItem.height : 0
         onTriggered: App.checkUpdates()
     }
 }

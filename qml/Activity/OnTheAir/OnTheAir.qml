@@ -16,6 +16,8 @@ Item {
     readonly property alias onAir: onAirFilter
     // Where the whole list stood when it was narrowed to one station, to return to.
     property real wideListY: -1
+    // From about 720 pixels at 100 % the rows stand in aligned columns under headings.
+    readonly property bool wide: onTheAir.width >= Style.dpi * 158
 
     // Asks the window for one of the pages the menu offers: "stations", "settings", "about".
     signal pageRequested(string page)
@@ -97,6 +99,8 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 0
+        // The header is as tall as the title and the clock need at every scale.
+        height: Math.max(implicitHeight, titleColumn.implicitHeight + Style.dpi)
         icon.width: Style.iconSize
         icon.height: Style.iconSize
         onReleased: {
@@ -121,6 +125,8 @@ Item {
         anchors.right: menuButton.left
         anchors.top: parent.top
         icon.source: "qrc:/res/icons/search.svg"
+        icon.width: Style.iconSize
+        icon.height: Style.iconSize
         checkable: true
         checked: onTheAir.searchOpen
         onToggled: checked ? onTheAir.openSearch() : onTheAir.closeSearch()
@@ -131,6 +137,7 @@ Item {
     }
 
     Column {
+        id: titleColumn
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: menuButton.verticalCenter
 
@@ -169,7 +176,7 @@ Item {
         visible: onTheAir.stations.schedule.quietUpdateFailed && onTheAir.stations.schedule.stored
         height: quietLine.visible ? Math.max(quietText.implicitHeight, retryButton.implicitHeight)
                                   : 0
-        color: Qt.rgba(0.5, 0.5, 0.5, 0.12)
+        color: Style.headingBackgroundColor
 
         Label {
             id: quietText
@@ -229,6 +236,8 @@ Item {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             icon.source: "qrc:/res/icons/close.svg"
+            icon.width: Style.iconSize
+            icon.height: Style.iconSize
             onClicked: onTheAir.closeSearch()
             Accessible.name: qsTr("Close the search")
             ToolTip.visible: hovered
@@ -241,6 +250,35 @@ Item {
         id: headingMetrics
         font.bold: true
         font.pixelSize: Style.fontSize
+    }
+
+    // The widest time a row shows, for the time column.
+    TextMetrics {
+        id: timeMetrics
+        font.pixelSize: Style.fontSize
+        text: "00:00 - 24:00"
+    }
+
+    // The columns' names, over the rows they name.
+    StationRow {
+        id: columnHeadings
+        objectName: "columnHeadings"
+        anchors.top: searchBar.bottom
+        width: listView.width
+        visible: onTheAir.wide
+        heading: true
+        wide: true
+        timeWidth: timeMetrics.advanceWidth
+        showArrow: !onTheAir.stations.enabledFilter
+        rightInset: scrollbarBands.width
+        mFrequency: qsTr("kHz")
+        mName: qsTr("Station")
+        mLanguage: qsTr("Language")
+        mTargetArea: qsTr("Target")
+        mTime: qsTr("Time (UTC)")
+        mHomeCountry: qsTr("Country")
+        mTransmitterSite: ""
+        mBand: ""
     }
 
     ListView {
@@ -290,7 +328,7 @@ Item {
                 onTheAir.showStation(onAirFilter.stationAt(listView.currentIndex))
         }
 
-        anchors.top: searchBar.bottom
+        anchors.top: onTheAir.wide ? columnHeadings.bottom : searchBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -320,6 +358,8 @@ Item {
             width: listView.width
             showArrow: !onTheAir.stations.enabledFilter
             rightInset: scrollbarBands.width
+            wide: onTheAir.wide
+            timeWidth: timeMetrics.advanceWidth
             onArrowReleased: (name) => onTheAir.showStation(name)
 
             // The whole row does what its arrow does; the arrow stays on top of it.

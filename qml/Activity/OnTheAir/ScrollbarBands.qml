@@ -20,7 +20,9 @@ Rectangle {
 
     radius: Style.dpi
     color: Style.backgroundColor
-    height: bandList.contentHeight + Style.dpi * 4
+    // All entries when they fit; at large scales in a low window the entries scroll.
+    height: Math.min(bandList.contentHeight + Style.dpi * 4,
+                     scrollbarBands.parent ? scrollbarBands.parent.height : Infinity)
     // Wide enough for the longest label in the current entry's larger type.
     implicitWidth: Math.max(widest.width, other.width) + Style.dpi * 3
 
@@ -35,7 +37,7 @@ Rectangle {
         id: other
         font.bold: true
         font.pixelSize: Style.fontSize + 1
-        text: "Other"
+        text: qsTr("Other")
     }
 
     BandBarModel {
@@ -55,7 +57,7 @@ Rectangle {
         anchors.leftMargin: Style.dpi * 2
         clip: true
         spacing: Style.dpi
-        interactive: false
+        interactive: bandList.contentHeight > bandList.height
         model: bandBar
         delegate: Text {
             id: bandLabel
@@ -65,13 +67,14 @@ Rectangle {
             required property int index
             readonly property bool current: bandList.currentIndex === bandLabel.index
 
-            text: bandLabel.name
+            // The band's name is also its key in the list; only the word "Other" is translated.
+            text: bandLabel.name === "Other" ? qsTr("Other") : bandLabel.name
             textFormat: Text.PlainText
             color: Style.accentColor
             opacity: bandLabel.available ? 1 : 0.35
             font.bold: bandLabel.current
             font.pixelSize: bandLabel.current ? Style.fontSize + 1 : Style.fontSize - 1
-            Accessible.name: bandLabel.name
+            Accessible.name: bandLabel.text
 
             MouseArea {
                 anchors.fill: parent

@@ -1,11 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Controls.Material 2.12
 import com.vostrel.Kelvara 1.0
 
 // One transmission: frequency, station, language, target area and where it comes from, and
 // the arrow that shows the station alone. Fields the schedule leaves empty take no line.
-// Laid out with anchors: a list builds many of these at once.
+// In a wide list the fields stand in aligned columns, with the time as well; the column
+// headings are a row of this kind too, so that they line up by construction.
+// Laid out with positions, not positioners or layouts: a list builds many of these at once.
 Item {
     id: stationRow
 
@@ -17,40 +18,66 @@ Item {
     required property string mTargetArea
     required property string mHomeCountry
     required property string mTransmitterSite
+    required property string mTime
 
     property string band: stationRow.mBand
     // Whether the arrow that shows this station alone is offered.
     property bool showArrow: true
     // Room kept free at the right edge, so that nothing laid over the list covers the row.
     property real rightInset: 0
+    // Columns instead of lines; timeWidth is the time column's width.
+    property bool wide: false
+    property real timeWidth: Style.dpi * 22
+    // The column headings: the texts are the columns' names, and there is no arrow.
+    property bool heading: false
 
     signal arrowReleased(string name)
 
-    readonly property real lineHeight: Math.max(texts.height,
-                                                stationRow.showArrow ? arrow.height : 0)
+    // Where the texts start and how much room they have beside the frequency and the arrow.
+    readonly property real textsX: frequency.width + (stationRow.wide ? Style.dpi * 3 : Style.dpi)
+    readonly property real textsWidth: stationRow.width - stationRow.textsX - Style.dpi * 3
+                                       - stationRow.rightInset
+                                       - (stationRow.showArrow ? arrow.width + Style.dpi * 5 : 0)
+    // The wide columns: the time keeps its width, the others share the rest.
+    readonly property real gap: Style.dpi * 2
+    readonly property real shared: Math.max(0, stationRow.textsWidth - stationRow.timeWidth
+                                               - stationRow.gap * 4)
+    readonly property real textsHeight: stationRow.wide
+        ? Math.max(name.height, language.height, target.height, time.height, origin.height)
+        : origin.y + (origin.visible ? origin.height : 0)
+    // A wide row is one line of text mostly: the arrow shrinks to it instead of stretching it.
+    readonly property real lineHeight: stationRow.wide
+        ? Math.max(stationRow.textsHeight + Style.dpi * 2, Style.dpi * 7)
+        : Math.max(stationRow.textsHeight, arrow.visible ? arrow.height : 0)
 
     height: stationRow.lineHeight + separator.height + Style.dpi
 
     Label {
         id: frequency
+        objectName: "rowFrequency"
         width: Style.dpi * 15
-        y: (stationRow.lineHeight - height) / 2
-        horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: Style.fontSize + 1
+        y: stationRow.wide ? texts.y : (stationRow.lineHeight - height) / 2
+        horizontalAlignment: stationRow.wide ? Text.AlignRight : Text.AlignHCenter
+        font.pixelSize: stationRow.heading ? Style.fontSize : Style.fontSize + 1
+        font.bold: stationRow.heading
+        elide: Text.ElideRight
         textFormat: Text.PlainText
         text: stationRow.mFrequency
     }
 
-    Column {
+    // The narrow layout stacks the texts beside the frequency; the wide one puts them side by
+    // side, each column's text from the top.
+    Item {
         id: texts
-        x: frequency.width + Style.dpi
-        y: (stationRow.lineHeight - height) / 2
-        width: stationRow.width - x - Style.dpi * 3 - stationRow.rightInset
-               - (stationRow.showArrow ? arrow.width + Style.dpi * 4 + Style.dpi : 0)
+        x: stationRow.textsX
+        y: (stationRow.lineHeight - stationRow.textsHeight) / 2
+        width: stationRow.textsWidth
+        height: stationRow.textsHeight
 
         Label {
+            id: name
             objectName: "rowName"
-            width: parent.width
+            width: stationRow.wide ? stationRow.shared * 0.28 : texts.width
             // The schedule's texts are shown as they are: markup in them stays text.
             textFormat: Text.PlainText
             text: stationRow.mName
@@ -60,21 +87,45 @@ Item {
         }
 
         Label {
-            width: parent.width
+            id: language
+            objectName: "rowLanguage"
+            x: stationRow.wide ? name.width + stationRow.gap : 0
+            y: stationRow.wide ? 0 : name.height
+            width: stationRow.wide ? stationRow.shared * 0.17 : texts.width
             textFormat: Text.PlainText
             visible: stationRow.mLanguage !== ""
-            text: qsTr("Lang: ") + stationRow.mLanguage
+            text: stationRow.wide ? stationRow.mLanguage : qsTr("Lang: ") + stationRow.mLanguage
             font.pixelSize: Style.fontSize
+            font.bold: stationRow.heading
             wrapMode: Text.WordWrap
         }
 
         Label {
-            width: parent.width
+            id: target
+            objectName: "rowTarget"
+            x: stationRow.wide ? language.x + language.width + stationRow.gap : 0
+            y: stationRow.wide ? 0 : language.y + (language.visible ? language.height : 0)
+            width: stationRow.wide ? stationRow.shared * 0.27 : texts.width
             textFormat: Text.PlainText
             visible: stationRow.mTargetArea !== ""
-            text: qsTr("Target: ") + stationRow.mTargetArea
+            text: stationRow.wide ? stationRow.mTargetArea
+                                  : qsTr("Target: ") + stationRow.mTargetArea
             font.pixelSize: Style.fontSize
+            font.bold: stationRow.heading
             wrapMode: Text.WordWrap
+        }
+
+        Label {
+            id: time
+            objectName: "rowTime"
+            x: target.x + target.width + stationRow.gap
+            width: stationRow.timeWidth
+            visible: stationRow.wide
+            textFormat: Text.PlainText
+            text: stationRow.mTime
+            font.pixelSize: Style.fontSize
+            font.bold: stationRow.heading
+            elide: Text.ElideRight
         }
 
         // The station's country and, when another country's transmitter carries it, that
@@ -85,13 +136,16 @@ Item {
 
             readonly property bool relayed: /^relayed from /.test(stationRow.mTransmitterSite)
 
-            width: parent.width
+            x: stationRow.wide ? time.x + time.width + stationRow.gap : 0
+            y: stationRow.wide ? 0 : target.y + (target.visible ? target.height : 0)
+            width: stationRow.wide ? stationRow.shared * 0.28 : texts.width
             visible: origin.text !== ""
             textFormat: Text.PlainText
             text: [stationRow.mHomeCountry, origin.relayed ? stationRow.mTransmitterSite : ""]
                   .filter((part) => part !== "").join(", ")
-            font.pixelSize: Style.fontSize - 1
-            opacity: 0.7
+            font.pixelSize: stationRow.wide ? Style.fontSize : Style.fontSize - 1
+            font.bold: stationRow.heading
+            color: stationRow.heading ? Style.foregroundColor : Style.secondaryColor
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight
@@ -104,13 +158,13 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: Style.dpi * 3 + stationRow.rightInset + Style.dpi * 4
         y: (stationRow.lineHeight - height) / 2
-        enabled: stationRow.showArrow
+        height: stationRow.wide ? Math.min(implicitHeight, Style.dpi * 7) : implicitHeight
+        enabled: stationRow.showArrow && !stationRow.heading
         visible: enabled
         icon.source: "qrc:/res/icons/right.svg"
         icon.width: Style.dpi * 3
         icon.height: Style.dpi * 3
-        icon.color: Style.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.3)
-                                                  : Qt.rgba(0, 0, 0, 0.3)
+        icon.color: Style.secondaryColor
         onReleased: stationRow.arrowReleased(stationRow.mName)
     }
 
@@ -119,6 +173,6 @@ Item {
         y: stationRow.lineHeight
         width: parent.width
         height: 1.5
-        color: Qt.rgba(0, 0, 0, 0.1)
+        color: Style.separatorColor
     }
 }

@@ -6,12 +6,9 @@ import "../../Primitives/"
 WindowDialog {
     id: dialogTheme
 
-    signal themeApplied(string path)
-
     // The style follows the choice at once, and hands the colours on to the platform's bars.
     function applyTheme(id) {
         App.colorTheme = id
-        dialogTheme.themeApplied(App.colorThemeStr())
     }
 
     title: qsTr("Theme")

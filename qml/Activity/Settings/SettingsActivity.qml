@@ -58,10 +58,10 @@ Item {
                         id: themeLine
                         objectName: "themeLine"
                         Layout.fillWidth: true
-                        text: App.colorThemeStr()
+                        text: App.colorThemeName
                         font.pixelSize: Style.fontSize
                         color: Style.foregroundColor
-                        elide: Text.ElideMiddle
+                        elide: Text.ElideRight
                     }
                 }
 
@@ -85,24 +85,47 @@ Item {
                     spacing: Style.dpi * 1
 
                     Label {
-                        text: qsTr("UI Scalling")
+                        text: qsTr("Interface scale")
                         font.bold: true
                         font.pixelSize: Style.fontSize
                         color: Style.foregroundColor
                     }
 
+                    // The window follows a choice at once; the list stays on the chosen entry
+                    // and shows a stored scale between two entries as the lower one.
                     ComboBox {
                         id: scaleList
                         objectName: "scaleList"
+
+                        function entryOf(scale) {
+                            const scales = App.interfaceScales
+                            var entry = 0
+                            for (var i = 0; i < scales.length; ++i) {
+                                if (scales[i] <= scale)
+                                    entry = i
+                            }
+                            return entry
+                        }
+
+                        function texts() {
+                            const scales = App.interfaceScales
+                            var texts = []
+                            for (var i = 0; i < scales.length; ++i)
+                                texts.push(qsTr("%1 %").arg(scales[i]))
+                            return texts
+                        }
+
+                        function scaleAt(index) {
+                            const scales = App.interfaceScales
+                            return scales[index]
+                        }
+
                         Layout.fillWidth: true
                         Layout.rightMargin: Style.dpi * 2
                         font.pixelSize: Style.fontSize
-                        model: ["25%", "50%", "75%", "100%", "125%", "150%", "175%", "200%"]
-                        Component.onCompleted: scaleList.currentIndex = Math.floor((App.uiScalling - 25) / 25)
-                        onActivated: (index) => {
-                            App.uiScalling = 25 + 25 * index
-                            dialogRestart.open()
-                        }
+                        model: scaleList.texts()
+                        currentIndex: scaleList.entryOf(App.interfaceScale)
+                        onActivated: (index) => App.uiScalling = scaleList.scaleAt(index)
                     }
                 }
             }
@@ -151,8 +174,8 @@ Item {
 
             Rectangle {
                 width: parent.width
-                height: Style.dpi * 0.3
-                color: Qt.rgba(0, 0, 0, 0.15)
+                height: Math.max(1, Style.dpi * 0.3)
+                color: Style.separatorColor
             }
         }
     }
@@ -160,11 +183,5 @@ Item {
     DialogTheme {
         id: dialogTheme
         objectName: "dialogTheme"
-        onThemeApplied: (path) => themeLine.text = path
-    }
-
-    DialogRestart {
-        id: dialogRestart
-        objectName: "dialogRestart"
     }
 }

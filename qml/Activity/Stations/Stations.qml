@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Controls.Material 2.12
 import QtQuick.Layouts 1.15
 import Qt.labs.settings 1.0
 import com.vostrel.Kelvara 1.0
@@ -80,8 +79,7 @@ Item {
                         icon.source: "qrc:/res/icons/right.svg"
                         icon.width: Style.dpi * 3
                         icon.height: Style.dpi * 3
-                        icon.color: Style.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.3)
-                                                                  : Qt.rgba(0, 0, 0, 0.3)
+                        icon.color: Style.secondaryColor
                         onReleased: stationsPage.stationChosen(stationLine.modelData)
                     }
                 }
@@ -89,7 +87,7 @@ Item {
                 Rectangle {
                     width: parent.width
                     height: 1.5
-                    color: Qt.rgba(0, 0, 0, 0.1)
+                    color: Style.separatorColor
                 }
             }
         }

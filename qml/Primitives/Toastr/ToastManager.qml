@@ -2,7 +2,8 @@ import QtQml.Models 2.15
 import QtQuick 2.15
 import com.vostrel.Kelvara 1.0
 
-// The stack of notices at the top of the window, newest first.
+// The stack of notices at the foot of the window, newest first: clear of every page's header
+// and its buttons.
 ListView {
     id: toastManager
 
@@ -11,8 +12,8 @@ ListView {
     }
 
     z: Infinity
-    anchors.top: parent.top
-    anchors.topMargin: Style.dpi * 3
+    anchors.bottom: parent.bottom
+    anchors.bottomMargin: Style.dpi * 3
     anchors.horizontalCenter: parent.horizontalCenter
     width: parent.width > Style.dpi * 150 ? Style.dpi * 140 : parent.width
     height: toastManager.contentHeight

@@ -1,0 +1,339 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>Version: </translation>
+    </message>
+    <message>
+        <source>Copyright © VOSTREL </source>
+        <translation>Copyright © VOSTREL </translation>
+    </message>
+    <message>
+        <source>Schedule data: the EiBi shortwave schedules</source>
+        <translation>Sendeplandaten: die EiBi-Kurzwellensendepläne</translation>
+    </message>
+    <message>
+        <source>Schedule %1, downloaded %2, %3 entries</source>
+        <translation>Sendeplan %1, heruntergeladen %2, %3 Einträge</translation>
+    </message>
+    <message>
+        <source>No schedule downloaded yet</source>
+        <translation>Noch kein Sendeplan heruntergeladen</translation>
+    </message>
+</context>
+<context>
+    <name>App</name>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+</context>
+<context>
+    <name>BandSection</name>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+</context>
+<context>
+    <name>ContextMenu</name>
+    <message>
+        <source>Update Database</source>
+        <translation>Sendeplan aktualisieren</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Neu einlesen</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTheme</name>
+    <message>
+        <source>Theme</source>
+        <translation>Farbschema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMessage</name>
+    <message>
+        <source>Oops, something went wrong!</source>
+        <translation>Hoppla, da ist etwas schiefgegangen!</translation>
+    </message>
+</context>
+<context>
+    <name>ModelStations</name>
+    <message>
+        <source>Current time: %1 UTC
+Stations: %2
+Scan time: %3 ms</source>
+        <translation>Uhrzeit: %1 UTC
+Sender: %2
+Suchdauer: %3 ms</translation>
+    </message>
+</context>
+<context>
+    <name>NewVersionMessage</name>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>New updates are available. Start the update?</source>
+        <translation>Eine neue Version ist verfügbar. Jetzt aktualisieren?</translation>
+    </message>
+</context>
+<context>
+    <name>NoUpdatesMessage</name>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>No updates available. You are already using the latest version.</source>
+        <translation>Keine Aktualisierung verfügbar. Sie verwenden bereits die neueste Version.</translation>
+    </message>
+</context>
+<context>
+    <name>OnTheAir</name>
+    <message>
+        <source>On the air</source>
+        <translation>Auf Sendung</translation>
+    </message>
+    <message>
+        <source>Back to all stations</source>
+        <translation>Zurück zu allen Sendern</translation>
+    </message>
+    <message>
+        <source>Back to all stations (Esc)</source>
+        <translation>Zurück zu allen Sendern (Esc)</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Search by station, language, country or frequency (Ctrl+F)</source>
+        <translation>Nach Sender, Sprache, Land oder Frequenz suchen (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Station, language, country, or kHz / MHz</source>
+        <translation>Sender, Sprache, Land oder kHz / MHz</translation>
+    </message>
+    <message>
+        <source>Close the search</source>
+        <translation>Suche schließen</translation>
+    </message>
+    <message>
+        <source>Close the search (Esc)</source>
+        <translation>Suche schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>kHz</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Zielgebiet</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Zeit (UTC)</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Nothing on the air now matches “%1”.</source>
+        <translation>Zu „%1“ ist gerade nichts auf Sendung.</translation>
+    </message>
+    <message>
+        <source>Schedule %1 — couldn&apos;t update, showing the stored one</source>
+        <translation>Sendeplan %1 – Aktualisierung fehlgeschlagen, der gespeicherte wird gezeigt</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Kelvara lists what is on the air from the EiBi shortwave schedule, which it keeps on this computer. There is no schedule here yet.</source>
+        <translation>Kelvara zeigt, was laut dem EiBi-Kurzwellensendeplan gerade gesendet wird; den Sendeplan speichert es auf diesem Computer. Hier ist noch kein Sendeplan vorhanden.</translation>
+    </message>
+    <message>
+        <source>Download schedule</source>
+        <translation>Sendeplan herunterladen</translation>
+    </message>
+</context>
+<context>
+    <name>PageHeader</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Back (Esc)</source>
+        <translation>Zurück (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>ScrollbarBands</name>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsActivity</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Farbschema</translation>
+    </message>
+    <message>
+        <source>Interface scale</source>
+        <translation>Skalierung der Oberfläche</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Include transmissions outside the broadcast bands</source>
+        <translation>Sendungen außerhalb der Rundfunkbänder einbeziehen</translation>
+    </message>
+</context>
+<context>
+    <name>StationRow</name>
+    <message>
+        <source>Lang: </source>
+        <translation>Sprache: </translation>
+    </message>
+    <message>
+        <source>Target: </source>
+        <translation>Zielgebiet: </translation>
+    </message>
+</context>
+<context>
+    <name>Stations</name>
+    <message>
+        <source>Stations</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>There is no schedule yet, so there are no stations to list. Download the schedule from the main page.</source>
+        <translation>Es gibt noch keinen Sendeplan und daher keine Sender. Laden Sie den Sendeplan auf der Hauptseite herunter.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDatabase</name>
+    <message>
+        <source>The stored schedule was kept.</source>
+        <translation>Der gespeicherte Sendeplan bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>There is no stored schedule yet.</source>
+        <translation>Es ist noch kein Sendeplan gespeichert.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply was not a schedule.</source>
+        <translation>Die Antwort des Servers war kein Sendeplan.</translation>
+    </message>
+    <message>
+        <source>If this network shows a sign-in page (hotel, train, café), sign in with the browser first. Then choose Update Database again.</source>
+        <translation>Falls dieses Netz eine Anmeldeseite zeigt (Hotel, Zug, Café), melden Sie sich zuerst im Browser an. Wählen Sie dann erneut „Sendeplan aktualisieren“.</translation>
+    </message>
+    <message>
+        <source>The schedule could not be downloaded.</source>
+        <translation>Der Sendeplan konnte nicht heruntergeladen werden.</translation>
+    </message>
+    <message>
+        <source>Check the internet connection, then choose Update Database again.</source>
+        <translation>Prüfen Sie die Internetverbindung und wählen Sie dann erneut „Sendeplan aktualisieren“.</translation>
+    </message>
+    <message>
+        <source>The new schedule could not be saved.</source>
+        <translation>Der neue Sendeplan konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Check that the disk has free space and that the data folder can be written to, then choose Update Database again.</source>
+        <translation>Prüfen Sie, ob auf dem Datenträger Platz frei ist und der Datenordner beschreibbar ist, und wählen Sie dann erneut „Sendeplan aktualisieren“.</translation>
+    </message>
+    <message>
+        <source>There is no schedule yet.</source>
+        <translation>Es gibt noch keinen Sendeplan.</translation>
+    </message>
+    <message>
+        <source>Choose Download schedule on the main page.</source>
+        <translation>Wählen Sie auf der Hauptseite „Sendeplan herunterladen“.</translation>
+    </message>
+    <message>
+        <source>The stored schedule is not a file that can be read.</source>
+        <translation>Der gespeicherte Sendeplan ist keine lesbare Datei.</translation>
+    </message>
+    <message>
+        <source>Remove or rename it (its place is below), then download the schedule again.</source>
+        <translation>Entfernen oder benennen Sie ihn um (der Speicherort steht unten) und laden Sie den Sendeplan dann erneut herunter.</translation>
+    </message>
+    <message>
+        <source>Details: </source>
+        <translation>Details: </translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Kelvara</source>
+        <translation>Kelvara</translation>
+    </message>
+</context>
+</TS>
