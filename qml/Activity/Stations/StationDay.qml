@@ -71,7 +71,7 @@ Item {
         elide: Text.ElideRight
         text: dayModel.frequencyCount > 0
               ? qsTr("Today (UTC), %1").arg(dayModel.dateText)
-              : qsTr("Nothing else today (UTC)")
+              : qsTr("No transmissions today (UTC)")
     }
 
     // The hours along the top, every three.
