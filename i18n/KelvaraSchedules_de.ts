@@ -47,6 +47,37 @@
     </message>
 </context>
 <context>
+    <name>Busy</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 received</source>
+        <translation>%1 empfangen</translation>
+    </message>
+    <message>
+        <source>Downloading the schedule</source>
+        <translation>Der Sendeplan wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ContextMenu</name>
     <message>
         <source>Update Database</source>
@@ -250,6 +281,23 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>Include transmissions outside the broadcast bands</source>
         <translation>Sendungen außerhalb der Rundfunkbänder einbeziehen</translation>
+    </message>
+</context>
+<context>
+    <name>StationDay</name>
+    <message>
+        <source>%1 kHz, %2 UTC
+%3, to %4</source>
+        <translation>%1 kHz, %2 UTC
+%3, Zielgebiet %4</translation>
+    </message>
+    <message>
+        <source>Today (UTC), %1</source>
+        <translation>Heute (UTC), %1</translation>
+    </message>
+    <message>
+        <source>No transmissions today (UTC)</source>
+        <translation>Heute (UTC) keine Sendungen</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,7 @@ ApplicationWindow {
         id: busy
         objectName: "busy"
         anchors.fill: parent
+        schedule: modelStations.schedule
     }
 
     // The dialogs are made the first time they are needed: none of them is needed to start.

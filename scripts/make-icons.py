@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the raster icons with no outside library: the application icon at the sizes a desktop
-asks for (res/icons/icon.png, 192 x 192, is the window icon in the resource tree; the others go to
-res/icons/hicolor/ for installing) and res/icons/right.png. res/icons/kelvara.svg is the same
-picture drawn as a vector and must follow any change made here."""
+"""Draws the application icon with no outside library, at the sizes a desktop asks for
+(res/icons/icon.png, 192 x 192, is the window icon in the resource tree; the others go to
+res/icons/hicolor/ for installing). res/icons/kelvara.svg is the same picture drawn as a vector
+and must follow any change made here. The interface's own icons are SVG, drawn by hand, so
+that they stay sharp at any scale."""
 import math
 import os
 import struct
@@ -82,20 +83,6 @@ def app_icon(x, y):
     return (*background, 1.0)
 
 
-def right_arrow(x, y):
-    size = 48.0
-    # A chevron pointing right, drawn as two thick segments.
-    def segment_distance(px, py, ax, ay, bx, by):
-        dx, dy = bx - ax, by - ay
-        t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
-        return math.hypot(px - (ax + t * dx), py - (ay + t * dy))
-
-    d = min(segment_distance(x, y, 17, 10, 31, 24), segment_distance(x, y, 31, 24, 17, 38))
-    if d <= 3.5:
-        return (0.0, 0.0, 0.0, 1.0)
-    return (0, 0, 0, 0)
-
-
 if __name__ == "__main__":
     os.makedirs(ICONS, exist_ok=True)
     write_png(os.path.join(ICONS, "icon.png"), 192, app_icon)
@@ -105,4 +92,3 @@ if __name__ == "__main__":
         scale = 192.0 / size
         write_png(os.path.join(folder, "kelvara.png"), size,
                   lambda x, y, scale=scale: app_icon(x * scale, y * scale))
-    write_png(os.path.join(ICONS, "right.png"), 48, right_arrow)

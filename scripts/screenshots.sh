@@ -10,22 +10,29 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# scene theme scale width height language file
+# A virtual screen of each density whose size in millimetres is a whole number, so that the
+# display server reports the density exactly, as a desktop's scale setting does.
+declare -A screens=([96]=2400x1920 [192]=2880x1920)
+
+# scene theme scale width height dpi language file
 shots=(
-  "main 0 100 480 700 en on-the-air-light.png"
-  "main 1 100 480 700 en on-the-air-dark.png"
-  "main 0 100 1280 800 en on-the-air-wide-light.png"
-  "main 1 100 1280 800 en on-the-air-wide-dark.png"
-  "main 0 150 1280 800 en on-the-air-wide-150.png"
-  "filtered 0 100 480 700 en one-station.png"
-  "stations 0 100 480 700 en stations.png"
-  "settings 0 100 480 700 en settings.png"
-  "settings 1 100 480 700 en settings-dark.png"
-  "about 1 100 480 700 en about.png"
-  "menu 0 100 1280 800 de german.png"
+  "main 0 100 480 700 96 en on-the-air-light.png"
+  "main 1 100 480 700 96 en on-the-air-dark.png"
+  "main 0 100 1280 800 96 en on-the-air-wide-light.png"
+  "main 1 100 1280 800 96 en on-the-air-wide-dark.png"
+  "main 0 150 1280 800 96 en on-the-air-wide-150.png"
+  "filtered 0 100 480 700 96 en one-station.png"
+  "stations 0 100 480 700 96 en stations.png"
+  "settings 0 100 480 700 96 en settings.png"
+  "settings 1 100 480 700 96 en settings-dark.png"
+  "about 1 100 480 700 96 en about.png"
+  "menu 0 100 1280 800 96 de german.png"
+  "main 0 100 480 700 192 en on-the-air-192dpi.png"
+  "station 0 100 480 700 96 en station-day.png"
+  "station 1 100 480 700 192 en station-day-dark-192dpi.png"
 )
 for shot in "${shots[@]}"; do
-  read -r scene theme scale width height language file <<<"$shot"
+  read -r scene theme scale width height dpi language file <<<"$shot"
   home="$work/$file"
   mkdir -p "$home/data/VOSTREL/Kelvara" "$home/config/VOSTREL"
   cp tests/data/sked-a26.csv "$home/data/VOSTREL/Kelvara/eibi.csv"
@@ -38,7 +45,7 @@ for shot in "${shots[@]}"; do
   fi
   env "${locale[@]}" HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" TZ=UTC \
     FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    xvfb-run -a -s "-screen 0 1400x900x24" faketime -f "@2026-06-13 14:10:00" \
+    xvfb-run -a -s "-screen 0 ${screens[$dpi]}x24 -dpi $dpi" faketime -f "@2026-06-13 14:10:00" \
     "$probe" "$out/$file" "$scene" >/dev/null 2>&1
   echo "$out/$file"
 done

@@ -8,6 +8,7 @@
 #include "modelstations.h"
 #include "onairfiltermodel.h"
 #include "settingsstore.h"
+#include "stationdaymodel.h"
 #include "system.h"
 #include "toastmessage.h"
 #include "updatechecker.h"
@@ -66,6 +67,7 @@ App::App()
     qmlRegisterType<ModelStations>(moduleUri, 1, 0, "ModelStations");
     qmlRegisterType<OnAirFilterModel>(moduleUri, 1, 0, "OnAirFilterModel");
     qmlRegisterType<BandBarModel>(moduleUri, 1, 0, "BandBarModel");
+    qmlRegisterType<StationDayModel>(moduleUri, 1, 0, "StationDayModel");
     qmlRegisterUncreatableType<MinuteClock>(moduleUri, 1, 0, "MinuteClock",
                                             QStringLiteral("The list's clock comes with the list"));
     qmlRegisterUncreatableType<UpdateDatabase>(moduleUri, 1, 0, "UpdateDatabase",

@@ -10,7 +10,7 @@ class Environment : public QObject {
 public:
     explicit Environment(QObject *parent = nullptr);
 
-    // Logical pixels in 1.2 mm of the primary screen.
+    // Device-independent pixels in 1.2 mm of the primary screen at its logical density.
     double dpi() const;
     Q_INVOKABLE int deviceType() const;
 

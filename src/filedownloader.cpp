@@ -111,6 +111,12 @@ void FileDownloader::start(const QString &url, const Headers &requestHeaders, bo
     reply->setReadBufferSize(4 * chunkSize);
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { takeMetaData(reply); });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { readBody(reply); });
+    connect(reply, &QNetworkReply::downloadProgress, this,
+            [this, reply](qint64 bytes, qint64 total) {
+                // Redirects and error pages have bodies too: they are not the download.
+                if (reply == current && bodyWanted && failure.isEmpty())
+                    emit progress(bytes, total);
+            });
     connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl &to) {
         if (reply != current)
             return;

@@ -62,6 +62,9 @@ public:
 
 signals:
     void finished();
+    // Bytes of the wanted body received so far as they come over the wire (compressed, when
+    // the reply is), of total; total is -1 while the server has not told.
+    void progress(qint64 received, qint64 total);
     // A piece of the body, valid only during the call.
     void bodyReceived(const QByteArray &chunk);
 

@@ -37,7 +37,43 @@ QString cell(QString text) {
     return text.trimmed();
 }
 
+// Minutes of the day as "HH:MM".
+QString clock(int minutes) {
+    return QStringLiteral("%1:%2")
+        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace
+
+QStringList OnAirLister::dayColumnNames() {
+    return QStringList{QStringLiteral("from"), QStringLiteral("to")} + columnNames();
+}
+
+QString OnAirLister::tabSeparated(const QList<DayTransmission> &day) {
+    QString text = dayColumnNames().join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const DayTransmission &transmission : day) {
+        QStringList cells{clock(transmission.startMinute), clock(transmission.endMinute)};
+        for (const Column &column : columns)
+            cells << cell(transmission.record.*column.field);
+        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString OnAirLister::json(const QList<DayTransmission> &day) {
+    QJsonArray array;
+    for (const DayTransmission &transmission : day) {
+        QJsonObject object;
+        object.insert(QStringLiteral("from"), clock(transmission.startMinute));
+        object.insert(QStringLiteral("to"), clock(transmission.endMinute));
+        for (const Column &column : columns)
+            object.insert(QLatin1String(column.name),
+                          (transmission.record.*column.field).trimmed());
+        array.append(object);
+    }
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+}
 
 QStringList OnAirLister::columnNames() {
     QStringList names;
@@ -111,7 +147,13 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
     const QCommandLineOption allOption(
         QStringLiteral("all"),
         QStringLiteral("Include the transmissions outside the broadcast bands, under \"Other\"."));
-    parser.addOptions({fileOption, atOption, stationOption, searchOption, allOption, jsonOption});
+    const QCommandLineOption dayOption(
+        QStringLiteral("day"),
+        QStringLiteral("Every transmission of the UTC day (of --at, or today) instead of those on\n"
+                       "the air, one row per part of the day: a transmission across midnight\n"
+                       "gives two. Two columns first: from and to (UTC). Best with --station."));
+    parser.addOptions(
+        {fileOption, atOption, stationOption, searchOption, allOption, dayOption, jsonOption});
     const QCommandLineOption helpOption = parser.addHelpOption();
 
     const QString program =
@@ -150,6 +192,23 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
     // Identifying a signal by its frequency must never miss one outside the bands.
     const bool withOtherBands = parser.isSet(allOption) || search.looksForFrequency();
     ScheduleReader reader;
+    if (parser.isSet(dayOption)) {
+        QList<DayTransmission> day = reader.readDay(path, parser.value(stationOption).trimmed(),
+                                                    instant.date(), withOtherBands);
+        if (reader.errorCode() < 0) {
+            err << program << ": " << reader.errorText() << '\n';
+            return Failure;
+        }
+        if (!search.isEmpty()) {
+            auto found =
+                std::remove_if(day.begin(), day.end(), [&search](const DayTransmission &t) {
+                    return !search.matches(t.record);
+                });
+            day.erase(found, day.end());
+        }
+        out << (parser.isSet(jsonOption) ? json(day) : tabSeparated(day));
+        return Success;
+    }
     OnAirScan scan =
         reader.readOnAir(path, parser.value(stationOption).trimmed(), instant, withOtherBands);
     if (reader.errorCode() < 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schedulereader.h"
 #include "stationrecord.h"
 
 #include <QDateTime>
@@ -25,6 +26,11 @@ public:
     static QStringList columnNames();
     static QString tabSeparated(const QList<StationRecord> &records);
     static QString json(const QList<StationRecord> &records);
+    // A day's transmissions (--day): the part's first and end minute on the day, "from" and
+    // "to" (HH:MM UTC, 24:00 at the day's end), before the list's columns.
+    static QStringList dayColumnNames();
+    static QString tabSeparated(const QList<DayTransmission> &day);
+    static QString json(const QList<DayTransmission> &day);
     // "2026-06-13 14:10" as a UTC instant; invalid when it does not read as one.
     static QDateTime readInstant(const QString &text);
 

@@ -15,19 +15,22 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-constexpr int minimumFields = 11;
-// More than a season's lines: the records of an earlier file are dropped at some point.
-constexpr int maximumMadeRecords = 32768;
-
-struct Field {
+// One field of a line, where it lies in the file.
+struct LineField {
     const uchar *data;
     int size;
 
     const char *chars() const { return reinterpret_cast<const char *>(data); }
     QLatin1String latin1() const { return QLatin1String(chars(), size); }
 };
+
+namespace {
+
+using Field = LineField;
+
+constexpr int minimumFields = 11;
+// More than a season's lines: the records of an earlier file are dropped at some point.
+constexpr int maximumMadeRecords = 32768;
 
 bool isAscii(const char *bytes, int size) {
     for (int i = 0; i < size; ++i) {
@@ -137,6 +140,98 @@ bool holdsNoDate(Field field) {
     return true;
 }
 
+// Cuts the line into its first eleven fields; the result is the number of fields, at most
+// eleven (the rest are never read).
+int cutFields(const uchar *begin, const uchar *finish, Field *fields) {
+    int count = 0;
+    const uchar *start = begin;
+    const uchar *word = begin;
+    // Every ";" of a word at once: its bytes' top bits, walked from the lowest.
+    for (; finish - word >= 8; word += 8) {
+        for (quint64 marks = semicolonMarks(word); marks; marks &= marks - 1) {
+            const uchar *separator = word + (__builtin_ctzll(marks) >> 3);
+            fields[count++] = Field{start, int(separator - start)};
+            start = separator + 1;
+            if (count == minimumFields)
+                return count;
+        }
+    }
+    for (; word < finish; ++word) {
+        if (*word == ';') {
+            fields[count++] = Field{start, int(word - start)};
+            start = word + 1;
+            if (count == minimumFields)
+                return count;
+        }
+    }
+    fields[count++] = Field{start, int(finish - start)};
+    return count;
+}
+
+// The daily window of the second field, w its first byte: whether it reads as two whole
+// numbers.
+bool readWindow(const uchar *w, const uchar *lineEnd, int *start, int *finish) {
+    if (lineEnd - w >= 10 && w[9] == ';' && w[4] == '-' && areFourDigits(w) &&
+        areFourDigits(w + 5)) {
+        // The usual HHmm-HHmm, read at once.
+        *start = (w[0] - '0') * 1000 + (w[1] - '0') * 100 + (w[2] - '0') * 10 + (w[3] - '0');
+        *finish = (w[5] - '0') * 1000 + (w[6] - '0') * 100 + (w[7] - '0') * 10 + (w[8] - '0');
+        return true;
+    }
+    const Field window{w, int(nextSemicolon(w, lineEnd) - w)};
+    Field startPiece = window;
+    Field endPiece = window;
+    if (const uchar *firstDash =
+            static_cast<const uchar *>(std::memchr(window.data, '-', size_t(window.size)))) {
+        startPiece.size = int(firstDash - window.data);
+        const uchar *lastDash = window.data + window.size - 1;
+        while (*lastDash != '-')
+            --lastDash;
+        endPiece = Field{lastDash + 1, int(window.data + window.size - lastDash - 1)};
+    }
+    return ScheduleRules::readWholeNumber(startPiece.data, startPiece.size, start) &&
+           ScheduleRules::readWholeNumber(endPiece.data, endPiece.size, finish);
+}
+
+// An open file's bytes, mapped where the system can, read otherwise; unmapped and the file
+// closed when it goes.
+class FileBytes {
+public:
+    explicit FileBytes(QFile &file)
+        : file(file) {
+        size = file.size();
+        if (size > 0)
+            data = file.map(0, size);
+        mapped = data != nullptr;
+        if (!mapped) {
+            content = file.readAll();
+            size = content.size();
+            data = reinterpret_cast<const uchar *>(content.constData());
+        }
+    }
+    ~FileBytes() {
+        if (mapped)
+            file.unmap(const_cast<uchar *>(data));
+        file.close();
+    }
+    FileBytes(const FileBytes &) = delete;
+    FileBytes &operator=(const FileBytes &) = delete;
+
+    const uchar *data = nullptr;
+    qint64 size = 0;
+    // The first line after the header, which is never data.
+    const uchar *firstLine() const {
+        const uchar *line =
+            size > 0 ? static_cast<const uchar *>(std::memchr(data, '\n', size_t(size))) : nullptr;
+        return line ? line + 1 : data + size;
+    }
+
+private:
+    QFile &file;
+    QByteArray content;
+    bool mapped = false;
+};
+
 } // namespace
 
 ScheduleReader::ScheduleReader()
@@ -149,6 +244,50 @@ QString ScheduleReader::decode(const char *bytes, int size) const {
     if (isAscii(bytes, size) || !codec)
         return QString::fromLatin1(bytes, size);
     return codec->toUnicode(bytes, size);
+}
+
+bool ScheduleReader::isCandidate(const LineField *fields, int count, const QString &stationName,
+                                 ScheduleRules::DateRange *dates) const {
+    *dates = ScheduleRules::DateRange();
+    if (count < minimumFields)
+        return false;
+    if (!(holdsNoDate(fields[9]) && holdsNoDate(fields[10])) &&
+        !ScheduleRules::readDateRange(fields[9].data, fields[9].size, fields[10].data,
+                                      fields[10].size, dates))
+        return false;
+    // Mostly a lone digit: only "8" of those marks an inactive entry.
+    if (fields[8].size == 1
+            ? fields[8].data[0] == '8'
+            : fields[8].size != 0 && ScheduleRules::isInactiveMark(fields[8].data, fields[8].size))
+        return false;
+    if (!stationName.isEmpty()) {
+        const Field station = trimmed(fields[4]);
+        if (decode(station.chars(), station.size) != stationName)
+            return false;
+    }
+    return true;
+}
+
+void ScheduleReader::fillRecord(StationRecord &record, const LineField *fields, int band,
+                                double frequency, int start, int finish) {
+    const Field name = trimmed(fields[4]);
+    record.name = decode(name.chars(), name.size);
+    record.frequency = decode(fields[0].chars(), fields[0].size);
+    record.band = bandLabelAt(band);
+    record.time = timeText(start, finish);
+    record.country = decode(fields[3].chars(), fields[3].size);
+    const Field countryCode = trimmed(fields[3]);
+    record.homeCountry =
+        isAscii(countryCode.chars(), countryCode.size)
+            ? homeCountryName(countryCode.latin1(), &warnings)
+            : homeCountryName(decode(countryCode.chars(), countryCode.size), &warnings);
+    const Field remark = trimmed(fields[7]);
+    record.transmitterSite = isAscii(remark.chars(), remark.size)
+                                 ? transmitterSite(remark.latin1(), &warnings)
+                                 : transmitterSite(decode(remark.chars(), remark.size), &warnings);
+    record.bandIndex = band;
+    record.frequencyKhz = frequency;
+    record.startTime = start;
 }
 
 bool ScheduleReader::open(const QString &path) {
@@ -198,73 +337,15 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
     const ScheduleRules::CalendarDay yesterday(now.date().addDays(-1));
 
     // The file is scanned in place; only the fields of kept lines are ever decoded.
-    QByteArray content;
-    const uchar *data = nullptr;
-    qint64 size = file.size();
-    if (size > 0)
-        data = file.map(0, size);
-    const bool mapped = data != nullptr;
-    if (!mapped) {
-        content = file.readAll();
-        size = content.size();
-        data = reinterpret_cast<const uchar *>(content.constData());
-    }
-
-    const uchar *end = data + size;
-    const uchar *line =
-        size > 0 ? static_cast<const uchar *>(std::memchr(data, '\n', size_t(size))) : nullptr;
-    line = line ? line + 1 : end; // the header line is never data
+    FileBytes bytes(file);
+    const uchar *const data = bytes.data;
+    const uchar *const end = data + bytes.size;
+    const uchar *line = bytes.firstLine();
 
     Field fields[minimumFields];
-    // Cuts the line into its first eleven fields; the result is the number of fields, at most
-    // eleven (the rest are never read).
-    auto cut = [&fields](const uchar *begin, const uchar *finish) {
-        int count = 0;
-        const uchar *start = begin;
-        const uchar *word = begin;
-        // Every ";" of a word at once: its bytes' top bits, walked from the lowest.
-        for (; finish - word >= 8; word += 8) {
-            for (quint64 marks = semicolonMarks(word); marks; marks &= marks - 1) {
-                const uchar *separator = word + (__builtin_ctzll(marks) >> 3);
-                fields[count++] = Field{start, int(separator - start)};
-                start = separator + 1;
-                if (count == minimumFields)
-                    return count;
-            }
-        }
-        for (; word < finish; ++word) {
-            if (*word == ';') {
-                fields[count++] = Field{start, int(word - start)};
-                start = word + 1;
-                if (count == minimumFields)
-                    return count;
-            }
-        }
-        fields[count++] = Field{start, int(finish - start)};
-        return count;
-    };
-    // The checks that come before the time window: enough fields, readable date columns, an
-    // active entry, the chosen station.
     ScheduleRules::DateRange dateRange;
     auto isCandidate = [&](const uchar *begin, const uchar *finish) {
-        dateRange = ScheduleRules::DateRange();
-        if (cut(begin, finish) < minimumFields)
-            return false;
-        if (!(holdsNoDate(fields[9]) && holdsNoDate(fields[10])) &&
-            !ScheduleRules::readDateRange(fields[9].data, fields[9].size, fields[10].data,
-                                          fields[10].size, &dateRange))
-            return false;
-        // Mostly a lone digit: only "8" of those marks an inactive entry.
-        if (fields[8].size == 1 ? fields[8].data[0] == '8'
-                                : fields[8].size != 0 &&
-                                      ScheduleRules::isInactiveMark(fields[8].data, fields[8].size))
-            return false;
-        if (!stationName.isEmpty()) {
-            const Field station = trimmed(fields[4]);
-            if (decode(station.chars(), station.size) != stationName)
-                return false;
-        }
-        return true;
+        return this->isCandidate(fields, cutFields(begin, finish, fields), stationName, &dateRange);
     };
 
     // Keeps the record of a line whose look-ups warned of nothing; one whose band is -1 was
@@ -306,31 +387,9 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
         if (windowStart == lineEnd)
             continue; // a single field
         ++windowStart;
-        const uchar *w = windowStart;
         int start = 0;
         int finish = 0;
-        bool timeRead = false;
-        if (lineEnd - w >= 10 && w[9] == ';' && w[4] == '-' && areFourDigits(w) &&
-            areFourDigits(w + 5)) {
-            // The usual HHmm-HHmm, read at once.
-            start = (w[0] - '0') * 1000 + (w[1] - '0') * 100 + (w[2] - '0') * 10 + (w[3] - '0');
-            finish = (w[5] - '0') * 1000 + (w[6] - '0') * 100 + (w[7] - '0') * 10 + (w[8] - '0');
-            timeRead = true;
-        } else {
-            const Field window{w, int(nextSemicolon(w, lineEnd) - w)};
-            Field startPiece = window;
-            Field endPiece = window;
-            if (const uchar *firstDash = static_cast<const uchar *>(
-                    std::memchr(window.data, '-', size_t(window.size)))) {
-                startPiece.size = int(firstDash - window.data);
-                const uchar *lastDash = window.data + window.size - 1;
-                while (*lastDash != '-')
-                    --lastDash;
-                endPiece = Field{lastDash + 1, int(window.data + window.size - lastDash - 1)};
-            }
-            timeRead = ScheduleRules::readWholeNumber(startPiece.data, startPiece.size, &start) &&
-                       ScheduleRules::readWholeNumber(endPiece.data, endPiece.size, &finish);
-        }
+        const bool timeRead = readWindow(windowStart, lineEnd, &start, &finish);
         if (!timeRead) {
             if (isCandidate(thisLine, lineEnd)) {
                 const QString wholeLine =
@@ -401,27 +460,9 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
         // Filled in place: the list copies what it is given, and copies cost atomic counts.
         records.append(StationRecord());
         StationRecord &record = records.last();
-        const Field name = trimmed(fields[4]);
-        record.name = decode(name.chars(), name.size);
-        record.frequency = decode(fields[0].chars(), fields[0].size);
-        record.band = bandLabelAt(band);
-        record.time = timeText(start, finish);
+        fillRecord(record, fields, band, frequency, start, finish);
         record.language = std::move(language);
-        record.country = decode(fields[3].chars(), fields[3].size);
         record.targetArea = std::move(targetArea);
-        const Field countryCode = trimmed(fields[3]);
-        record.homeCountry =
-            isAscii(countryCode.chars(), countryCode.size)
-                ? homeCountryName(countryCode.latin1(), &warnings)
-                : homeCountryName(decode(countryCode.chars(), countryCode.size), &warnings);
-        const Field remark = trimmed(fields[7]);
-        record.transmitterSite =
-            isAscii(remark.chars(), remark.size)
-                ? transmitterSite(remark.latin1(), &warnings)
-                : transmitterSite(decode(remark.chars(), remark.size), &warnings);
-        record.bandIndex = band;
-        record.frequencyKhz = frequency;
-        record.startTime = start;
         record.sourceOffset = lineKey;
         // A line with an unknown code is read afresh each time, so that every scan warns.
         if (warnings.noted() == warned)
@@ -429,11 +470,98 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
     }
     std::sort(records.begin(), records.end(), listedBefore);
     warnings.flush();
-    if (mapped)
-        file.unmap(const_cast<uchar *>(data));
-    file.close();
 
     scan.milliseconds = timer.elapsed();
     qDebug() << "Parsing complete, ms:" << scan.milliseconds;
     return scan;
+}
+
+QList<DayTransmission> ScheduleReader::readDay(const QString &path, const QString &stationName,
+                                               const QDate &utcDay, bool withOtherBands) {
+    QList<DayTransmission> day;
+    if (!open(path))
+        return day;
+    const ScheduleRules::CalendarDay today(utcDay);
+    const ScheduleRules::CalendarDay dayBefore(utcDay.addDays(-1));
+
+    FileBytes bytes(file);
+    const uchar *const end = bytes.data + bytes.size;
+    Field fields[minimumFields];
+    ScheduleRules::DateRange dates;
+    auto runsOn = [&fields, &dates](const ScheduleRules::CalendarDay &calendarDay) {
+        return (fields[2].size == 0 ||
+                ScheduleRules::daysAllow(fields[2].data, fields[2].size, calendarDay)) &&
+               ScheduleRules::dateRangeAllows(dates, calendarDay) &&
+               (fields[8].size == 0 ||
+                ScheduleRules::persistenceAllows(fields[8].data, fields[8].size, calendarDay));
+    };
+
+    for (const uchar *line = bytes.firstLine(); line < end;) {
+        const uchar *newline =
+            static_cast<const uchar *>(std::memchr(line, '\n', size_t(end - line)));
+        const uchar *lineEnd = newline ? newline : end;
+        const uchar *thisLine = line;
+        line = newline ? newline + 1 : end;
+        if (newline && lineEnd > thisLine && lineEnd[-1] == '\r')
+            --lineEnd;
+
+        // A line whose window does not read is never on the air; the list's scans warn of it.
+        const uchar *windowStart = nextSemicolon(thisLine, lineEnd);
+        int start = 0;
+        int finish = 0;
+        if (windowStart == lineEnd || !readWindow(windowStart + 1, lineEnd, &start, &finish))
+            continue;
+        ScheduleRules::DayPart own;
+        ScheduleRules::DayPart fromDayBefore;
+        ScheduleRules::windowOnDay(start, finish, &own, &fromDayBefore);
+        if (!isCandidate(fields, cutFields(thisLine, lineEnd, fields), stationName, &dates))
+            continue;
+        const bool ownRuns = !own.isEmpty() && runsOn(today);
+        const bool carriedRuns = !fromDayBefore.isEmpty() && runsOn(dayBefore);
+        if (!ownRuns && !carriedRuns)
+            continue;
+
+        const Field languageCode = fields[5];
+        QString language =
+            isAscii(languageCode.chars(), languageCode.size)
+                ? languages->name(languageCode.latin1(), &warnings)
+                : languages->name(decode(languageCode.chars(), languageCode.size), &warnings);
+        const Field areaCode = trimmed(fields[6]);
+        QString targetArea =
+            isAscii(areaCode.chars(), areaCode.size)
+                ? targetAreaName(areaCode.latin1(), true, &warnings)
+                : targetAreaName(decode(areaCode.chars(), areaCode.size), true, &warnings);
+        const double frequency = frequencyOf(fields[0]);
+        int band = bandIndex(frequency);
+        if (band < 0) {
+            if (!withOtherBands || !(frequency > 0))
+                continue;
+            band = otherBandIndex();
+        }
+        DayTransmission transmission;
+        fillRecord(transmission.record, fields, band, frequency, start, finish);
+        transmission.record.language = std::move(language);
+        transmission.record.targetArea = std::move(targetArea);
+        transmission.record.sourceOffset = thisLine - bytes.data;
+        if (carriedRuns) {
+            transmission.startMinute = fromDayBefore.first;
+            transmission.endMinute = fromDayBefore.last;
+            day.append(transmission);
+        }
+        if (ownRuns) {
+            transmission.startMinute = own.first;
+            transmission.endMinute = own.last;
+            day.append(transmission);
+        }
+    }
+    std::sort(day.begin(), day.end(), [](const DayTransmission &a, const DayTransmission &b) {
+        if (a.record.bandIndex != b.record.bandIndex ||
+            a.record.frequencyKhz != b.record.frequencyKhz)
+            return listedBefore(a.record, b.record);
+        if (a.startMinute != b.startMinute)
+            return a.startMinute < b.startMinute;
+        return a.record.sourceOffset < b.record.sourceOffset;
+    });
+    warnings.flush();
+    return day;
 }

@@ -39,6 +39,43 @@ inline bool windowHolds(int start, int end, int now, bool *afterMidnight) {
     return *afterMidnight;
 }
 
+// The minute of the day (0 to 1440) from which an HHmm number holds: the first minute whose
+// HHmm is not below it, so that minutes compare as windowHolds compares the numbers.
+inline int minuteOfDay(int hhmm) {
+    if (hhmm <= 0)
+        return 0;
+    if (hhmm >= 2400)
+        return 24 * 60;
+    const int hours = hhmm / 100;
+    const int minutes = hhmm % 100;
+    return minutes >= 60 ? (hours + 1) * 60 : hours * 60 + minutes;
+}
+
+// Minutes [first, last) of a UTC day; empty when last <= first.
+struct DayPart {
+    int first = 0;
+    int last = 0;
+    bool isEmpty() const { return last <= first; }
+};
+
+// The minutes of one UTC day on which a daily window is on the air, exactly those for which
+// windowHolds holds: own belongs to the day's own broadcast, fromDayBefore is the part after
+// midnight of a window that began the day before (whose days and dates are the day before's).
+inline void windowOnDay(int start, int end, DayPart *own, DayPart *fromDayBefore) {
+    *own = DayPart();
+    *fromDayBefore = DayPart();
+    if (start < end) {
+        *own = DayPart{minuteOfDay(start), minuteOfDay(end)};
+    } else if (start == end) {
+        // One minute, and only if the number is a minute of the day at all.
+        if (start >= 0 && start < 2400 && start % 100 < 60)
+            *own = DayPart{minuteOfDay(start), minuteOfDay(start) + 1};
+    } else {
+        *own = DayPart{minuteOfDay(start), 24 * 60};
+        *fromDayBefore = DayPart{0, minuteOfDay(end)};
+    }
+}
+
 // A UTC day as the rules look at it, worked out once per scan rather than once per line.
 struct CalendarDay {
     CalendarDay() = default;

@@ -57,7 +57,12 @@ void configureApplication() {
     QCoreApplication::setOrganizationDomain(AppInfo::organisationDomain());
     QCoreApplication::setApplicationName(AppInfo::applicationName());
     QCoreApplication::setApplicationVersion(AppInfo::version());
+    // The framework scales the whole window by the screen's own factor, unrounded: a desktop at
+    // 125 % or 150 % gets exactly that, instead of 100 % with larger type (Qt 5 rounds the
+    // factor by default, and hands what it rounds away on as a larger logical density).
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
 void prepareEngine(QQmlEngine &engine) {

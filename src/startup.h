@@ -25,8 +25,8 @@ class QQmlEngine;
 // document, all in the one module com.vostrel.Kelvara 1.0.
 void registerApplicationTypes();
 
-// Names the application for the settings store and switches on high-DPI scaling; before the
-// application object exists.
+// Names the application for the settings store and switches on the framework's high-DPI
+// scaling with the screen's factor unrounded; before the application object exists.
 void configureApplication();
 
 // Readies an engine for the documents: their addresses, the application object and every

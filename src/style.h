@@ -33,7 +33,9 @@ struct ThemeColours {
 // hands the theme's colours on to the platform's bars.
 class Style : public QObject {
     Q_OBJECT
-    // The length unit of every page: 1.2 mm of screen at 100 %.
+    // The length unit of every page, in device-independent pixels: 1.2 mm of screen at 100 %.
+    // The framework's device pixel ratio carries the screen's density, so the screen's logical
+    // density (which it keeps at its base then) and the ratio never both grow the interface.
     Q_PROPERTY(double dpi READ dpi NOTIFY dpiChanged)
     // The style's own type size before scaling, and scaled.
     Q_PROPERTY(double baseFontPixelSize READ baseFontPixelSize CONSTANT)

@@ -35,6 +35,11 @@ UpdateDatabase::UpdateDatabase(QObject *parent)
     downloader = new FileDownloader(this);
     connect(downloader, &FileDownloader::finished, this, &UpdateDatabase::onFinishedDownloads);
     connect(downloader, &FileDownloader::bodyReceived, this, &UpdateDatabase::takeBody);
+    connect(downloader, &FileDownloader::progress, this, [this](qint64 bytes, qint64 size) {
+        received = bytes;
+        total = size;
+        emit progressChanged();
+    });
     connect(&daily, &QTimer::timeout, this, &UpdateDatabase::checkSchedule);
     loadRecord();
 }
@@ -156,6 +161,10 @@ void UpdateDatabase::request(const Season &season, bool conditionalRequest, Orig
     check = ScheduleCheck();
     writer.reset();
     failureText.clear();
+    cancelledByUser = false;
+    received = 0;
+    total = -1;
+    emit progressChanged();
 
     FileDownloader::Headers headers;
     if (conditional) {
@@ -168,6 +177,13 @@ void UpdateDatabase::request(const Season &season, bool conditionalRequest, Orig
     }
     downloader->stream(urlHead + season.fileName(), headers);
     emit stateChanged();
+}
+
+void UpdateDatabase::cancel() {
+    if (!downloader->isBusy() || cancelledByUser)
+        return;
+    cancelledByUser = true;
+    downloader->cancel(QStringLiteral("Cancelled by the user"));
 }
 
 void UpdateDatabase::takeBody(const QByteArray &chunk) {
@@ -256,6 +272,14 @@ void UpdateDatabase::onFinishedDownloads() {
     origin = Idle;
     const std::unique_ptr<ScheduleWriter> written = std::move(writer);
     const QDateTime now = clock().toUTC();
+    if (cancelledByUser) {
+        // The new file goes unwritten with its writer; the stored one was never touched.
+        cancelledByUser = false;
+        qDebug() << "Schedule download cancelled";
+        emit stateChanged();
+        emit cancelled();
+        return;
+    }
 
     QString failure = failureText;
     if (failure.isEmpty() && downloader->error() != 0)

@@ -35,6 +35,10 @@ class UpdateDatabase : public QObject {
     Q_PROPERTY(bool updating READ isUpdating NOTIFY stateChanged)
     // The last request made without the user asking failed; the stored schedule is shown.
     Q_PROPERTY(bool quietUpdateFailed READ quietUpdateFailed NOTIFY stateChanged)
+    // The request under way: bytes received of the file's size, which is -1 until the server
+    // tells it (and when it never does).
+    Q_PROPERTY(double bytesReceived READ bytesReceived NOTIFY progressChanged)
+    Q_PROPERTY(double bytesTotal READ bytesTotal NOTIFY progressChanged)
 public:
     // Bodies smaller than this are no schedule.
     static constexpr int minimumSize = 8192;
@@ -67,6 +71,10 @@ public:
     // and the text itself. Texts of other failures come back as they are.
     Q_INVOKABLE QString explainFailure(const QString &text) const;
 
+    // The user's cancel: ends the request under way. The stored schedule stays as it was,
+    // byte for byte, and nothing is reported as a failure; cancelled() follows.
+    Q_INVOKABLE void cancel();
+
     // Takes in a schedule file that came or went by other hands than this object's.
     void lookAgain();
 
@@ -76,6 +84,9 @@ public:
     int entries() const;
     bool isUpdating() const;
     bool quietUpdateFailed() const { return quietFailure; }
+    // As numbers the interface reads without conversion.
+    double bytesReceived() const { return double(received); }
+    double bytesTotal() const { return double(total); }
     const ScheduleRecord &scheduleRecord() const { return record; }
 
     FileDownloader *fileDownloader() const { return downloader; }
@@ -92,6 +103,9 @@ signals:
     void notice(QString text);
     void recordChanged();
     void stateChanged();
+    void progressChanged();
+    // The request ended at the user's cancel.
+    void cancelled();
 
 private slots:
     void onFinishedDownloads();
@@ -122,4 +136,7 @@ private:
     ScheduleCheck check;
     std::unique_ptr<ScheduleWriter> writer;
     QString failureText;
+    bool cancelledByUser = false;
+    qint64 received = 0;
+    qint64 total = -1;
 };

@@ -48,6 +48,8 @@ int main(int argc, char *argv[]) {
         if (scene == QLatin1String("filtered"))
             model->updateModel(model->getStationsList().value(model->getStationsList().size() / 3),
                                false);
+        else if (scene == QLatin1String("station"))
+            run(root, "openStation(\"BBC\")");
         else if (scene == QLatin1String("stations"))
             run(root, "stackView.push(viewStations)");
         else if (scene == QLatin1String("settings"))

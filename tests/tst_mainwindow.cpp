@@ -195,6 +195,9 @@ void TestMainWindow::stationsPageChoosesOneStation() {
     for (int row = 0; row < model->rowCount(); ++row)
         QCOMPARE(model->data(model->index(row), ModelStations::NameRole).toString().trimmed(),
                  names.first());
+    // Above the list, the station's day: at least a bar for each transmission on the air.
+    QTRY_VERIFY(visibleItems(item("listViewStation"), "dayBar").size() >= model->rowCount());
+    QCOMPARE(visibleItems(item("listViewStation"), "nowMark").size(), 1);
 
     evaluate("stackView.pop()");
     QTRY_COMPARE(evaluate("stackView.depth").toInt(), 2);

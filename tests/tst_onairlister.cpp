@@ -43,6 +43,7 @@ private slots:
     void sameRowsAsTheModel_data();
     void sameRowsAsTheModel();
     void jsonCarriesTheSameRows();
+    void dayListsThePartsOfTheDay();
     void badInput_data();
     void badInput();
     void helpDescribesTheOptions();
@@ -131,6 +132,47 @@ void TestOnAirLister::jsonCarriesTheSameRows() {
             cells << rows.at(i).toObject().value(column).toString();
         QCOMPARE(cells.join('\t'), lines.at(i));
     }
+}
+
+void TestOnAirLister::dayListsThePartsOfTheDay() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("day.csv");
+    TestSupport::writeFile(
+        path, "kHz:75;Time(UTC):93;Days:59;ITU:49;Station:201;Lng:49;Target:62;Remarks:135;P:35;"
+              "Start:60;Stop:60;\r\n"
+              "9420;2300-0100;;GRC;Example Radio;GR;Eu;;;;\r\n"
+              "15500;0800-0900;Mo-Fr;GRC;Example Radio;GR;Eu;;;;\r\n"
+              "15500;1200-1300;;GRC;Example Radio;E;Eu;;;;\r\n"
+              "9500;0000-2400;;GRC;Another Radio;GR;Eu;;;;\r\n");
+    // A Saturday: the weekday line is left out; the one across midnight shows at both edges.
+    QStringList options{"--file", path, "--at", "2026-06-13 10:00"};
+    options << "--station"
+            << "Example Radio"
+            << "--day";
+    const Outcome plain = list(options);
+    QCOMPARE(plain.status, 0);
+    QCOMPARE(plain.out.split('\n'),
+             QStringList({"from\tto\tband\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry",
+                          "12:00\t13:00\t19 m\t15500\t12:00 - 13:00\tExample Radio\tEnglish\t"
+                          "Europe (often including North Africa/Middle East)\tGreece",
+                          "00:00\t01:00\t31 m\t9420\t23:00 - 01:00\tExample Radio\tGreek\t"
+                          "Europe (often including North Africa/Middle East)\tGreece",
+                          "23:00\t24:00\t31 m\t9420\t23:00 - 01:00\tExample Radio\tGreek\t"
+                          "Europe (often including North Africa/Middle East)\tGreece",
+                          ""}));
+
+    const Outcome json = list(options + QStringList{"--json"});
+    QCOMPARE(json.status, 0);
+    const QJsonArray rows = QJsonDocument::fromJson(json.out.toUtf8()).array();
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.at(2).toObject().value("from").toString(), "23:00");
+    QCOMPARE(rows.at(2).toObject().value("to").toString(), "24:00");
+    QCOMPARE(rows.at(2).toObject().value("frequency").toString(), "9420");
+
+    // On a Monday the weekday line is there too.
+    QStringList monday = options;
+    monday[3] = "2026-06-15 10:00";
+    QVERIFY(list(monday).out.contains("08:00\t09:00\t19 m\t15500\t08:00 - 09:00"));
 }
 
 void TestOnAirLister::badInput_data() {

@@ -1,9 +1,13 @@
 // Runs the user-interface tests under tests/qml with the native types registered as the
 // application registers them.
+#include "httpserver.h"
+#include "modelstations.h"
 #include "schedulerecord.h"
 #include "startup.h"
 #include "testsupport.h"
 #include "updatedatabase.h"
+
+#include <QCryptographicHash>
 
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
@@ -121,6 +125,39 @@ public:
         TestSupport::writeFile(UpdateDatabase::databasePath(), bytes);
     }
     Q_INVOKABLE void remove() { QFile::remove(UpdateDatabase::databasePath()); }
+    // Sets the list's clock to a UTC instant, "2026-06-13T14:10:00Z".
+    Q_INVOKABLE void fixClock(ModelStations *stations, const QString &instant) {
+        stations->setFixedTime(QDateTime::fromString(instant, Qt::ISODate).toUTC());
+    }
+    // The stored file's bytes as a digest, to tell it unchanged.
+    Q_INVOKABLE QString checksum() const {
+        return QString::fromLatin1(
+            QCryptographicHash::hash(TestSupport::readFile(UpdateDatabase::databasePath()),
+                                     QCryptographicHash::Sha256)
+                .toHex());
+    }
+};
+
+// Stands in for the schedule's provider: a server on 127.0.0.1 that sends the season's file
+// a byte at a time, so that a test sees a download under way.
+class ScheduleServer : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void serveSlowly(UpdateDatabase *schedule, bool sizeKnown) {
+        if (!server.port() && !server.start())
+            qFatal("The schedule server did not start");
+        HttpServer::Response response =
+            HttpServer::ok(TestSupport::readFile(TestSupport::dataPath("sked-a26.csv")));
+        response.trickleMs = 1;
+        response.noLength = !sizeKnown;
+        server.setResponse(QStringLiteral("/dx/") + UpdateDatabase::seasonFileName(
+                                                        QDateTime::currentDateTimeUtc().date()),
+                           response);
+        schedule->setUrlHead(server.url(QStringLiteral("/dx/")));
+    }
+
+private:
+    HttpServer server;
 };
 
 class Setup : public QObject {
@@ -141,6 +178,7 @@ public slots:
         prepareEngine(*engine);
         engine->rootContext()->setContextProperty("urlRecorder", &recorder);
         engine->rootContext()->setContextProperty("scheduleFile", &scheduleFile);
+        engine->rootContext()->setContextProperty("scheduleServer", &scheduleServer);
         QDesktopServices::setUrlHandler("https", &recorder, "open");
         engine->rootContext()->setContextProperty("fetchRecorder", &fetches);
         engine->rootContext()->setContextProperty("markupName", markupName());
@@ -153,6 +191,7 @@ private:
     FetchRecorder fetches;
     RecordingNetworkFactory networkFactory{&fetches};
     ScheduleFile scheduleFile;
+    ScheduleServer scheduleServer;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(kelvara, Setup)

@@ -40,6 +40,7 @@ const QList<ModuleType> moduleTypes = {
     {"StatusBar", false},
     {"OnAirFilterModel", false},
     {"BandBarModel", false},
+    {"StationDayModel", false},
     {"MinuteClock", false, "ModelStations", "clock"},
     {"UpdateDatabase", false, "ModelStations", "schedule"},
 };

@@ -64,6 +64,8 @@ private slots:
     void failureKeepsTheOldFile();
     void failureThenSuccess();
     void secondRequestWhileBusyIsDropped();
+    void cancelKeepsTheOldFile_data();
+    void cancelKeepsTheOldFile();
     void missingFoldersAreCreated();
     void unwritableFolderKeepsTheOldFile();
     void shortWriteKeepsTheOldFile();
@@ -372,6 +374,51 @@ void TestUpdateDatabase::secondRequestWhileBusyIsDropped() {
     QCOMPARE(finished.size(), 1);
     QCOMPARE(errors.size(), 0);
     QCOMPARE(server.requestCount(seasonPath) - before, 1);
+}
+
+void TestUpdateDatabase::cancelKeepsTheOldFile_data() {
+    QTest::addColumn<bool>("sizeKnown");
+    QTest::newRow("size known") << true;
+    QTest::newRow("size unknown") << false;
+}
+
+void TestUpdateDatabase::cancelKeepsTheOldFile() {
+    QFETCH(bool, sizeKnown);
+    HttpServer::Response slow = HttpServer::ok(body(20000));
+    slow.trickleMs = 2;
+    slow.noLength = !sizeKnown;
+    server.setResponse(seasonPath, slow);
+    const QDir folder = QFileInfo(UpdateDatabase::databasePath()).absoluteDir();
+    const QStringList filesBefore = folder.entryList(QDir::Files | QDir::Hidden);
+
+    UpdateDatabase updater;
+    updater.setUrlHead(server.url("/dx/"));
+    QSignalSpy finished(&updater, &UpdateDatabase::finished);
+    QSignalSpy errors(&updater, &UpdateDatabase::errorHappen);
+    QSignalSpy notices(&updater, &UpdateDatabase::notice);
+    QSignalSpy cancelled(&updater, &UpdateDatabase::cancelled);
+    updater.updateDatabase();
+    QCOMPARE(updater.bytesReceived(), 0);
+    QCOMPARE(updater.bytesTotal(), -1);
+    QTRY_VERIFY_WITH_TIMEOUT(updater.bytesReceived() >= 500, 10000);
+    QCOMPARE(updater.bytesTotal(), sizeKnown ? 20000 : -1);
+    QVERIFY(updater.isUpdating());
+
+    updater.cancel();
+    QTRY_COMPARE_WITH_TIMEOUT(cancelled.size(), 1, 5000);
+    QVERIFY(!updater.isUpdating());
+    QTest::qWait(100);
+    QCOMPARE(errors.size(), 0);
+    QCOMPARE(notices.size(), 0);
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(!updater.quietUpdateFailed());
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), oldSchedule);
+    // Nothing half-written is left beside it.
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), filesBefore);
+    // A cancel with nothing under way does nothing.
+    updater.cancel();
+    QTest::qWait(50);
+    QCOMPARE(cancelled.size(), 1);
 }
 
 void TestUpdateDatabase::missingFoldersAreCreated() {

@@ -183,7 +183,7 @@ Item {
         height: stationRow.wide ? Math.min(implicitHeight, Style.dpi * 7) : implicitHeight
         enabled: stationRow.showArrow && !stationRow.heading
         visible: enabled
-        icon.source: "qrc:/res/icons/right.png"
+        icon.source: "qrc:/res/icons/right.svg"
         icon.width: Style.dpi * 3
         icon.height: Style.dpi * 3
         icon.color: Style.secondaryColor

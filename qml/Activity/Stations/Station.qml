@@ -4,7 +4,8 @@ import com.vostrel.Kelvara 1.0
 import "../../Primitives/"
 import "../OnTheAir/"
 
-// The chosen station's transmissions on the air, grouped by band.
+// The chosen station's day at a glance, and below it its transmissions on the air, grouped by
+// band.
 Item {
     id: onStation
 
@@ -33,6 +34,11 @@ Item {
         model: onStation.stations
         clip: true
         spacing: 0
+
+        header: StationDay {
+            width: listView.width
+            stations: onStation.stations
+        }
 
         section.property: "mBand"
         section.criteria: ViewSection.FullString

@@ -76,7 +76,7 @@ Item {
                     ToolButton {
                         objectName: "stationArrow"
                         Layout.rightMargin: Style.dpi
-                        icon.source: "qrc:/res/icons/right.png"
+                        icon.source: "qrc:/res/icons/right.svg"
                         icon.width: Style.dpi * 3
                         icon.height: Style.dpi * 3
                         icon.color: Style.secondaryColor
