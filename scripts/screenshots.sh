@@ -14,13 +14,17 @@ trap 'rm -rf "$work"' EXIT
 # display server reports the density exactly, as a desktop's scale setting does.
 declare -A screens=([96]=2400x1920 [192]=2880x1920)
 
-# scene theme scale width height dpi language file
+# scene theme scale width height dpi language file; "search:TEXT" types TEXT ("+" for a blank)
+# into the list's search
 shots=(
   "main 0 100 480 700 96 en on-the-air-light.png"
   "main 1 100 480 700 96 en on-the-air-dark.png"
   "main 0 100 1280 800 96 en on-the-air-wide-light.png"
   "main 1 100 1280 800 96 en on-the-air-wide-dark.png"
   "main 0 150 1280 800 96 en on-the-air-wide-150.png"
+  "search:radio+habana 0 100 480 700 96 en search.png"
+  "search:7780 0 100 480 700 96 en identify-7780.png"
+  "search:5.025 1 100 480 700 96 en identify-5025.png"
   "filtered 0 100 480 700 96 en one-station.png"
   "stations 0 100 480 700 96 en stations.png"
   "settings 0 100 480 700 96 en settings.png"

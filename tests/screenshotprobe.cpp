@@ -57,7 +57,8 @@ int main(int argc, char *argv[]) {
         else if (scene == QLatin1String("about"))
             run(root, "stackView.push(viewAbout)");
         else if (scene.startsWith(QLatin1String("search:")))
-            run(root, QStringLiteral("stackView.get(0).search(\"%1\")").arg(scene.mid(7)));
+            run(root, QStringLiteral("stackView.get(0).search(\"%1\")")
+                          .arg(scene.mid(7).replace(QLatin1Char('+'), QLatin1Char(' '))));
         else if (scene == QLatin1String("menu"))
             run(root, "stackView.currentItem.children[1].released()");
         else if (scene == QLatin1String("quiet")) {

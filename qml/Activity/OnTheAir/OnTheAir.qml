@@ -308,6 +308,8 @@ Item {
                                          listView.contentY + listView.headingHeight + 1)
             if (item && item.band !== undefined)
                 scrollbarBands.setCurrentItem(item.band)
+            else if (listView.count === 0)
+                scrollbarBands.currentIndex = -1
         }
 
         function scrollBy(distance) {
