@@ -333,14 +333,16 @@ void TestMainWindow::quietFailureShowsALineWithARetry() {
 
 void TestMainWindow::keyboardShortcuts() {
     QQuickItem *list = item("listViewOnAir");
-    QQuickItem *field = item("searchField");
-    QVERIFY(list && field);
+    QVERIFY(list);
     window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(window));
 
     // Ctrl+F opens the search with the typing in it; the list narrows as you type.
     QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
     QTRY_VERIFY(item("searchBar")->isVisible());
+    // The field is made when the search first opens.
+    QQuickItem *field = item("searchField");
+    QVERIFY(field);
     QTRY_VERIFY(field->hasActiveFocus());
     for (char key : QByteArray("bbcx"))
         QTest::keyClick(window, key);

@@ -14,6 +14,9 @@ Item {
     readonly property alias contextMenu: contextMenuLoader.item
     readonly property alias searchOpen: searchBar.visible
     readonly property alias onAir: onAirFilter
+    // What the search field holds, and the field once made.
+    property string searchText
+    property TextField searchField: null
     // Where the whole list stood when it was narrowed to one station, to return to.
     property real wideListY: -1
     // From about 720 pixels at 100 % the rows stand in aligned columns under headings.
@@ -23,19 +26,21 @@ Item {
     signal pageRequested(string page)
 
     function openSearch() {
+        searchBar.active = true
         searchBar.visible = true
-        searchField.forceActiveFocus()
-        searchField.selectAll()
+        onTheAir.searchField.forceActiveFocus()
+        onTheAir.searchField.selectAll()
     }
 
     // The search opened with the text in it, as if typed.
     function search(text) {
         onTheAir.openSearch()
-        searchField.text = text
+        onTheAir.searchField.text = text
     }
 
     function closeSearch() {
-        searchField.text = ""
+        if (onTheAir.searchField)
+            onTheAir.searchField.text = ""
         searchBar.visible = false
         listView.forceActiveFocus()
     }
@@ -72,7 +77,7 @@ Item {
     OnAirFilterModel {
         id: onAirFilter
         sourceModel: onTheAir.stations
-        searchText: searchBar.visible ? searchField.text : ""
+        searchText: searchBar.visible ? onTheAir.searchText : ""
     }
 
     ToolButton {
@@ -166,83 +171,95 @@ Item {
         }
     }
 
-    // A request made without the user failed: said once, quietly, with a retry.
-    Rectangle {
+    // A request made without the user failed: said once, quietly, with a retry. Made only
+    // when needed, as the other parts of the page that most starts never show.
+    Loader {
         id: quietLine
         objectName: "quietLine"
         anchors.top: menuButton.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         visible: onTheAir.stations.schedule.quietUpdateFailed && onTheAir.stations.schedule.stored
-        height: quietLine.visible ? Math.max(quietText.implicitHeight, retryButton.implicitHeight)
-                                  : 0
-        color: Style.headingBackgroundColor
+        active: quietLine.visible
+        height: quietLine.visible ? quietLine.implicitHeight : 0
+        sourceComponent: Rectangle {
+            implicitHeight: Math.max(quietText.implicitHeight, retryButton.implicitHeight)
+            color: Style.headingBackgroundColor
 
-        Label {
-            id: quietText
-            objectName: "quietText"
-            anchors.left: parent.left
-            anchors.leftMargin: Style.dpi * 3
-            anchors.right: retryButton.left
-            anchors.verticalCenter: parent.verticalCenter
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            font.pixelSize: Style.fontSize - 1
-            text: qsTr("Schedule %1 \u2014 couldn't update, showing the stored one")
-                  .arg(onTheAir.stations.schedule.season)
-        }
+            Label {
+                id: quietText
+                objectName: "quietText"
+                anchors.left: parent.left
+                anchors.leftMargin: Style.dpi * 3
+                anchors.right: retryButton.left
+                anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                font.pixelSize: Style.fontSize - 1
+                text: qsTr("Schedule %1 \u2014 couldn't update, showing the stored one")
+                      .arg(onTheAir.stations.schedule.season)
+            }
 
-        Button {
-            id: retryButton
-            objectName: "retryButton"
-            anchors.right: parent.right
-            anchors.rightMargin: Style.dpi
-            anchors.verticalCenter: parent.verticalCenter
-            flat: true
-            enabled: !onTheAir.stations.schedule.updating
-            text: qsTr("Retry")
-            onClicked: onTheAir.stations.schedule.retry()
+            Button {
+                id: retryButton
+                objectName: "retryButton"
+                anchors.right: parent.right
+                anchors.rightMargin: Style.dpi
+                anchors.verticalCenter: parent.verticalCenter
+                flat: true
+                enabled: !onTheAir.stations.schedule.updating
+                text: qsTr("Retry")
+                onClicked: onTheAir.stations.schedule.retry()
+            }
         }
     }
 
-    Item {
+    // The search field is made when the search is first opened: few starts need it, and a
+    // text field is one of the costlier controls to make.
+    Loader {
         id: searchBar
         objectName: "searchBar"
         anchors.top: quietLine.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        height: visible ? searchField.implicitHeight : 0
+        height: searchBar.visible ? searchBar.implicitHeight : 0
+        active: false
         visible: false
+        sourceComponent: Item {
+            implicitHeight: searchField.implicitHeight
 
-        TextField {
-            id: searchField
-            objectName: "searchField"
-            anchors.left: parent.left
-            anchors.right: clearButton.left
-            anchors.leftMargin: Style.dpi * 3
-            anchors.verticalCenter: parent.verticalCenter
-            font.pixelSize: Style.fontSize
-            placeholderText: qsTr("Station, language, country, or kHz / MHz")
-            inputMethodHints: Qt.ImhNoPredictiveText
-            selectByMouse: true
-            Accessible.name: qsTr("Search")
-            Keys.onDownPressed: listView.forceActiveFocus()
-            Keys.onReturnPressed: listView.forceActiveFocus()
-            Keys.onEnterPressed: listView.forceActiveFocus()
-        }
+            TextField {
+                id: searchField
+                objectName: "searchField"
+                anchors.left: parent.left
+                anchors.right: clearButton.left
+                anchors.leftMargin: Style.dpi * 3
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: Style.fontSize
+                placeholderText: qsTr("Station, language, country, or kHz / MHz")
+                inputMethodHints: Qt.ImhNoPredictiveText
+                selectByMouse: true
+                Accessible.name: qsTr("Search")
+                Keys.onDownPressed: listView.forceActiveFocus()
+                Keys.onReturnPressed: listView.forceActiveFocus()
+                Keys.onEnterPressed: listView.forceActiveFocus()
+                onTextChanged: onTheAir.searchText = searchField.text
+                Component.onCompleted: onTheAir.searchField = searchField
+            }
 
-        ToolButton {
-            id: clearButton
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            icon.source: "qrc:/res/icons/close.svg"
-            icon.width: Style.iconSize
-            icon.height: Style.iconSize
-            onClicked: onTheAir.closeSearch()
-            Accessible.name: qsTr("Close the search")
-            ToolTip.visible: hovered
-            ToolTip.delay: 600
-            ToolTip.text: qsTr("Close the search (Esc)")
+            ToolButton {
+                id: clearButton
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                icon.source: "qrc:/res/icons/close.svg"
+                icon.width: Style.iconSize
+                icon.height: Style.iconSize
+                onClicked: onTheAir.closeSearch()
+                Accessible.name: qsTr("Close the search")
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: qsTr("Close the search (Esc)")
+            }
         }
     }
 
@@ -420,7 +437,7 @@ Item {
         visible: onAirFilter.searching && listView.count === 0
         textFormat: Text.PlainText
         font.pixelSize: Style.fontSize
-        text: qsTr("Nothing on the air now matches “%1”.").arg(searchField.text)
+        text: qsTr("Nothing on the air now matches “%1”.").arg(onTheAir.searchText)
     }
 
     // Narrowing to one station is a new list, and so is widening again; the whole list comes
@@ -441,31 +458,34 @@ Item {
     }
 
     // Without a schedule the page says what it needs and offers to fetch it.
-    Column {
+    Loader {
         id: firstStart
         objectName: "firstStart"
         anchors.centerIn: listView
         width: listView.width - Style.dpi * 10
-        spacing: Style.dpi * 3
         visible: !onTheAir.stations.schedule.stored
+        active: firstStart.visible
+        sourceComponent: Column {
+            spacing: Style.dpi * 3
 
-        Label {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            font.pixelSize: Style.fontSize
-            text: qsTr("Kelvara lists what is on the air from the EiBi shortwave schedule, "
-                       + "which it keeps on this computer. There is no schedule here yet.")
-        }
+            Label {
+                width: firstStart.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                font.pixelSize: Style.fontSize
+                text: qsTr("Kelvara lists what is on the air from the EiBi shortwave schedule, "
+                           + "which it keeps on this computer. There is no schedule here yet.")
+            }
 
-        Button {
-            objectName: "downloadButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            highlighted: true
-            enabled: !onTheAir.stations.schedule.updating
-            text: qsTr("Download schedule")
-            onClicked: onTheAir.stations.updateDatabase()
+            Button {
+                objectName: "downloadButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                highlighted: true
+                enabled: !onTheAir.stations.schedule.updating
+                text: qsTr("Download schedule")
+                onClicked: onTheAir.stations.updateDatabase()
+            }
         }
     }
 
