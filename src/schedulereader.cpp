@@ -290,6 +290,17 @@ void ScheduleReader::fillRecord(StationRecord &record, const LineField *fields, 
     record.startTime = start;
 }
 
+void ScheduleReader::lookUpCodes(const LineField *fields, QString *language, QString *targetArea) {
+    const Field languageCode = fields[5];
+    *language = isAscii(languageCode.chars(), languageCode.size)
+                    ? languages->name(languageCode.latin1(), &warnings)
+                    : languages->name(decode(languageCode.chars(), languageCode.size), &warnings);
+    const Field areaCode = trimmed(fields[6]);
+    *targetArea = isAscii(areaCode.chars(), areaCode.size)
+                      ? targetAreaName(areaCode.latin1(), true, &warnings)
+                      : targetAreaName(decode(areaCode.chars(), areaCode.size), true, &warnings);
+}
+
 bool ScheduleReader::open(const QString &path) {
     m_errorCode = 0;
     m_errorText.clear();
@@ -437,16 +448,9 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
         // The look-ups come before the band test: their warnings are due for every line
         // that got this far.
         const int warned = warnings.noted();
-        const Field languageCode = fields[5];
-        QString language =
-            isAscii(languageCode.chars(), languageCode.size)
-                ? languages->name(languageCode.latin1(), &warnings)
-                : languages->name(decode(languageCode.chars(), languageCode.size), &warnings);
-        const Field areaCode = trimmed(fields[6]);
-        QString targetArea =
-            isAscii(areaCode.chars(), areaCode.size)
-                ? targetAreaName(areaCode.latin1(), true, &warnings)
-                : targetAreaName(decode(areaCode.chars(), areaCode.size), true, &warnings);
+        QString language;
+        QString targetArea;
+        lookUpCodes(fields, &language, &targetArea);
         const double frequency = frequencyOf(fields[0]);
         int band = bandIndex(frequency);
         if (band < 0) {
@@ -521,16 +525,9 @@ QList<DayTransmission> ScheduleReader::readDay(const QString &path, const QStrin
         if (!ownRuns && !carriedRuns)
             continue;
 
-        const Field languageCode = fields[5];
-        QString language =
-            isAscii(languageCode.chars(), languageCode.size)
-                ? languages->name(languageCode.latin1(), &warnings)
-                : languages->name(decode(languageCode.chars(), languageCode.size), &warnings);
-        const Field areaCode = trimmed(fields[6]);
-        QString targetArea =
-            isAscii(areaCode.chars(), areaCode.size)
-                ? targetAreaName(areaCode.latin1(), true, &warnings)
-                : targetAreaName(decode(areaCode.chars(), areaCode.size), true, &warnings);
+        QString language;
+        QString targetArea;
+        lookUpCodes(fields, &language, &targetArea);
         const double frequency = frequencyOf(fields[0]);
         int band = bandIndex(frequency);
         if (band < 0) {

@@ -66,6 +66,8 @@ private:
     // readable date columns, an active entry, the chosen station.
     bool isCandidate(const LineField *fields, int count, const QString &stationName,
                      ScheduleRules::DateRange *dates) const;
+    // The line's language and target area in words; unknown codes are noted for the warnings.
+    void lookUpCodes(const LineField *fields, QString *language, QString *targetArea);
     // The record of a line but its language and target area, the other codes in words; the
     // band's index and the frequency are already known.
     void fillRecord(StationRecord &record, const LineField *fields, int band, double frequency,
