@@ -86,9 +86,18 @@ int main(int argc, char *argv[]) {
         std::printf("%d rows on the air at %s\n", model.rowCount(),
                     qPrintable(busiestMinute.toString(Qt::ISODate)));
 
+        // As the page does: the search opens, then the typing begins.
+        Figures opening;
         Figures keystrokes;
-        for (int round = 0; round < 20; ++round)
+        for (int round = 0; round < 20; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            filter.setSearchOpen(true);
+            opening.add(timer.nsecsElapsed() / 1e6);
             typeAll(keystrokes, [&](const QString &text) { filter.setSearchText(text); });
+            filter.setSearchOpen(false);
+        }
+        print("filter model, opening the search", opening);
         print("filter model, per keystroke", keystrokes);
 
         // The minute update and a rescan, each over the same turn of a minute.

@@ -172,11 +172,11 @@ void ModelStations::setIncludeOtherBands(bool include) {
         rebuild(filteredStation, false, false);
 }
 
-void ModelStations::setSearchingFrequency(bool searching) {
-    if (searching == searchingFrequency)
+void ModelStations::setHoldingOtherBands(bool holding) {
+    if (holding == holdingOtherBands)
         return;
     const bool before = withOtherBands();
-    searchingFrequency = searching;
+    holdingOtherBands = holding;
     if (built && withOtherBands() != before)
         refreshInPlace();
 }

@@ -57,9 +57,10 @@ public:
     QString station() const { return filteredStation; }
 
     bool includeOtherBands() const { return m_includeOtherBands; }
-    // While the user looks for a frequency, the list holds the other bands too, whatever the
-    // setting: identifying a signal must never miss one. Not stored.
-    void setSearchingFrequency(bool searching);
+    // While the user searches, the list holds the other bands too, whatever the setting: a
+    // frequency typed must find them at once, as identifying a signal must never miss one.
+    // What of them is shown is the view's to decide. Not stored.
+    void setHoldingOtherBands(bool holding);
     // Stores the choice and, when there is a schedule, rebuilds the list with it.
     void setIncludeOtherBands(bool include);
 
@@ -95,8 +96,8 @@ private:
     MinuteClock *m_clock;
     bool enabledFilter = false;
     bool m_includeOtherBands;
-    bool searchingFrequency = false;
-    bool withOtherBands() const { return m_includeOtherBands || searchingFrequency; }
+    bool holdingOtherBands = false;
+    bool withOtherBands() const { return m_includeOtherBands || holdingOtherBands; }
     bool built = false;
     QString filteredStation;
 };

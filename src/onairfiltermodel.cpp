@@ -1,5 +1,6 @@
 #include "onairfiltermodel.h"
 
+#include "bandtable.h"
 #include "modelstations.h"
 
 OnAirFilterModel::OnAirFilterModel(QObject *parent)
@@ -47,11 +48,31 @@ void OnAirFilterModel::setSourceModel(QAbstractItemModel *model) {
             &OnAirFilterModel::forgetSearchables);
     connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this,
             &OnAirFilterModel::forgetSearchables);
+    // Rows that come and go take their folded texts with them; the others keep theirs.
     connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this,
-            &OnAirFilterModel::forgetSearchables);
+            [this](const QModelIndex &, int first, int last) {
+                if (searchables.size() == sourceModel()->rowCount())
+                    searchables.insert(first, last - first + 1, Searchable());
+                else
+                    searchables.clear();
+            });
     connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            &OnAirFilterModel::forgetSearchables);
+            [this](const QModelIndex &, int first, int last) {
+                if (searchables.size() == sourceModel()->rowCount())
+                    searchables.remove(first, last - first + 1);
+                else
+                    searchables.clear();
+            });
     connect(model, &QAbstractItemModel::dataChanged, this, &OnAirFilterModel::forgetSearchables);
+    // The setting changes what of the list is shown, also of the rows it already holds.
+    if (auto *stations = qobject_cast<ModelStations *>(model)) {
+        connect(stations, &ModelStations::includeOtherBandsChanged, this, [this] {
+            searchChanging = true;
+            invalidateFilter();
+            searchChanging = false;
+            findBands();
+        });
+    }
 }
 
 void OnAirFilterModel::setSearchText(const QString &searchText) {
@@ -60,12 +81,37 @@ void OnAirFilterModel::setSearchText(const QString &searchText) {
     text = searchText;
     search = OnAirSearch(searchText);
     searchChanging = true;
-    if (auto *stations = qobject_cast<ModelStations *>(sourceModel()))
-        stations->setSearchingFrequency(search.looksForFrequency());
+    holdOtherBands();
     invalidateFilter();
     searchChanging = false;
     findBands();
     emit searchTextChanged();
+}
+
+void OnAirFilterModel::setSearchOpen(bool searchOpen) {
+    if (searchOpen == open)
+        return;
+    open = searchOpen;
+    searchChanging = true;
+    holdOtherBands();
+    searchChanging = false;
+    // The texts are folded while the user has yet to type: the first letter only filters.
+    if (open && sourceModel()) {
+        for (int row = 0; row < sourceModel()->rowCount(); ++row)
+            searchable(row, true);
+    }
+    findBands();
+    emit searchOpenChanged();
+}
+
+void OnAirFilterModel::holdOtherBands() {
+    if (auto *stations = qobject_cast<ModelStations *>(sourceModel()))
+        stations->setHoldingOtherBands(open || search.looksForFrequency());
+}
+
+bool OnAirFilterModel::showsOtherBands() const {
+    const auto *stations = qobject_cast<const ModelStations *>(sourceModel());
+    return !stations || stations->includeOtherBands() || search.looksForFrequency();
 }
 
 void OnAirFilterModel::forgetSearchables() {
@@ -81,9 +127,12 @@ const OnAirFilterModel::Searchable &OnAirFilterModel::searchable(int sourceRow,
     }
     Searchable &entry = searchables[sourceRow];
     const QModelIndex index = model->index(sourceRow, 0);
-    if (entry.frequencyKhz < 0)
+    if (entry.frequencyKhz < 0) {
+        entry.outsideTheBands =
+            index.data(ModelStations::BandRole).toString() == bandLabelAt(otherBandIndex());
         entry.frequencyKhz =
             index.data(ModelStations::FrequencyRole).toString().trimmed().toDouble();
+    }
     // Folding a row's texts is what costs: done only when words are looked for.
     if (withText && entry.foldedText.isEmpty()) {
         StationRecord record;
@@ -99,10 +148,15 @@ const OnAirFilterModel::Searchable &OnAirFilterModel::searchable(int sourceRow,
 }
 
 bool OnAirFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const {
-    if (search.isEmpty() || sourceParent.isValid())
+    if (sourceParent.isValid())
+        return true;
+    const bool otherShown = showsOtherBands();
+    if (search.isEmpty() && otherShown)
         return true;
     const Searchable &row = searchable(sourceRow, search.looksForWords());
-    return search.matches(row.frequencyKhz, row.foldedText);
+    if (row.outsideTheBands && !otherShown)
+        return false;
+    return search.isEmpty() || search.matches(row.frequencyKhz, row.foldedText);
 }
 
 QString OnAirFilterModel::stationAt(int row) const {

@@ -11,6 +11,9 @@ class OnAirFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool searching READ searching NOTIFY searchTextChanged)
+    // Whether the search is open. Opening it readies the transmissions outside the bands, so
+    // that the keystroke that makes a frequency only filters.
+    Q_PROPERTY(bool searchOpen READ searchOpen WRITE setSearchOpen NOTIFY searchOpenChanged)
     // The bands that have a row on the list, in the list's order.
     Q_PROPERTY(QStringList bands READ bands NOTIFY bandsChanged)
 public:
@@ -19,6 +22,8 @@ public:
     QString searchText() const { return text; }
     void setSearchText(const QString &searchText);
     bool searching() const { return !search.isEmpty(); }
+    bool searchOpen() const { return open; }
+    void setSearchOpen(bool searchOpen);
 
     void setSourceModel(QAbstractItemModel *model) override;
 
@@ -30,6 +35,7 @@ public:
 
 signals:
     void searchTextChanged();
+    void searchOpenChanged();
     void bandsChanged();
 
 protected:
@@ -38,14 +44,20 @@ protected:
 private:
     struct Searchable {
         double frequencyKhz = -1; // below zero until read
-        QString foldedText;       // empty until folded
+        bool outsideTheBands = false;
+        QString foldedText; // empty until folded
     };
+    // Asks the list for the transmissions outside the bands while they may be wanted.
+    void holdOtherBands();
+    // Whether those transmissions are shown: by the user's setting, or for a frequency.
+    bool showsOtherBands() const;
     const Searchable &searchable(int sourceRow, bool withText) const;
     void forgetSearchables();
     void findBands();
 
     QString text;
     OnAirSearch search;
+    bool open = false;
     // Each row's texts folded once, not at every keystroke; made when first searched.
     mutable QVector<Searchable> searchables;
     QStringList bandsShown;

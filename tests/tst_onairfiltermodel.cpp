@@ -32,6 +32,7 @@ private slots:
     void resultsKeepTheListsOrder();
     void searchSurvivesRebuilds();
     void bandsOnTheList();
+    void openSearchReadiesTheOtherBands();
 
 private:
     QtMessageHandler previousHandler = nullptr;
@@ -160,6 +161,43 @@ void TestOnAirFilterModel::bandsOnTheList() {
     filter->setSearchText("no such station");
     QCOMPARE(filter->bands(), QStringList());
     QCOMPARE(changes.size(), 2);
+}
+
+void TestOnAirFilterModel::openSearchReadiesTheOtherBands() {
+    QAbstractItemModelTester tester(filter.get(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const int inTheBands = model->rowCount();
+    filter->setSearchOpen(true);
+    // The list holds the transmissions outside the bands, but shows none of them yet.
+    QVERIFY(model->rowCount() > inTheBands);
+    QCOMPARE(filter->rowCount(), inTheBands);
+    QVERIFY(!filter->bands().contains("Other"));
+
+    // Words find rows in the bands only, as the list shows them.
+    filter->setSearchText("radio");
+    for (int row = 0; row < filter->rowCount(); ++row)
+        QVERIFY(filter->index(row, 0).data(ModelStations::BandRole).toString() != "Other");
+
+    // A frequency finds them without the list being read again.
+    QSignalSpy sourceInsertions(model.get(), &QAbstractItemModel::rowsInserted);
+    filter->setSearchText("5");
+    filter->setSearchText("50");
+    filter->setSearchText("502");
+    filter->setSearchText("5025");
+    QCOMPARE(sourceInsertions.size(), 0);
+    QCOMPARE(column(*filter, ModelStations::FrequencyRole), QStringList{"5025"});
+    QCOMPARE(filter->bands(), QStringList{"Other"});
+
+    // The setting shows them with words too; closing the search lets the list drop them.
+    model->setIncludeOtherBands(true);
+    filter->setSearchText("radio rebelde");
+    QVERIFY(column(*filter, ModelStations::FrequencyRole).contains("5025"));
+    model->setIncludeOtherBands(false);
+    QVERIFY(!column(*filter, ModelStations::FrequencyRole).contains("5025"));
+    filter->setSearchText(QString());
+    filter->setSearchOpen(false);
+    QCOMPARE(model->rowCount(), inTheBands);
+    QCOMPARE(filter->rowCount(), inTheBands);
 }
 
 KELVARA_TEST_MAIN(TestOnAirFilterModel)

@@ -78,6 +78,7 @@ Item {
         id: onAirFilter
         sourceModel: onTheAir.stations
         searchText: searchBar.visible ? onTheAir.searchText : ""
+        searchOpen: searchBar.visible
     }
 
     ToolButton {
