@@ -5,7 +5,7 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 HEADLESS = QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 
-.PHONY: all deps configure build run test bench fuzz screenshots translations install format clean
+.PHONY: all deps configure build run test lint bench fuzz screenshots translations install format clean
 
 all: build
 
@@ -23,6 +23,10 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && $(HEADLESS) ctest --output-on-failure -j$(JOBS)
+
+# qmllint over qml/, with the native module's type data taken from the registered types.
+lint: build
+	cd $(BUILD_DIR) && $(HEADLESS) ctest -R tst_qmllint --output-on-failure
 
 bench: build
 	$(HEADLESS) $(BUILD_DIR)/bench/bench_schedulereader

@@ -156,8 +156,9 @@ void TestMainWindow::rowArrowNarrowsToOneStation() {
     QQuickItem *list = item("listViewOnAir");
     QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
     const QString station = model->data(model->index(0), ModelStations::NameRole).toString();
+    // The rows are made once the list has laid itself out after the scrolling before.
+    QTRY_VERIFY(!visibleItems(list, "rowArrow").isEmpty());
     const QList<QQuickItem *> arrows = visibleItems(list, "rowArrow");
-    QVERIFY(!arrows.isEmpty());
     QVERIFY(QMetaObject::invokeMethod(arrows.first(), "released"));
     QVERIFY(model->property("enabledFilter").toBool());
     QVERIFY(model->rowCount() < onAirCount);
