@@ -5,7 +5,7 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 HEADLESS = QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 
-.PHONY: all deps configure build run test lint bench fuzz screenshots translations install format clean
+.PHONY: all deps configure build run test lint lint-types bench fuzz screenshots translations install format clean
 
 all: build
 
@@ -27,6 +27,10 @@ test: build
 # qmllint over qml/, with the native module's type data taken from the registered types.
 lint: build
 	cd $(BUILD_DIR) && $(HEADLESS) ctest -R tst_qmllint --output-on-failure
+
+# The same type data beside the sources, where a plain `qmllint -U` run here finds it.
+lint-types: build
+	cd $(BUILD_DIR) && KELVARA_WRITE_TYPE_DATA=1 $(HEADLESS) ctest -R tst_qmllint
 
 bench: build
 	$(HEADLESS) $(BUILD_DIR)/bench/bench_schedulereader

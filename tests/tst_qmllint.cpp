@@ -149,9 +149,11 @@ private slots:
     void initTestCase();
     void document_data();
     void document();
+    void typeDataBesideTheSourcesIsCurrent();
 
 private:
     QTemporaryDir typeData;
+    QByteArray types;
     QQmlEngine engine;
 };
 
@@ -181,6 +183,7 @@ void TestQmlLint::initTestCase() {
         types += component(type, instance->metaObject());
     }
     types += QStringLiteral("}\n");
+    this->types = types.toUtf8();
 
     QDir folder(typeData.path());
     QVERIFY(folder.mkpath(QStringLiteral("com/vostrel/Kelvara")));
@@ -250,6 +253,17 @@ void TestQmlLint::document() {
     QVERIFY2(findings.isEmpty(), qPrintable(output));
     // qmllint fails a document with any warning, even one of the known gaps.
     QVERIFY2(lint.exitCode() == 0 || knownGapsFound, qPrintable(output));
+}
+
+void TestQmlLint::typeDataBesideTheSourcesIsCurrent() {
+    // A plain `qmllint -U` run at the top of the sources reads the type data it finds there,
+    // so that it knows the native module as well. KELVARA_WRITE_TYPE_DATA=1 writes it anew
+    // (make lint-types).
+    const QString path = QStringLiteral(KELVARA_TYPE_DATA);
+    if (qEnvironmentVariableIntValue("KELVARA_WRITE_TYPE_DATA") == 1)
+        TestSupport::writeFile(path, types);
+    QVERIFY2(TestSupport::readFile(path) == types,
+             "kelvara.qmltypes is behind the registered types: run make lint-types");
 }
 
 KELVARA_TEST_MAIN(TestQmlLint)
