@@ -4,48 +4,29 @@
 // - the real window: from a keystroke's text to the list's next frame;
 // - the minute update against a rescan of the same list.
 // Prints medians and maxima in milliseconds.
+#include "benchsupport.h"
 #include "minuteclock.h"
 #include "modelstations.h"
 #include "onairfiltermodel.h"
 #include "startup.h"
-#include "updatedatabase.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
+
+using BenchSupport::Figures;
 
 // Found by bench_schedulereader --busiest.
 const QDateTime busiestMinute(QDate(2026, 6, 6), QTime(11, 31), Qt::UTC);
 // What a listener types: a station, a language with an accent left out, frequencies.
 const QStringList queries = {"radio habana", "espanol", "7780", "9.42", "bbc english"};
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-struct Figures {
-    std::vector<double> times;
-    void add(double milliseconds) { times.push_back(milliseconds); }
-    double median() {
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
-    }
-    double most() { return *std::max_element(times.begin(), times.end()); }
-    double percentile95() {
-        std::sort(times.begin(), times.end());
-        return times[times.size() * 95 / 100];
-    }
-};
 
 void print(const char *what, Figures &figures) {
     std::printf("%-40s median %6.3f ms, 95th %6.3f ms, max %6.3f ms (%zu)\n", what,
@@ -68,14 +49,11 @@ template <typename Type> void typeAll(Figures &figures, Type setText) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    const BenchSupport::SeasonHome home;
     configureApplication();
     QGuiApplication application(argc, argv);
-    qInstallMessageHandler(quiet);
-    QDir().mkpath(QFileInfo(UpdateDatabase::databasePath()).absolutePath());
-    QFile::copy(QStringLiteral(KELVARA_SEASON_FILE), UpdateDatabase::databasePath());
+    qInstallMessageHandler(BenchSupport::quiet);
+    home.storeSeason(QStringLiteral(KELVARA_SEASON_FILE));
 
     {
         ModelStations model;
@@ -130,28 +108,18 @@ int main(int argc, char *argv[]) {
     auto *model = window->findChild<ModelStations *>(QStringLiteral("modelStations"));
     model->setFixedTime(busiestMinute);
     model->updateModel(QString(), false);
-    bool swapped = false;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&swapped] { swapped = true; });
-    const auto waitForFrame = [&] {
-        swapped = false;
-        window->update();
-        QElapsedTimer limit;
-        limit.start();
-        while (!swapped && limit.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    };
-    waitForFrame();
+    BenchSupport::waitForFrame(window);
     QQmlExpression open(qmlContext(window), window,
                         QStringLiteral("stackView.get(0).openSearch()"));
     open.evaluate();
-    waitForFrame();
+    BenchSupport::waitForFrame(window);
     Figures frames;
     for (int round = 0; round < 3; ++round) {
         typeAll(frames, [&](const QString &text) {
             QQmlExpression type(qmlContext(window), window,
                                 QStringLiteral("stackView.get(0).search(\"%1\")").arg(text));
             type.evaluate();
-            waitForFrame();
+            BenchSupport::waitForFrame(window);
         });
     }
     print("window, keystroke to the next frame", frames);

@@ -2,56 +2,33 @@
 // station to the page's first frame: with the station's day above the list, against the same
 // page without it, in one run and alternating. Also the day's model read alone. Prints
 // medians and maxima in milliseconds.
+#include "benchsupport.h"
 #include "modelstations.h"
 #include "startup.h"
 #include "stationdaymodel.h"
-#include "updatedatabase.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
+#include <memory>
 
 namespace {
+
+using BenchSupport::Figures;
+using BenchSupport::waitForFrame;
 
 const QDateTime instant(QDate(2026, 6, 13), QTime(14, 10), Qt::UTC);
 constexpr int rounds = 25;
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-struct Figures {
-    std::vector<double> times;
-    void add(double milliseconds) { times.push_back(milliseconds); }
-    double median() {
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
-    }
-    double most() { return *std::max_element(times.begin(), times.end()); }
-};
-
 void print(const QString &what, Figures &figures) {
     std::printf("%-52s median %6.2f ms, max %6.2f ms (%zu)\n", qPrintable(what), figures.median(),
                 figures.most(), figures.times.size());
-}
-
-void waitForFrame(QQuickWindow *window) {
-    QEventLoop loop;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    window->update();
-    loop.exec();
 }
 
 // What the window does when a station is chosen, to the page's first frame; withDay false
@@ -70,13 +47,12 @@ double openStation(QQmlEngine &engine, QQuickWindow *window, ModelStations *mode
         list->setProperty("header", QVariant::fromValue<QQmlComponent *>(nullptr));
     }
     component.completeCreate();
-    auto *page = qobject_cast<QQuickItem *>(object);
+    const std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(object));
     page->setParentItem(window->contentItem());
     page->setSize(window->contentItem()->size());
     page->setZ(10);
     waitForFrame(window);
     const double milliseconds = timer.nsecsElapsed() / 1e6;
-    delete page;
     model->updateModel(QString(), false);
     waitForFrame(window);
     return milliseconds;
@@ -85,14 +61,11 @@ double openStation(QQmlEngine &engine, QQuickWindow *window, ModelStations *mode
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    const BenchSupport::SeasonHome home;
     configureApplication();
     QGuiApplication application(argc, argv);
-    qInstallMessageHandler(quiet);
-    QDir().mkpath(QFileInfo(UpdateDatabase::databasePath()).absolutePath());
-    QFile::copy(QStringLiteral(KELVARA_SEASON_FILE), UpdateDatabase::databasePath());
+    qInstallMessageHandler(BenchSupport::quiet);
+    home.storeSeason(QStringLiteral(KELVARA_SEASON_FILE));
 
     QQmlApplicationEngine engine;
     prepareEngine(engine);

@@ -126,6 +126,17 @@ const uchar *nextSemicolon(const uchar *from, const uchar *to) {
     return from;
 }
 
+// The line that starts at line, without its LF or CR LF; line moves on to the next one.
+Field takeLine(const uchar *&line, const uchar *end) {
+    const uchar *newline = static_cast<const uchar *>(std::memchr(line, '\n', size_t(end - line)));
+    const uchar *start = line;
+    const uchar *finish = newline ? newline : end;
+    line = newline ? newline + 1 : end;
+    if (newline && finish > start && finish[-1] == '\r')
+        --finish;
+    return Field{start, int(finish - start)};
+}
+
 // Empty, blank, or one bracketed note such as "[0923]": no date at all.
 bool holdsNoDate(Field field) {
     field = trimmed(field);
@@ -384,13 +395,9 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
     };
 
     while (line < end) {
-        const uchar *newline =
-            static_cast<const uchar *>(std::memchr(line, '\n', size_t(end - line)));
-        const uchar *lineEnd = newline ? newline : end;
-        const uchar *thisLine = line;
-        line = newline ? newline + 1 : end;
-        if (newline && lineEnd > thisLine && lineEnd[-1] == '\r')
-            --lineEnd;
+        const Field current = takeLine(line, end);
+        const uchar *thisLine = current.data;
+        const uchar *lineEnd = current.data + current.size;
 
         // The time window is tested first, on the raw bytes: it rejects most lines. Whatever
         // the order, a line is reported or kept exactly as the checks in their order decide.
@@ -501,13 +508,9 @@ QList<DayTransmission> ScheduleReader::readDay(const QString &path, const QStrin
     };
 
     for (const uchar *line = bytes.firstLine(); line < end;) {
-        const uchar *newline =
-            static_cast<const uchar *>(std::memchr(line, '\n', size_t(end - line)));
-        const uchar *lineEnd = newline ? newline : end;
-        const uchar *thisLine = line;
-        line = newline ? newline + 1 : end;
-        if (newline && lineEnd > thisLine && lineEnd[-1] == '\r')
-            --lineEnd;
+        const Field current = takeLine(line, end);
+        const uchar *thisLine = current.data;
+        const uchar *lineEnd = current.data + current.size;
 
         // A line whose window does not read is never on the air; the list's scans warn of it.
         const uchar *windowStart = nextSemicolon(thisLine, lineEnd);
