@@ -310,8 +310,11 @@ void TestModelStations::inPlaceRebuildsGiveTheReadersList() {
             reader.readOnAir(path, QString(), now, step % 5 == 4).records;
         QCOMPARE(model.rowCount(), fresh.size());
         for (int row = 0; row < fresh.size(); ++row) {
-            for (int k = 0; k < StationRecord::fieldCount; ++k)
-                QCOMPARE(model.index(row).data(257 + k).toString(), fresh.at(row).field(k));
+            const StationRecord &r = fresh.at(row);
+            const QStringList texts = {r.name,     r.frequency, r.band,       r.time,
+                                       r.language, r.country,   r.targetArea, r.homeCountry};
+            for (int k = 0; k < texts.size(); ++k)
+                QCOMPARE(model.index(row).data(257 + k).toString(), texts.at(k));
         }
     }
 }

@@ -22,6 +22,16 @@ QString summaryText(const OnAirScan &scan) {
         .arg(scan.milliseconds);
 }
 
+// Where a row is sent from, in English until the interface says it in the user's language.
+QString transmitterSiteText(const StationRecord &row) {
+    if (!row.isRelayed())
+        return row.siteCode;
+    QString text = QStringLiteral("relayed from ") + row.relayCountry;
+    if (!row.siteCode.isEmpty())
+        text += QStringLiteral(" (") + row.siteCode + QLatin1Char(')');
+    return text;
+}
+
 } // namespace
 
 ModelStations::ModelStations(QObject *parent)
@@ -49,7 +59,27 @@ QVariant ModelStations::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.model() != this || index.row() >= rows.size() ||
         role < NameRole || role > TransmitterSiteRole)
         return QVariant();
-    return rows.at(index.row()).field(role - NameRole);
+    const StationRecord &row = rows.at(index.row());
+    switch (role) {
+    case NameRole:
+        return row.name;
+    case FrequencyRole:
+        return row.frequency;
+    case BandRole:
+        return row.band;
+    case TimeRole:
+        return row.time;
+    case LanguageRole:
+        return row.language;
+    case CountryRole:
+        return row.country;
+    case TargetAreaRole:
+        return row.targetArea;
+    case HomeCountryRole:
+        return row.homeCountry;
+    default:
+        return transmitterSiteText(row);
+    }
 }
 
 QHash<int, QByteArray> ModelStations::roleNames() const {

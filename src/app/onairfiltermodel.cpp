@@ -141,7 +141,8 @@ const OnAirFilterModel::Searchable &OnAirFilterModel::searchable(int sourceRow,
         record.targetArea = index.data(ModelStations::TargetAreaRole).toString();
         record.country = index.data(ModelStations::CountryRole).toString();
         record.homeCountry = index.data(ModelStations::HomeCountryRole).toString();
-        record.transmitterSite = index.data(ModelStations::TransmitterSiteRole).toString();
+        // The site's text names the relay country, its code aside: found by name as before.
+        record.siteCode = index.data(ModelStations::TransmitterSiteRole).toString();
         entry.foldedText = OnAirSearch::searchableText(record);
     }
     return entry;
