@@ -25,6 +25,8 @@ private slots:
     void realSeason();
     void ruleVariety_data();
     void ruleVariety();
+    void stations_data();
+    void stations();
 
 private:
     void compare(const QByteArray &schedule, const QDateTime &instant, const QString &station,
@@ -34,13 +36,17 @@ private:
     LanguageTable languages;
     ScheduleReader reader;
     QByteArray variety;
+    QByteArray stationLines;
 };
 
 void TestReaderEquality::initTestCase() {
     // Both readers warn about the same unknown codes; thousands of lines say nothing here.
     previousHandler = qInstallMessageHandler(quiet);
-    variety = ScheduleFixture::ruleVariety(TestSupport::readFile(season()));
+    const QByteArray real = TestSupport::readFile(season());
+    variety = ScheduleFixture::ruleVariety(real);
     QVERIFY(variety.count('\n') > 1000);
+    stationLines = ScheduleFixture::stationLines(
+        real, {"BBC", "Voice of America", "China Radio Int.", "Radio Nikkei"});
 }
 
 void TestReaderEquality::cleanupTestCase() {
@@ -119,6 +125,26 @@ void TestReaderEquality::ruleVariety() {
     QFETCH(bool, withOtherBands);
 
     compare(variety, instant, station, withOtherBands);
+}
+
+void TestReaderEquality::stations_data() {
+    QTest::addColumn<QDateTime>("instant");
+    QTest::addColumn<QString>("station");
+
+    for (const char *station :
+         {"BBC", "Voice of America", "China Radio Int.", "Radio Nikkei", "Nobody at all"}) {
+        for (int hour : {0, 7, 14, 21})
+            QTest::newRow(qPrintable(QString(station) + QString::number(hour)))
+                << QDateTime(QDate(2026, 6, 13), QTime(hour, 10), Qt::UTC) << QString(station);
+    }
+}
+
+void TestReaderEquality::stations() {
+    QFETCH(QDateTime, instant);
+    QFETCH(QString, station);
+
+    // The season's lines of these stations are all that a scan for one of them reads.
+    compare(stationLines, instant, station, false);
 }
 
 KELVARA_TEST_MAIN(TestReaderEquality)

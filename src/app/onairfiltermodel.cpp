@@ -141,7 +141,7 @@ const OnAirFilterModel::Searchable &OnAirFilterModel::searchable(int sourceRow,
         record.targetArea = index.data(ModelStations::TargetAreaRole).toString();
         record.country = index.data(ModelStations::CountryRole).toString();
         record.homeCountry = index.data(ModelStations::HomeCountryRole).toString();
-        // The site's text names the relay country, its code aside: found by name as before.
+        // Until the model gives where a row is sent from as codes, its text stands for them.
         record.siteCode = index.data(ModelStations::TransmitterSiteRole).toString();
         entry.foldedText = OnAirSearch::searchableText(record);
     }

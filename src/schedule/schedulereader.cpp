@@ -31,7 +31,6 @@ using Field = LineField;
 constexpr int minimumFields = 11;
 // More than a season's lines: the records of an earlier file are dropped at some point.
 constexpr int maximumMadeRecords = 32768;
-constexpr int minutesPerDay = 24 * 60;
 
 bool isAscii(const char *bytes, int size) {
     for (int i = 0; i < size; ++i) {
@@ -273,9 +272,10 @@ public:
     template <typename RunsOn> bool runs(const RunsOn &runsOn) const {
         return runsOn(*broadcastDay);
     }
-    // Filled in place: the list copies what it is given, and copies cost atomic counts.
-    StationRecord &add() {
-        records.append(StationRecord());
+    // A row from the record given, to be finished in place: the list copies what it is given,
+    // and copies cost atomic counts.
+    StationRecord &add(const StationRecord &from) {
+        records.append(from);
         return records.last();
     }
     void added() {}
@@ -317,8 +317,8 @@ public:
         }
         return false;
     }
-    StationRecord &add() {
-        record = StationRecord();
+    StationRecord &add(const StationRecord &from) {
+        record = from;
         return record;
     }
     void added() {
@@ -383,8 +383,14 @@ bool ScheduleReader::isCandidate(const LineField *fields, int count, const QStri
             : fields[8].size != 0 && ScheduleRules::isInactiveMark(fields[8].data, fields[8].size))
         return false;
     if (!stationName.isEmpty()) {
+        // Every byte decodes to one UTF-16 unit: most names differ in length already, and a
+        // plain ASCII one needs no decoding.
         const Field station = trimmed(fields[4]);
-        if (decode(station.chars(), station.size) != stationName)
+        if (station.size != stationName.size())
+            return false;
+        if (isAscii(station.chars(), station.size)
+                ? stationName != station.latin1()
+                : decode(station.chars(), station.size) != stationName)
             return false;
     }
     return true;
@@ -553,8 +559,7 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
                         return runsOn(madeDays, thisLine, day);
                     }))
                     continue;
-                StationRecord &record = selection.add();
-                record = made->record;
+                StationRecord &record = selection.add(made->record);
                 record.sourceOffset = lineKey;
                 selection.added();
                 continue;
@@ -580,7 +585,7 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
             }
             band = otherBandIndex();
         }
-        StationRecord &record = selection.add();
+        StationRecord &record = selection.add(StationRecord());
         fillRecord(record, fields, band, frequency, start, finish);
         record.language = std::move(language);
         record.targetArea = std::move(targetArea);
