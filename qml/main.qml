@@ -81,6 +81,9 @@ ApplicationWindow {
     readonly property alias newVersion: newVersionLoader.item
     readonly property alias noUpdate: noUpdateLoader.item
 
+    // Set by the product alone: the schedule is fetched and kept current without being asked.
+    property bool automaticUpdates: false
+
     width: 480
     height: 700
     visible: true
@@ -106,7 +109,9 @@ ApplicationWindow {
     ModelStations {
         id: modelStations
         objectName: "modelStations"
+        automaticUpdates: applicationWindow.automaticUpdates
         onStartUpdateDatabase: busy.start()
+        onNotice: (text) => applicationWindow.showNotice(text)
         onRebuilt: busy.stop()
         onErrorHappen: (text) => applicationWindow.showError(text)
     }
@@ -129,8 +134,7 @@ ApplicationWindow {
     Connections {
         target: applicationWindow.toastMessage
         function onShow(text) {
-            busy.stop()
-            toastManager.show(text)
+            applicationWindow.showNotice(text)
         }
     }
 
@@ -185,6 +189,11 @@ ApplicationWindow {
         id: noUpdateLoader
         active: false
         sourceComponent: NoUpdatesMessage {}
+    }
+
+    function showNotice(text) {
+        busy.stop()
+        toastManager.show(text)
     }
 
     function showError(text) {

@@ -1,7 +1,7 @@
 // Runs qmllint over every document in qml/ and fails on any unqualified access or any other
 // warning. qmllint learns the native module com.vostrel.Kelvara from type data written here
 // from the registered types themselves, so the data cannot fall behind the code.
-#include "app.h"
+#include "qmltypes.h"
 #include "startup.h"
 #include "testsupport.h"
 
@@ -18,32 +18,7 @@
 
 namespace {
 
-const QString moduleUri = QString::fromLatin1(App::moduleUri);
-
-struct ModuleType {
-    QString name;
-    bool singleton;
-    // For a type the documents cannot make: the object that hands one out, and its property.
-    QString maker = QString();
-    QString makerProperty = QString();
-};
-
-// Everything the module offers to the documents.
-const QList<ModuleType> moduleTypes = {
-    {"App", true},
-    {"Environment", true},
-    {"ToastMessage", true},
-    {"System", true},
-    {"Style", true},
-    {"ModelStations", false},
-    {"DefEnvironment", false},
-    {"StatusBar", false},
-    {"OnAirFilterModel", false},
-    {"BandBarModel", false},
-    {"StationDayModel", false},
-    {"MinuteClock", false, "ModelStations", "clock"},
-    {"UpdateDatabase", false, "ModelStations", "schedule"},
-};
+const QString moduleUri = QString::fromLatin1(qmlModuleUri);
 
 // Warnings that come from gaps in Qt 5.15's own type data, not from the documents:
 // - the dialogs' standard buttons (Dialog.Ok, .Yes, .No) are an enumeration of
@@ -120,7 +95,7 @@ QString members(const QMetaObject *meta) {
     return text;
 }
 
-QString component(const ModuleType &type, const QMetaObject *meta) {
+QString component(const QmlTypeEntry &type, const QMetaObject *meta) {
     // qmllint knows the framework's models from QAbstractItemModel up, not the proxies between:
     // their members are described with the type's own.
     const QMetaObject *prototype = meta->superClass();
@@ -162,7 +137,7 @@ void TestQmlLint::initTestCase() {
     prepareEngine(engine);
     QString types = QStringLiteral("import QtQuick.tooling 1.2\nModule {\n"
                                    "    dependencies: [\"QtQml.Models 2.15\"]\n");
-    for (const ModuleType &type : moduleTypes) {
+    for (const QmlTypeEntry &type : registerQmlTypes()) {
         // The very objects the documents get, so that the data shows what they really offer.
         QQmlComponent probe(&engine);
         const QString expression = type.singleton         ? type.name

@@ -52,7 +52,7 @@ Item {
         function topBand() {
             const view = list()
             const item = view.itemAt(view.width / 2, view.contentY + view.headingHeight + 1)
-            return item ? item.band : ""
+            return item ? item.mBand : ""
         }
 
         // The band bar's entry for a band, found by its text.
@@ -101,6 +101,11 @@ Item {
             list().positionViewAtBeginning()
         }
 
+        // The bands by their place in the band bar.
+        readonly property var bandNames: ["11 m", "13 m", "15 m", "16 m", "19 m", "22 m", "25 m",
+                                          "31 m", "41 m", "49 m", "60 m", "75 m", "90 m", "120 m",
+                                          "MW", "LW", "Other"]
+
         function test_search_data() {
             return [
                 { tag: "words, any case", typed: "RADIO habana", count: 2, bands: ["31 m", "49 m"] },
@@ -122,7 +127,7 @@ Item {
             verify(findChild(root.page, "searchField").activeFocus)
             typeText(data.typed)
             tryCompare(list(), "count", data.count)
-            compare(root.page.onAir.bands, data.bands)
+            compare(root.page.onAir.bands.map((band) => bandNames[band]), data.bands)
             compare(noMatch.visible, data.count === 0)
             if (data.count === 0)
                 verify(noMatch.text.indexOf(data.typed) >= 0)
@@ -145,7 +150,7 @@ Item {
             const label = bandEntry("MW")
             mouseClick(label, label.width / 2, label.height / 2)
             tryVerify(function() { return view.atYEnd })
-            const row = view.itemAtIndex(root.page.onAir.firstRowOfBand("MW"))
+            const row = view.itemAtIndex(root.page.onAir.firstRowOfBand(14))
             verify(row && row.y >= view.contentY && row.y + row.height <= view.contentY + view.height)
         }
 

@@ -23,6 +23,10 @@ Item {
             mHomeCountry: "Poland"
             mTransmitterSite: "relayed from Lithuania (v)"
             mTime: "15:00 - 17:00"
+            mBandIndex: 14
+            mEndMinute: 17 * 60
+            mAllDay: false
+            mRelayCountryCode: "LTU"
         }
     }
 
@@ -44,23 +48,39 @@ Item {
         function test_origin_data() {
             return [
                 { tag: "relayed", country: "Poland", site: "relayed from Lithuania (v)",
-                  text: "Poland, relayed from Lithuania (v)" },
-                { tag: "site code alone", country: "China", site: "n", text: "China" },
-                { tag: "no site", country: "Brazil", site: "", text: "Brazil" },
+                  relay: "LTU", text: "Poland, relayed from Lithuania (v)" },
+                { tag: "site code alone", country: "China", site: "n", relay: "", text: "China" },
+                { tag: "no site", country: "Brazil", site: "", relay: "", text: "Brazil" },
                 { tag: "relayed, no country", country: "", site: "relayed from Cyprus",
-                  text: "relayed from Cyprus" },
-                { tag: "nothing", country: "", site: "", text: "" },
+                  relay: "CYP", text: "relayed from Cyprus" },
+                { tag: "nothing", country: "", site: "", relay: "", text: "" },
             ]
         }
 
         function test_origin(data) {
             var row = createTemporaryObject(rowComponent, root,
                                             { mHomeCountry: data.country,
-                                              mTransmitterSite: data.site })
+                                              mTransmitterSite: data.site,
+                                              mRelayCountryCode: data.relay })
             var origin = findNamed(row, "rowOrigin")
             verify(origin)
             compare(origin.text, data.text)
             compare(origin.visible, data.text !== "")
+        }
+
+        function test_until_data() {
+            return [
+                { tag: "ends in the day", end: 17 * 60, allDay: false, text: "until 17:00" },
+                { tag: "ends at midnight", end: 24 * 60, allDay: false, text: "until 24:00" },
+                { tag: "early morning", end: 5, allDay: false, text: "until 00:05" },
+                { tag: "all day", end: 24 * 60, allDay: true, text: "all day" },
+            ]
+        }
+
+        function test_until(data) {
+            var row = createTemporaryObject(rowComponent, root,
+                                            { mEndMinute: data.end, mAllDay: data.allDay })
+            compare(findNamed(row, "rowUntil").text, data.text)
         }
 
         function test_emptyFieldsTakeNoLine() {
