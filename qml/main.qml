@@ -4,9 +4,6 @@ import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.12
 import Qt.labs.settings 1.0
 import com.vostrel.Kelvara 1.0
-import "Primitives/"
-import "Primitives/Toastr/"
-import "Activity/OnTheAir/"
 
 // The window owns what the pages share (the list model, the page stack, the busy overlay,
 // the notices and the dialogs) and hands the pages what they need when it makes them.

@@ -1,6 +1,7 @@
 // Runs qmllint over every document in qml/ and fails on any unqualified access or any other
 // warning. qmllint learns the native module com.vostrel.Kelvara from type data written here
 // from the registered types themselves, so the data cannot fall behind the code.
+#include "qmlharness.h"
 #include "qmltypes.h"
 #include "startup.h"
 #include "testsupport.h"
@@ -160,32 +161,53 @@ void TestQmlLint::initTestCase() {
     types += QStringLiteral("}\n");
     this->types = types.toUtf8();
 
+    // The module as qmllint finds it under an import path: the documents of qml/qmldir, with
+    // their paths taken back to the sources, and the native types' data.
     QDir folder(typeData.path());
     QVERIFY(folder.mkpath(QStringLiteral("com/vostrel/Kelvara")));
+    QVERIFY(QFile::link(QStringLiteral(KELVARA_QML_DIR), folder.filePath(QStringLiteral("qml"))));
     TestSupport::writeFile(folder.filePath(QStringLiteral("com/vostrel/Kelvara/plugins.qmltypes")),
                            types.toUtf8());
-    TestSupport::writeFile(folder.filePath(QStringLiteral("com/vostrel/Kelvara/qmldir")),
-                           "module com.vostrel.Kelvara\n"
-                           "# qmllint reads a module's type data only when it names a plugin;\n"
-                           "# the engine never loads this folder.\n"
-                           "plugin kelvara\ntypeinfo plugins.qmltypes\n");
+    QByteArray qmldir;
+    const QList<QByteArray> lines =
+        TestSupport::readFile(QStringLiteral(KELVARA_QML_DIR "/qmldir")).split('\n');
+    const QRegularExpression document(QStringLiteral("^([A-Z]\\w* [\\d.]+ )"));
+    for (const QByteArray &line : lines) {
+        if (!line.isEmpty())
+            qmldir += QString::fromUtf8(line).replace(document, "\\1../../../qml/").toUtf8() + '\n';
+    }
+    // qmllint reads a module's type data only when it names a plugin; the engine never loads
+    // this folder.
+    qmldir += "plugin kelvara\ntypeinfo plugins.qmltypes\n";
+    TestSupport::writeFile(folder.filePath(QStringLiteral("com/vostrel/Kelvara/qmldir")), qmldir);
 }
 
 void TestQmlLint::document_data() {
     QTest::addColumn<QString>("path");
-    QDirIterator files(QStringLiteral(KELVARA_QML_DIR), {"*.qml", "*.js"}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    QStringList paths;
-    while (files.hasNext())
-        paths << files.next();
-    paths.sort();
-    QVERIFY(!paths.isEmpty());
-    for (const QString &path : paths)
-        QTest::newRow(qPrintable(path.mid(int(qstrlen(KELVARA_QML_DIR)) + 1))) << path;
+    QTest::addColumn<QStringList>("allowed");
+    // The documents, and the tests of them, which use the module as the documents do.
+    struct Root {
+        QString path;
+        QString folder;
+        QStringList allowed; // unqualified names that the documents are handed
+    };
+    const QList<Root> roots = {{KELVARA_QML_DIR, "qml/", {}},
+                               {KELVARA_QML_TESTS_DIR, "tests/qml/", QmlHarness::names()}};
+    for (const auto &[root, folder, allowed] : roots) {
+        QDirIterator files(root, {"*.qml", "*.js"}, QDir::Files, QDirIterator::Subdirectories);
+        QStringList paths;
+        while (files.hasNext())
+            paths << files.next();
+        paths.sort();
+        QVERIFY(!paths.isEmpty());
+        for (const QString &path : paths)
+            QTest::newRow(qPrintable(folder + path.mid(root.size() + 1))) << path << allowed;
+    }
 }
 
 void TestQmlLint::document() {
     QFETCH(QString, path);
+    QFETCH(QStringList, allowed);
     QProcess lint;
     lint.start(QStringLiteral(KELVARA_QMLLINT),
                {"-U", "-I", QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath), "-I",
@@ -210,10 +232,13 @@ void TestQmlLint::document() {
             while (end < source.size() &&
                    (source.at(end).isLetterOrNumber() || source.at(end) == QLatin1Char('_')))
                 ++end;
-            if (knownUnqualified.contains(source.mid(column, end - column)))
+            const QString name = source.mid(column, end - column);
+            if (knownUnqualified.contains(name) || allowed.contains(name))
                 knownGapsFound = true;
             else
                 findings << line;
+            // The document's line and the mark under it are the warning's, whatever they say.
+            i += 2;
             continue;
         }
         const bool warning = line.startsWith(QLatin1String("warning"), Qt::CaseInsensitive);
@@ -225,7 +250,7 @@ void TestQmlLint::document() {
             line.startsWith(QLatin1String("Failed")))
             findings << line;
     }
-    QVERIFY2(findings.isEmpty(), qPrintable(output));
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
     // qmllint fails a document with any warning, even one of the known gaps.
     QVERIFY2(lint.exitCode() == 0 || knownGapsFound, qPrintable(output));
 }

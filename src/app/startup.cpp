@@ -53,6 +53,8 @@ void configureApplication() {
 void prepareEngine(QQmlEngine &engine) {
     static DocumentUrlInterceptor interceptor;
     engine.setUrlInterceptor(&interceptor);
+    // Where the module com.vostrel.Kelvara finds its documents.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     registerQmlTypes();
 }
 

@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
 import com.vostrel.Kelvara 1.0
-import "qrc:/qml/Activity/OnTheAir/"
 
 // The list page over a fixture whose lines run all day, every day: the search, the band bar
 // and the place the list keeps.
@@ -11,7 +10,7 @@ Item {
     width: 480
     height: 700
 
-    property var page: null
+    property OnTheAir page: null
 
     ModelStations {
         id: theStations
@@ -127,7 +126,8 @@ Item {
             verify(findChild(root.page, "searchField").activeFocus)
             typeText(data.typed)
             tryCompare(list(), "count", data.count)
-            compare(root.page.onAir.bands.map((band) => bandNames[band]), data.bands)
+            const filter = root.page.onAir
+            compare(filter.bands.map((band) => bandNames[band]), data.bands)
             compare(noMatch.visible, data.count === 0)
             if (data.count === 0)
                 verify(noMatch.text.indexOf(data.typed) >= 0)
@@ -150,7 +150,8 @@ Item {
             const label = bandEntry("MW")
             mouseClick(label, label.width / 2, label.height / 2)
             tryVerify(function() { return view.atYEnd })
-            const row = view.itemAtIndex(root.page.onAir.firstRowOfBand(14))
+            const filter = root.page.onAir
+            const row = view.itemAtIndex(filter.firstRowOfBand(14))
             verify(row && row.y >= view.contentY && row.y + row.height <= view.contentY + view.height)
         }
 

@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
 import com.vostrel.Kelvara 1.0
-import "qrc:/qml/Activity/OnTheAir/"
 
 Item {
     id: root

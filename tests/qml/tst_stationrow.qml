@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
 import com.vostrel.Kelvara 1.0
-import "qrc:/qml/Activity/OnTheAir/"
 
 // A row at phone width: what it shows of each field, and that no field crowds the others.
 Item {
