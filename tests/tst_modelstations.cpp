@@ -203,7 +203,7 @@ void TestModelStations::typedRolesAgreeWithTheTexts_data() {
 // reads. Over a real season, every row's two must say the same.
 void TestModelStations::typedRolesAgreeWithTheTexts() {
     QFETCH(QDateTime, instant);
-    QFile::copy(TestSupport::dataPath("sked-a26.csv"), path);
+    TestSupport::writeFile(path, TestSupport::readFile(TestSupport::dataPath("sked-a26.csv")));
     ModelStations model;
     model.setFixedTime(instant);
     model.updateModel(QString(), false);
