@@ -243,11 +243,9 @@ void TestOnAirLister::search_data() {
     QTest::newRow("station and language")
         << "bbc english" << QStringList{"21470", "17640", "15310", "1413", "720", "639"};
     QTest::newRow("accents") << "inconfidencia" << QStringList{"15190", "6010.1", "880"};
-    // Where a transmission is sent from: the relay country by name and by code, and in the
-    // lister's words.
+    // Where a transmission is sent from: the relay country by name and by code.
     QTest::newRow("relay country") << "bbc cyprus" << QStringList{"720", "639"};
-    QTest::newRow("relay country's code") << "bbc cyp" << QStringList{"720", "639"};
-    QTest::newRow("as the lister words it") << "relayed from cyprus" << QStringList{"720", "639"};
+    QTest::newRow("relay country's code") << "uae" << QStringList{"21470", "11630"};
     QTest::newRow("nothing") << "zzzz" << QStringList{};
 }
 

@@ -37,25 +37,6 @@ QString cell(QString text) {
     return text.trimmed();
 }
 
-// Where a transmission is sent from, in the lister's English: "relayed from Oman (a)", or the
-// site of the station's own country as written.
-QString transmitterSite(const StationRecord &record) {
-    if (!record.isRelayed())
-        return record.siteCode;
-    QString text = QStringLiteral("relayed from ") + record.relayCountry;
-    if (!record.siteCode.isEmpty())
-        text += QStringLiteral(" (") + record.siteCode + QLatin1Char(')');
-    return text;
-}
-
-// The search over a record's texts and over where it is sent from as the lister words it.
-bool isFound(const OnAirSearch &search, const StationRecord &record) {
-    if (!search.looksForWords())
-        return search.matches(record, QString());
-    return search.matches(record, OnAirSearch::searchableText(record) + QLatin1Char('\n') +
-                                      OnAirSearch::fold(transmitterSite(record)));
-}
-
 // Minutes of the day as "HH:MM".
 QString clock(int minutes) {
     return QStringLiteral("%1:%2")
@@ -221,7 +202,7 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
         if (!search.isEmpty()) {
             auto found =
                 std::remove_if(day.begin(), day.end(), [&search](const DayTransmission &t) {
-                    return !isFound(search, t.record);
+                    return !search.matches(t.record);
                 });
             day.erase(found, day.end());
         }
@@ -237,7 +218,7 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
     if (!search.isEmpty()) {
         auto found =
             std::remove_if(scan.records.begin(), scan.records.end(),
-                           [&search](const StationRecord &r) { return !isFound(search, r); });
+                           [&search](const StationRecord &r) { return !search.matches(r); });
         scan.records.erase(found, scan.records.end());
     }
     out << (parser.isSet(jsonOption) ? json(scan.records) : tabSeparated(scan.records));
