@@ -762,7 +762,6 @@ void TestScheduleReader::homeCountryAndSite() {
     const StationRecord &record = records.first();
     QCOMPARE(record.homeCountry, homeCountry);
     QCOMPARE(record.relayCountryCode + '|' + record.relayCountry + '|' + record.siteCode, site);
-    QCOMPARE(record.isRelayed(), !record.relayCountryCode.isEmpty());
     QCOMPARE(record.country, QString::fromLatin1(country));
     QCOMPARE(recorder.lines(QtWarningMsg), warnings);
 }

@@ -36,9 +36,6 @@ struct StationRecord {
     // On the air the whole day, every day the line allows.
     bool allDay() const { return startTime == 0 && endTime == 2400; }
 
-    // Whether it is relayed from another country's transmitter.
-    bool isRelayed() const { return !relayCountryCode.isEmpty(); }
-
     // Everything a row shows, texts and values; where the line stood is not compared.
     bool operator==(const StationRecord &other) const;
     bool operator!=(const StationRecord &other) const { return !(*this == other); }
