@@ -211,6 +211,7 @@ private slots:
     void fewRowsReadUnknown_data();
     void fewRowsReadUnknown();
     void bytesAndFileReadAlike();
+    void changedLinesAreReadAfresh();
 
 private:
     QList<StationRecord> read(const QByteArray &content, const QDateTime &instant,
@@ -1090,6 +1091,18 @@ void TestScheduleReader::bytesAndFileReadAlike() {
         QCOMPARE(fileDay.at(i).startMinute, bytesDay.at(i).startMinute);
         QCOMPARE(fileDay.at(i).endMinute, bytesDay.at(i).endMinute);
     }
+}
+
+void TestScheduleReader::changedLinesAreReadAfresh() {
+    // A reader keeps the records of the lines it has read, by where they stand; a line of
+    // the same place and length but other bytes is another line.
+    const QDateTime at = utc("2026-12-12T10:00:00");
+    ScheduleReader reader;
+    const QByteArray first = header + line("9420", "0000-2400", "", "Radio One");
+    const QByteArray second = header + line("9420", "0000-2400", "", "Radio Two");
+    QCOMPARE(reader.readOnAir(first, QString(), at).records.value(0).name, "Radio One");
+    QCOMPARE(reader.readOnAir(second, QString(), at).records.value(0).name, "Radio Two");
+    QCOMPARE(reader.readDay(first, QString(), at.date()).value(0).record.name, "Radio One");
 }
 
 KELVARA_TEST_MAIN(TestScheduleReader)
