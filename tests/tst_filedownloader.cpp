@@ -97,7 +97,7 @@ void TestFileDownloader::silentServerTimesOut() {
     downloader.setTransferTimeout(300);
     fetch(downloader, "/silent");
     QCOMPARE(downloader.error(), -1);
-    QCOMPARE(downloader.errorString(), "Operation canceled");
+    QCOMPARE(downloader.errorString(), "The server sent nothing for 0.3 s");
 }
 
 void TestFileDownloader::redirectTarget_data() {

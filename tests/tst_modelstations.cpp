@@ -445,7 +445,7 @@ void TestModelStations::finishedDownloadRebuildsWithToast() {
     const QByteArray real = TestSupport::readFile(TestSupport::dataPath("sked-a26.csv"));
     const QByteArray seasonHeader = real.left(real.indexOf('\n') + 1);
     QByteArray season = seasonHeader + fixture.mid(header.size());
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < 2000; ++i)
         season.append("3000;2000-2100;;D;Pad;E;Eu;;;;\r\n");
     server.setResponse("/dx/sked-b26.csv", HttpServer::ok(season));
 
@@ -461,7 +461,7 @@ void TestModelStations::finishedDownloadRebuildsWithToast() {
     QTRY_COMPARE_WITH_TIMEOUT(recorder.events.size(), 4, 10000);
     QCOMPARE(recorder.events,
              QStringList({"startUpdateDatabase", "enabledFilterChanged:0", "rebuilt", "toast"}));
-    QCOMPARE(toasts.first().first().toString(), "Updated: B26, 305 entries");
+    QCOMPARE(toasts.first().first().toString(), "Updated: B26, 2,005 entries");
     QCOMPARE(model.rowCount(), 4);
     QVERIFY(model.existDatabase());
 }

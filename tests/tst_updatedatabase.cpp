@@ -40,8 +40,28 @@ QByteArray body(int size) {
     return bytes;
 }
 
+// A schedule of the header and that many transmission lines.
+QByteArray schedule(int entries) {
+    QByteArray bytes = header;
+    for (int i = 0; i < entries; ++i)
+        bytes += QByteArray::number(5900 + i % 4000) + ";0000-0100;;D;Station " +
+                 QByteArray::number(i) + ";E;Eu;;1;;\r\n";
+    return bytes;
+}
+
 QByteArray realSeason() {
     return TestSupport::readFile(TestSupport::dataPath("sked-a26.csv"));
+}
+
+// The real season up to the line break after that share of its bytes.
+QByteArray seasonPart(double share) {
+    const QByteArray all = realSeason();
+    return all.left(all.indexOf('\n', int(all.size() * share)) + 1);
+}
+
+// Its transmission lines: every one of the real season is well formed.
+int entriesOf(const QByteArray &schedule) {
+    return schedule.count('\n') - 1;
 }
 
 QDate utcToday() {
@@ -155,18 +175,18 @@ void TestUpdateDatabase::goodBodyIsStored_data() {
     QTest::addColumn<HttpServer::Response>("response");
     QTest::addColumn<int>("entries");
 
-    QTest::newRow("8192 bytes") << body(8192) << HttpServer::ok(body(8192)) << 197;
+    QTest::newRow("2000 entries") << schedule(2000) << HttpServer::ok(schedule(2000)) << 2000;
     QTest::newRow("real season") << realSeason() << HttpServer::ok(realSeason()) << 9391;
+    HttpServer::Response chunked = HttpServer::ok(realSeason());
+    chunked.chunked = true;
+    QTest::newRow("chunked") << realSeason() << chunked << 9391;
     HttpServer::Response compressed = HttpServer::ok(HttpServer::gzip(realSeason()));
     compressed.headers = {{"Content-Encoding", "gzip"}};
     QTest::newRow("gzip") << realSeason() << compressed << 9391;
-    HttpServer::Response unannounced = HttpServer::ok(realSeason());
-    unannounced.noLength = true;
-    QTest::newRow("whole body without length") << realSeason() << unannounced << 9391;
     // LF line ends, a blank line and a stray line of the kind the provider's files hold.
     QByteArray loose = realSeason().replace("\r\n", "\n");
     loose.insert(loose.indexOf('\n', 60000) + 1, "\nnote: revised;\n");
-    QTest::newRow("loose lines") << loose << HttpServer::ok(loose) << 9392;
+    QTest::newRow("loose lines") << loose << HttpServer::ok(loose) << 9391;
 }
 
 void TestUpdateDatabase::goodBodyIsStored() {
@@ -225,10 +245,10 @@ void TestUpdateDatabase::failureKeepsTheOldFile_data() {
     QTest::newRow("closed mid-body") << cut << "Error download file ... Connection closed";
     HttpServer::Response silent;
     silent.silent = true;
-    QTest::newRow("no answer") << silent << "Error download file ... Operation canceled";
+    QTest::newRow("no answer") << silent << "Error download file ... The server sent nothing for 1.5 s";
     HttpServer::Response malformed;
     malformed.raw = "this is not HTTP at all\r\n\r\n" + body(9000);
-    QTest::newRow("malformed") << malformed << "Error download file ... Connection closed";
+    QTest::newRow("malformed") << malformed << "Error download file ... The server's reply is not HTTP";
     QTest::newRow("connection refused")
         << HttpServer::Response() << "Error download file ... Connection refused";
 
@@ -284,6 +304,60 @@ void TestUpdateDatabase::failureKeepsTheOldFile_data() {
     unknown.headers = {{"Content-Encoding", "br"}};
     QTest::newRow("unknown encoding")
         << unknown << "Error download file ... The reply uses an unknown encoding: br";
+
+    // Parts of a season, each a schedule in shape.
+    HttpServer::Response cutAtLineBreak = HttpServer::ok(realSeason());
+    cutAtLineBreak.noLength = true;
+    cutAtLineBreak.cutAfter = seasonPart(0.8).size();
+    QTest::newRow("cut at a line break, no length")
+        << cutAtLineBreak
+        << "The server's reply may be cut short: it gave no length and ended with the connection";
+    const QByteArray part = seasonPart(0.6);
+    HttpServer::Response shortLength = HttpServer::ok(realSeason());
+    shortLength.headers = {{"Content-Length", QByteArray::number(part.size())}};
+    QTest::newRow("short length") << shortLength
+                                  << QString("Error download file ... The server sent more than "
+                                             "the %1 bytes it announced")
+                                         .arg(part.size());
+    HttpServer::Response partial = HttpServer::ok(part);
+    partial.status = 206;
+    partial.reason = "Partial Content";
+    QTest::newRow("206") << partial
+                         << "Error download file ... The server answered with status 206 "
+                            "instead of the file";
+    QTest::newRow("a tenth") << HttpServer::ok(seasonPart(0.1))
+                             << QString("The server did not send a whole schedule (entries: %1, "
+                                        "a season has at least 2000)")
+                                    .arg(entriesOf(seasonPart(0.1)));
+    QTest::newRow("1999 entries") << HttpServer::ok(schedule(1999))
+                                  << "The server did not send a whole schedule (entries: 1999, a "
+                                     "season has at least 2000)";
+    QTest::newRow("blank padding")
+        << HttpServer::ok(schedule(1) + QByteArray("\r\n").repeated(5000))
+        << "The server did not send a whole schedule (entries: 1, a season has at least 2000)";
+    // Eleven fields with a number first, as the old check wanted, and nothing else right.
+    QByteArray garbage = header;
+    for (int i = 0; i < 1744; ++i)
+        garbage += QByteArray::number(i) + ";x" + QByteArray::number(i) + ";;;;;;;;;\r\n";
+    QTest::newRow("garbage lines") << HttpServer::ok(garbage) << notSchedule;
+    QTest::newRow("a 1 MiB field")
+        << HttpServer::ok(realSeason() + "26100;0000-2400;;GRC;" + QByteArray(1 << 20, 'N') +
+                          ";E;Eu;;1;;\r\n")
+        << "The server did not send a schedule: a line is longer than 4096 bytes";
+    HttpServer::Response flood = HttpServer::ok(realSeason());
+    flood.chunked = true;
+    flood.endless = true;
+    QTest::newRow("fast chunked flood") << flood << tooLarge;
+    HttpServer::Response cutChunked = HttpServer::ok(realSeason());
+    cutChunked.chunked = true;
+    cutChunked.cutAfter = realSeason().size() / 2;
+    QTest::newRow("cut chunked") << cutChunked << "Error download file ... Connection closed";
+    HttpServer::Response loop;
+    loop.status = 302;
+    loop.reason = "Found";
+    loop.headers = {{"Location", "/dx/" + seasonPath.mid(4).toLatin1()}};
+    QTest::newRow("redirect loop") << loop
+                                   << "Error download file ... The server redirects in a loop";
 }
 
 void TestUpdateDatabase::failureKeepsTheOldFile() {
@@ -331,10 +405,10 @@ void TestUpdateDatabase::failureThenSuccess() {
     QSignalSpy finished(&updater, &UpdateDatabase::finished);
     QSignalSpy errors(&updater, &UpdateDatabase::errorHappen);
 
-    server.setResponse(seasonPath, HttpServer::ok(body(10000)));
+    server.setResponse(seasonPath, HttpServer::ok(schedule(2000)));
     runUpdate(updater, finished, errors);
-    QCOMPARE(downloader->bodySize(), 10000);
-    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), body(10000));
+    QCOMPARE(downloader->bodySize(), schedule(2000).size());
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), schedule(2000));
 
     HttpServer::Response notFound;
     notFound.status = 404;
@@ -344,19 +418,19 @@ void TestUpdateDatabase::failureThenSuccess() {
     runUpdate(updater, finished, errors);
     QCOMPARE(downloader->error(), -1);
     QVERIFY(!downloader->errorString().isEmpty());
-    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), body(10000));
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), schedule(2000));
 
-    server.setResponse(seasonPath, HttpServer::ok(body(12000)));
+    server.setResponse(seasonPath, HttpServer::ok(schedule(2100)));
     errors.clear();
     runUpdate(updater, finished, errors);
     QCOMPARE(downloader->error(), 0);
     QVERIFY(downloader->errorString().isEmpty());
     QCOMPARE(finished.size(), 1);
-    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), body(12000));
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), schedule(2100));
 }
 
 void TestUpdateDatabase::secondRequestWhileBusyIsDropped() {
-    HttpServer::Response slow = HttpServer::ok(body(10000));
+    HttpServer::Response slow = HttpServer::ok(schedule(2000));
     slow.delayMs = 300;
     server.setResponse(seasonPath, slow);
     const int before = server.requestCount(seasonPath);
@@ -400,7 +474,7 @@ void TestUpdateDatabase::cancelKeepsTheOldFile() {
     updater.updateDatabase();
     QCOMPARE(updater.bytesReceived(), 0);
     QCOMPARE(updater.bytesTotal(), -1);
-    QTRY_VERIFY_WITH_TIMEOUT(updater.bytesReceived() >= 500, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(updater.bytesReceived() >= 100, 10000);
     QCOMPARE(updater.bytesTotal(), sizeKnown ? 20000 : -1);
     QVERIFY(updater.isUpdating());
 
@@ -424,13 +498,13 @@ void TestUpdateDatabase::cancelKeepsTheOldFile() {
 void TestUpdateDatabase::missingFoldersAreCreated() {
     QDir(qEnvironmentVariable("XDG_DATA_HOME")).removeRecursively();
     QVERIFY(!QFileInfo::exists(qEnvironmentVariable("XDG_DATA_HOME")));
-    server.setResponse(seasonPath, HttpServer::ok(body(8192)));
+    server.setResponse(seasonPath, HttpServer::ok(schedule(2000)));
     UpdateDatabase updater;
     QSignalSpy finished(&updater, &UpdateDatabase::finished);
     QSignalSpy errors(&updater, &UpdateDatabase::errorHappen);
     runUpdate(updater, finished, errors);
     QCOMPARE(finished.size(), 1);
-    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), body(8192));
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), schedule(2000));
 }
 
 void TestUpdateDatabase::unwritableFolderKeepsTheOldFile() {
@@ -684,9 +758,10 @@ void TestUpdateDatabase::usersRequestReportsTheOutcome() {
     QCOMPARE(notices.first().first().toString(), "Updated: A26, 9,391 entries");
     QCOMPARE(finished.size(), 1);
     QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), realSeason());
-    // The stored file was of this season: the request asked whether it had changed.
-    QVERIFY(server.lastRequestHeaders("/dx/sked-a26.csv").join('\n').contains("If-Modified-Since"));
+    // The stored file was of this season, and still the whole file was asked for.
+    QVERIFY(!server.lastRequestHeaders("/dx/sked-a26.csv").join('\n').contains("If-"));
 
+    // A 304 to a request that asked for none confirms nothing.
     HttpServer::Response notModified;
     notModified.status = 304;
     notModified.reason = "Not Modified";
@@ -694,10 +769,11 @@ void TestUpdateDatabase::usersRequestReportsTheOutcome() {
     notices.clear();
     finished.clear();
     runUpdate(updater, notices, errors);
-    QCOMPARE(notices.size(), 1);
-    QCOMPARE(notices.first().first().toString(), "Already up to date");
+    QCOMPARE(notices.size(), 0);
     QCOMPARE(finished.size(), 0);
-    QCOMPARE(errors.size(), 0);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().first().toString(),
+             "Error download file ... The server answered with status 304 instead of the file");
     QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), realSeason());
 }
 
