@@ -3,6 +3,7 @@
 #include "testsupport.h"
 #include "updatedatabase.h"
 
+#include "schedulefreshness.h"
 #include "schedulerecord.h"
 #include "season.h"
 
@@ -14,6 +15,7 @@
 
 Q_DECLARE_METATYPE(HttpServer::Response)
 Q_DECLARE_METATYPE(ScheduleRecord)
+Q_DECLARE_METATYPE(ScheduleFreshness::Need)
 
 #include <csignal>
 #include <sys/resource.h>
@@ -97,6 +99,15 @@ private slots:
     void quietFailureLeavesAStateAndRetries();
     void usersRequestReportsTheOutcome();
     void seasonFollowsTheUtcDate();
+    void freshness_data();
+    void freshness();
+    void halfASeasonIsRefused_data();
+    void halfASeasonIsRefused();
+    void seasonNeverGoesBackQuietly();
+    void futureDownloadDateIsCheckedAgain();
+    void unwritableRecordStillLimitsRequests();
+    void validatorsAreKeptOnlyClean_data();
+    void validatorsAreKeptOnlyClean();
     void failureInPlainWords_data();
     void failureInPlainWords();
 
@@ -789,6 +800,253 @@ void TestUpdateDatabase::seasonFollowsTheUtcDate() {
     runUpdate(updater, finished, errors);
     QCOMPARE(server.requestCount("/dx/sked-a26.csv") - before, 1);
     QCOMPARE(updater.season(), "A26");
+}
+
+void TestUpdateDatabase::freshness_data() {
+    QTest::addColumn<ScheduleRecord>("record");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<ScheduleFreshness::Need>("need");
+
+    const QDateTime now = utc(2026, 11, 20);
+    QTest::newRow("this season, recent") << recordOf("B26", utc(2026, 11, 15)) << now
+                                         << ScheduleFreshness::Fresh;
+    QTest::newRow("this season, a week old")
+        << recordOf("B26", utc(2026, 11, 12)) << now << ScheduleFreshness::Revalidate;
+    QTest::newRow("earlier season") << recordOf("A26", utc(2026, 9, 1)) << now
+                                    << ScheduleFreshness::Replace;
+    QTest::newRow("nothing known") << ScheduleRecord() << now << ScheduleFreshness::Replace;
+    // A clock set back across the change-over: the newer schedule stays.
+    QTest::newRow("later season") << recordOf("A27", utc(2027, 4, 1)) << now
+                                  << ScheduleFreshness::Fresh;
+    ScheduleRecord noSeason = recordOf("", utc(2027, 4, 1));
+    QTest::newRow("downloaded in the future, no season")
+        << noSeason << now << ScheduleFreshness::Replace;
+    QTest::newRow("downloaded in the future, this season")
+        << recordOf("B26", utc(2027, 1, 5)) << now << ScheduleFreshness::Revalidate;
+    ScheduleRecord confirmedLater = recordOf("B26", utc(2026, 11, 2));
+    confirmedLater.confirmed = utc(2030, 1, 1);
+    QTest::newRow("confirmed in the future")
+        << confirmedLater << now << ScheduleFreshness::Revalidate;
+}
+
+void TestUpdateDatabase::freshness() {
+    QFETCH(ScheduleRecord, record);
+    QFETCH(QDateTime, now);
+    QFETCH(ScheduleFreshness::Need, need);
+    QCOMPARE(ScheduleFreshness::need(record, now), need);
+}
+
+void TestUpdateDatabase::halfASeasonIsRefused_data() {
+    QTest::addColumn<QString>("storedSeason");
+    QTest::addColumn<bool>("quiet");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("same season, the user's request") << "B26" << false << false;
+    QTest::newRow("same season, the weekly check") << "B26" << true << false;
+    QTest::newRow("the season before") << "A26" << false << true;
+}
+
+void TestUpdateDatabase::halfASeasonIsRefused() {
+    QFETCH(QString, storedSeason);
+    QFETCH(bool, quiet);
+    QFETCH(bool, taken);
+
+    // The stored schedule is a whole season of 9,391 entries; the server sends 45 % of one.
+    const QByteArray stored = realSeason().replace("Voice of", "Old voice of");
+    TestSupport::writeFile(UpdateDatabase::databasePath(), stored);
+    ScheduleRecord record = recordOf(storedSeason, utc(2026, 11, 2));
+    if (storedSeason == "A26")
+        record.downloaded = utc(2026, 9, 2);
+    record.entries = 9391;
+    QVERIFY(record.save(ScheduleRecord::pathFor(UpdateDatabase::databasePath())));
+    const QByteArray part = seasonPart(0.45);
+    server.setResponse("/dx/sked-b26.csv", HttpServer::ok(part));
+
+    UpdateDatabase updater;
+    updater.setUrlHead(server.url("/dx/"));
+    updater.setClock([] { return utc(2026, 11, 20); });
+    QSignalSpy finished(&updater, &UpdateDatabase::finished);
+    QSignalSpy errors(&updater, &UpdateDatabase::errorHappen);
+    TestSupport::MessageRecorder recorder;
+    if (quiet) {
+        updater.checkSchedule();
+        waitForQuietRequest(updater);
+    } else {
+        runUpdate(updater, finished, errors);
+    }
+    const QString refused = QString("The server's schedule has %1 entries, fewer than half of the "
+                                    "stored one's 9391")
+                                .arg(entriesOf(part));
+    if (taken) {
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), part);
+        return;
+    }
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), stored);
+    if (quiet) {
+        QCOMPARE(errors.size(), 0);
+        QVERIFY(updater.quietUpdateFailed());
+        QVERIFY(recorder.lines(QtWarningMsg).contains("Schedule not updated \"" + refused + "\""));
+    } else {
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().first().toString(), refused);
+    }
+}
+
+void TestUpdateDatabase::seasonNeverGoesBackQuietly() {
+    // B26 is stored; the clock says A26 (set back), then moves on to the next day.
+    storeOld(recordOf("B26", utc(2026, 11, 2)));
+    server.setResponse("/dx/sked-a26.csv", HttpServer::ok(realSeason()));
+    const int before = server.requestCount("/dx/sked-a26.csv");
+    QDateTime now = utc(2026, 10, 20);
+    UpdateDatabase updater;
+    updater.setUrlHead(server.url("/dx/"));
+    updater.setClock([&now] { return now; });
+    QSignalSpy state(&updater, &UpdateDatabase::stateChanged);
+    updater.checkSchedule();
+    QVERIFY(!updater.isUpdating());
+    updater.retry();
+    QVERIFY(!updater.isUpdating());
+    now = now.addDays(1);
+    updater.checkSchedule();
+    QVERIFY(!updater.isUpdating());
+    QCOMPARE(state.size(), 0);
+    QCOMPARE(server.requestCount("/dx/sked-a26.csv"), before);
+    QCOMPARE(updater.season(), "B26");
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), oldSchedule);
+
+    // The user may still ask for the season the clock names.
+    QSignalSpy finished(&updater, &UpdateDatabase::finished);
+    QSignalSpy errors(&updater, &UpdateDatabase::errorHappen);
+    runUpdate(updater, finished, errors);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(updater.season(), "A26");
+}
+
+void TestUpdateDatabase::futureDownloadDateIsCheckedAgain() {
+    ScheduleRecord record = recordOf("B26", utc(2031, 1, 1));
+    record.entityTag = "\"abc\"";
+    storeOld(record);
+    HttpServer::Response notModified;
+    notModified.status = 304;
+    notModified.reason = "Not Modified";
+    server.setResponse("/dx/sked-b26.csv", notModified);
+    const int before = server.requestCount("/dx/sked-b26.csv");
+    UpdateDatabase updater;
+    updater.setUrlHead(server.url("/dx/"));
+    updater.setClock([] { return utc(2026, 11, 20); });
+    updater.checkSchedule();
+    waitForQuietRequest(updater);
+    QCOMPARE(server.requestCount("/dx/sked-b26.csv") - before, 1);
+    // Asked by the tag alone: a date in the future would make any server say "not modified".
+    const QList<QByteArray> sent = server.lastRequestHeaders("/dx/sked-b26.csv");
+    QVERIFY(sent.contains("If-None-Match: \"abc\""));
+    QVERIFY(!sent.join('\n').contains("If-Modified-Since"));
+    QVERIFY(!updater.quietUpdateFailed());
+
+    // No record, and the file dated in the future: replaced at the first look.
+    storeOld(ScheduleRecord());
+    QFile file(UpdateDatabase::databasePath());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(utc(2031, 1, 1), QFileDevice::FileModificationTime));
+    file.close();
+    server.setResponse("/dx/sked-b26.csv", HttpServer::ok(realSeason()));
+    UpdateDatabase restarted;
+    restarted.setUrlHead(server.url("/dx/"));
+    restarted.setClock([] { return utc(2026, 11, 20); });
+    restarted.checkSchedule();
+    waitForQuietRequest(restarted);
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), realSeason());
+}
+
+void TestUpdateDatabase::unwritableRecordStillLimitsRequests() {
+    storeOld(recordOf("A26", utc(2026, 9, 20)));
+    // A folder where the record goes: no one, the superuser included, can write it.
+    const QString recordPath = ScheduleRecord::pathFor(UpdateDatabase::databasePath());
+    QFile::remove(recordPath);
+    QVERIFY(QDir().mkpath(recordPath));
+    HttpServer::Response missing;
+    missing.status = 404;
+    missing.reason = "Not Found";
+    server.setResponse("/dx/sked-b26.csv", missing);
+    const int before = server.requestCount("/dx/sked-b26.csv");
+
+    QDateTime now = utc(2026, 11, 20, 8);
+    UpdateDatabase updater;
+    updater.setUrlHead(server.url("/dx/"));
+    updater.setClock([&now] { return now; });
+    QSignalSpy notices(&updater, &UpdateDatabase::notice);
+    updater.checkSchedule();
+    waitForQuietRequest(updater);
+    now = utc(2026, 11, 20, 20);
+    updater.lookAgain();
+    updater.checkSchedule();
+    QVERIFY(!updater.isUpdating());
+    QCOMPARE(server.requestCount("/dx/sked-b26.csv") - before, 1);
+    // The next day asks again; the user is told only once.
+    now = utc(2026, 11, 21, 8);
+    updater.checkSchedule();
+    waitForQuietRequest(updater);
+    QCOMPARE(server.requestCount("/dx/sked-b26.csv") - before, 2);
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.first().first().toString(),
+             "Kelvara cannot write " + recordPath +
+                 ", so it looks for a new schedule at every start (once a day while it runs).");
+    QDir(recordPath).removeRecursively();
+}
+
+void TestUpdateDatabase::validatorsAreKeptOnlyClean_data() {
+    QTest::addColumn<QByteArray>("entityTag");
+    QTest::addColumn<QByteArray>("lastModified");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("clean") << QByteArray("W/\"5f2a-61c\"")
+                           << QByteArray("Sun, 01 Nov 2026 09:30:00 GMT") << true;
+    QTest::newRow("too long") << QByteArray(300, 'e') << QByteArray(300, 'm') << false;
+    QTest::newRow("control characters")
+        << QByteArray("\"a\"\x01") << QByteArray("Sun, 01 Nov 2026\t09:30:00 GMT") << false;
+    QTest::newRow("beyond ASCII") << QByteArray("\"\xc3\xa9\"")
+                                  << QByteArray("Sun, 01 Nov 2026 09:30:00 GMT\xff") << false;
+}
+
+void TestUpdateDatabase::validatorsAreKeptOnlyClean() {
+    QFETCH(QByteArray, entityTag);
+    QFETCH(QByteArray, lastModified);
+    QFETCH(bool, kept);
+
+    // From the server's reply.
+    HttpServer::Response reply = HttpServer::ok(realSeason());
+    reply.headers = {{"ETag", entityTag}, {"Last-Modified", lastModified}};
+    server.setResponse(seasonPath, reply);
+    {
+        UpdateDatabase updater;
+        QSignalSpy finished(&updater, &UpdateDatabase::finished);
+        QSignalSpy errors(&updater, &UpdateDatabase::errorHappen);
+        runUpdate(updater, finished, errors);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(updater.scheduleRecord().entityTag, kept ? entityTag : QByteArray());
+        QCOMPARE(updater.scheduleRecord().lastModified, kept ? lastModified : QByteArray());
+    }
+
+    // From a record written by hand, with a line break that would start a header of its own.
+    ScheduleRecord record = recordOf("B26", utc(2026, 11, 2));
+    record.entityTag = kept ? entityTag : entityTag + "\r\nX-Injected: 1";
+    record.lastModified = kept ? lastModified : lastModified + "\r\nX-Injected: 1";
+    storeOld(record);
+    HttpServer::Response notModified;
+    notModified.status = 304;
+    notModified.reason = "Not Modified";
+    server.setResponse("/dx/sked-b26.csv", notModified);
+    UpdateDatabase updater;
+    updater.setUrlHead(server.url("/dx/"));
+    updater.setClock([] { return utc(2026, 11, 20); });
+    updater.checkSchedule();
+    waitForQuietRequest(updater);
+    const QByteArray sent = server.lastRequestHeaders("/dx/sked-b26.csv").join('\n');
+    QVERIFY(!sent.contains("X-Injected"));
+    QCOMPARE(sent.contains("If-None-Match: " + entityTag), kept);
+    QCOMPARE(sent.contains("If-Modified-Since: " + lastModified), kept);
 }
 
 void TestUpdateDatabase::failureInPlainWords_data() {
