@@ -92,6 +92,7 @@ private slots:
     void unwritableFolderKeepsTheOldFile();
     void shortWriteKeepsTheOldFile();
     void killedWriterLeavesOldOrNewFile();
+    void fullSpeedFloodKeepsMemoryBounded();
     void staleScheduleIsReplaced_data();
     void staleScheduleIsReplaced();
     void freshScheduleMakesNoRequest();
@@ -569,6 +570,53 @@ void TestUpdateDatabase::killedWriterLeavesOldOrNewFile() {
         QVERIFY2(stored == oldSchedule || stored == newSchedule,
                  qPrintable(QString("after %1 ms: %2 bytes").arg(delay).arg(stored.size())));
     }
+}
+
+namespace {
+
+// The process's resident memory now and at its peak since the peak was last reset, in kB.
+qint64 memoryFigure(const char *name) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(qstrlen(name)).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+void TestUpdateDatabase::fullSpeedFloodKeepsMemoryBounded() {
+    // A sender in a process of its own, not slowed by this one's event loop.
+    QProcess sender;
+    sender.start(QStringLiteral(KELVARA_FLOOD_SENDER), QStringList());
+    QVERIFY(sender.waitForReadyRead(10000));
+    const int port = sender.readLine().trimmed().toInt();
+    QVERIFY(port > 0);
+
+    UpdateDatabase updater;
+    updater.setUrlHead(QString("http://127.0.0.1:%1/dx/").arg(port));
+    QSignalSpy finished(&updater, &UpdateDatabase::finished);
+    QSignalSpy errors(&updater, &UpdateDatabase::errorHappen);
+    // The peak from here on: the kernel's high-water mark reset to what is resident now.
+    QFile clear("/proc/self/clear_refs");
+    QVERIFY(clear.open(QIODevice::WriteOnly) && clear.write("5") == 1);
+    clear.close();
+    const qint64 idle = memoryFigure("VmRSS:");
+    updater.updateDatabase();
+    QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 20000);
+    const qint64 peak = memoryFigure("VmHWM:");
+    sender.kill();
+    sender.waitForFinished();
+
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(errors.first().first().toString(),
+             "Error download file ... The reply is larger than 32 MB");
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), oldSchedule);
+    QVERIFY2(idle > 0 && peak - idle < 64 * 1024,
+             qPrintable(QString("idle %1 kB, peak %2 kB").arg(idle).arg(peak)));
 }
 
 void TestUpdateDatabase::storeOld(const ScheduleRecord &record) {
