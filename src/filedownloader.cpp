@@ -63,10 +63,12 @@ FileDownloader::FileDownloader(QObject *parent)
     for (QTimer *timer : {&deadline, &idle, &closing})
         timer->setSingleShot(true);
     connect(&deadline, &QTimer::timeout, this, [this] {
-        endTransfer(QStringLiteral("The transfer took longer than %1 s").arg(seconds(totalTimeout)));
+        endTransfer(
+            QStringLiteral("The transfer took longer than %1 s").arg(seconds(totalTimeout)));
     });
     connect(&idle, &QTimer::timeout, this, [this] {
-        endTransfer(QStringLiteral("The server sent nothing for %1 s").arg(seconds(transferTimeout)));
+        endTransfer(
+            QStringLiteral("The server sent nothing for %1 s").arg(seconds(transferTimeout)));
     });
     // The reply is whole by its own framing; a server that keeps the connection open anyway
     // has nothing more to say.

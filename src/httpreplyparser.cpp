@@ -69,8 +69,9 @@ bool HttpReplyParser::takeLine(const char *data, int size, int *used) {
     const int piece = newline ? int(newline - data) : size;
     *used = newline ? piece + 1 : piece;
     if (line.size() + piece > maximumLineBytes) {
-        fail(state == ChunkSize || state == ChunkEnd ? damagedChunksText()
-                                                     : QStringLiteral("The reply's headers are too long"));
+        fail(state == ChunkSize || state == ChunkEnd
+                 ? damagedChunksText()
+                 : QStringLiteral("The reply's headers are too long"));
         return false;
     }
     line.append(data, piece);

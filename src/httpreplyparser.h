@@ -56,7 +56,17 @@ public:
     qint64 strayBytes() const { return stray; }
 
 private:
-    enum State { StatusLine, Headers, ChunkSize, ChunkData, ChunkEnd, Trailers, Body, Done, Failed };
+    enum State {
+        StatusLine,
+        Headers,
+        ChunkSize,
+        ChunkData,
+        ChunkEnd,
+        Trailers,
+        Body,
+        Done,
+        Failed
+    };
 
     // Collects a line; true when it is complete in line (without its CR LF or LF).
     bool takeLine(const char *data, int size, int *used);
