@@ -254,18 +254,44 @@ void UpdateDatabase::takeBody(const QByteArray &chunk) {
 }
 
 QString UpdateDatabase::explainFailure(const QString &text) const {
+    const auto has = [&text](const char *part) { return text.contains(QLatin1String(part)); };
     const auto startsWith = [&text](const char *head) {
         return text.startsWith(QLatin1String(head));
     };
     const QString kept = existDatabase() ? tr("The stored schedule was kept.")
                                          : tr("There is no stored schedule yet.");
+    const QString again = tr("Choose Update Database again later.");
     QString what;
     QString fate = kept;
     QString advice;
-    if (text == notScheduleText() || text.endsWith(QLatin1String("size is too small!"))) {
+    // The most particular first: several of these texts start alike.
+    if (has("The server redirects in a loop") || has("Redirected more than")) {
+        what = tr("The server sent the request round in a loop.");
+        advice = tr("The provider's site is probably being changed. ") + again;
+    } else if (has("The server sent nothing for") || has("The transfer took longer than")) {
+        what = tr("The server took too long to answer.");
+        advice = tr("Check the internet connection, or try again later.");
+    } else if (startsWith("Error download file ... Error transferring ") &&
+               text.endsWith(QLatin1String(" - server replied: Not Found"))) {
+        what = tr("The schedule was not found on the server.");
+        advice = tr("The provider may not have published this season's file yet. ") + again;
+    } else if (startsWith("Error download file ... Error transferring ")) {
+        what = tr("The server could not send the schedule.");
+        advice = again;
+    } else if (text == notScheduleText() || text.endsWith(QLatin1String("size is too small!")) ||
+               has("Redirected to another host")) {
         what = tr("The server's reply was not a schedule.");
         advice = tr("If this network shows a sign-in page (hotel, train, café), sign in with the "
                     "browser first. Then choose Update Database again.");
+    } else if (text == longLineText()) {
+        what = tr("The server's reply was not a schedule.");
+        advice = again;
+    } else if (text == undelimitedText() || startsWith("The server did not send a whole") ||
+               startsWith("The server's schedule has ") || has("The server sent more than") ||
+               has("The server sent more after") || has("The server answered with status") ||
+               has("Connection closed")) {
+        what = tr("The server sent only part of the schedule, or not the file asked for.");
+        advice = again;
     } else if (startsWith("Error download file ... ")) {
         what = tr("The schedule could not be downloaded.");
         advice = tr("Check the internet connection, then choose Update Database again.");
@@ -282,6 +308,15 @@ QString UpdateDatabase::explainFailure(const QString &text) const {
         what = tr("The stored schedule is not a file that can be read.");
         fate.clear();
         advice = tr("Remove or rename it (its place is below), then download the schedule again.");
+    } else if (startsWith("The database file cannot be read! ")) {
+        what = tr("The stored schedule cannot be read.");
+        fate.clear();
+        advice = tr("Check that your user may read the file (its place is below), or remove it "
+                    "and download the schedule again.");
+    } else if (startsWith("The version document cannot be read")) {
+        what = tr("The published version could not be read.");
+        fate.clear();
+        advice = tr("Try Check for Updates again later.");
     } else {
         return text;
     }

@@ -257,10 +257,12 @@ void TestUpdateDatabase::failureKeepsTheOldFile_data() {
     QTest::newRow("closed mid-body") << cut << "Error download file ... Connection closed";
     HttpServer::Response silent;
     silent.silent = true;
-    QTest::newRow("no answer") << silent << "Error download file ... The server sent nothing for 1.5 s";
+    QTest::newRow("no answer") << silent
+                               << "Error download file ... The server sent nothing for 1.5 s";
     HttpServer::Response malformed;
     malformed.raw = "this is not HTTP at all\r\n\r\n" + body(9000);
-    QTest::newRow("malformed") << malformed << "Error download file ... The server's reply is not HTTP";
+    QTest::newRow("malformed") << malformed
+                               << "Error download file ... The server's reply is not HTTP";
     QTest::newRow("connection refused")
         << HttpServer::Response() << "Error download file ... Connection refused";
 
@@ -368,8 +370,8 @@ void TestUpdateDatabase::failureKeepsTheOldFile_data() {
     loop.status = 302;
     loop.reason = "Found";
     loop.headers = {{"Location", "/dx/" + seasonPath.mid(4).toLatin1()}};
-    QTest::newRow("redirect loop") << loop
-                                   << "Error download file ... The server redirects in a loop";
+    QTest::newRow("redirect loop")
+        << loop << "Error download file ... The server redirects in a loop";
 }
 
 void TestUpdateDatabase::failureKeepsTheOldFile() {
@@ -856,12 +858,12 @@ void TestUpdateDatabase::freshness_data() {
     QTest::addColumn<ScheduleFreshness::Need>("need");
 
     const QDateTime now = utc(2026, 11, 20);
-    QTest::newRow("this season, recent") << recordOf("B26", utc(2026, 11, 15)) << now
-                                         << ScheduleFreshness::Fresh;
+    QTest::newRow("this season, recent")
+        << recordOf("B26", utc(2026, 11, 15)) << now << ScheduleFreshness::Fresh;
     QTest::newRow("this season, a week old")
         << recordOf("B26", utc(2026, 11, 12)) << now << ScheduleFreshness::Revalidate;
-    QTest::newRow("earlier season") << recordOf("A26", utc(2026, 9, 1)) << now
-                                    << ScheduleFreshness::Replace;
+    QTest::newRow("earlier season")
+        << recordOf("A26", utc(2026, 9, 1)) << now << ScheduleFreshness::Replace;
     QTest::newRow("nothing known") << ScheduleRecord() << now << ScheduleFreshness::Replace;
     // A clock set back across the change-over: the newer schedule stays.
     QTest::newRow("later season") << recordOf("A27", utc(2027, 4, 1)) << now
@@ -1132,6 +1134,84 @@ void TestUpdateDatabase::failureInPlainWords_data() {
            "Details: The database file does not exist! /x/eibi.csv";
     QTest::newRow("version check")
         << "Host www.vostrel.example not found" << true << "Host www.vostrel.example not found";
+
+    // Each failure in its own words, with the detail after them.
+    const auto explained = [](const QString &what, const QString &advice, const QString &text,
+                              bool kept = true) {
+        return what + (kept ? "\n\nThe stored schedule was kept." : QString()) + "\n\n" + advice +
+               "\n\nDetails: " + text;
+    };
+    const QString again = "Choose Update Database again later.";
+    const QString url = "http://www.eibispace.de/dx/sked-b26.csv";
+    const QString cut = "The server sent only part of the schedule, or not the file asked for.";
+    const QStringList rows = {
+        "not found",
+        "Error download file ... Error transferring " + url + " - server replied: Not Found",
+        explained("The schedule was not found on the server.",
+                  "The provider may not have published this season's file yet. " + again, "%1"),
+        "server error",
+        "Error download file ... Error transferring " + url +
+            " - server replied: Internal Server Error",
+        explained("The server could not send the schedule.", again, "%1"),
+        "time-out",
+        "Error download file ... The server sent nothing for 30 s",
+        explained("The server took too long to answer.",
+                  "Check the internet connection, or try again later.", "%1"),
+        "trickle",
+        "Error download file ... The transfer took longer than 120 s",
+        explained("The server took too long to answer.",
+                  "Check the internet connection, or try again later.", "%1"),
+        "loop",
+        "Error download file ... The server redirects in a loop",
+        explained("The server sent the request round in a loop.",
+                  "The provider's site is probably being changed. " + again, "%1"),
+        "long chain",
+        "Error download file ... Redirected more than 5 times",
+        explained("The server sent the request round in a loop.",
+                  "The provider's site is probably being changed. " + again, "%1"),
+        "portal elsewhere",
+        "Error download file ... Redirected to another host: login.example",
+        explained("The server's reply was not a schedule.",
+                  "If this network shows a sign-in page (hotel, train, café), sign in with the "
+                  "browser first. Then choose Update Database again.",
+                  "%1"),
+        "long line",
+        "The server did not send a schedule: a line is longer than 4096 bytes",
+        explained("The server's reply was not a schedule.", again, "%1"),
+        "no length",
+        "The server's reply may be cut short: it gave no length and ended with the connection",
+        explained(cut, again, "%1"),
+        "short length",
+        "Error download file ... The server sent more than the 51234 bytes it "
+        "announced",
+        explained(cut, again, "%1"),
+        "206",
+        "Error download file ... The server answered with status 206 instead of the file",
+        explained(cut, again, "%1"),
+        "too few",
+        "The server did not send a whole schedule (entries: 951, a season has at "
+        "least 2000)",
+        explained(cut, again, "%1"),
+        "half",
+        "The server's schedule has 4000 entries, fewer than half of the stored one's 9391",
+        explained(cut, again, "%1"),
+        "cut",
+        "Error download file ... Connection closed",
+        explained(cut, again, "%1"),
+        "unreadable file",
+        "The database file cannot be read! /x/eibi.csv: Permission denied",
+        explained("The stored schedule cannot be read.",
+                  "Check that your user may read the file (its place is below), or remove it "
+                  "and download the schedule again.",
+                  "%1", false),
+        "version document",
+        "The version document cannot be read: no current_version",
+        explained("The published version could not be read.", "Try Check for Updates again later.",
+                  "%1", false),
+    };
+    for (int i = 0; i < rows.size(); i += 3)
+        QTest::newRow(qPrintable(rows.at(i)))
+            << rows.at(i + 1) << true << rows.at(i + 2).arg(rows.at(i + 1));
 }
 
 void TestUpdateDatabase::failureInPlainWords() {
