@@ -27,6 +27,10 @@ public:
     // the header, a line break at the end, no line too long, nearly all lines well formed.
     // Whether it is a whole season is the entries' count's to tell.
     bool isSchedule() const;
+    // The header and nothing else but blank lines: a schedule with no transmissions.
+    bool isEmptySchedule() const {
+        return headerAccepted && !longLine && dataLines == 0 && last == '\n';
+    }
     // True once the first line is complete and is not the header: no later byte can help.
     bool headerRefused() const { return linesEnded > 0 && !headerAccepted; }
     // True once a line has grown past maximumLineBytes.
