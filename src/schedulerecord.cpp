@@ -50,8 +50,7 @@ ScheduleRecord ScheduleRecord::load(const QString &path) {
     record.downloaded = readTime(object, "downloaded");
     record.confirmed = readTime(object, "confirmed");
     record.lastAutomatic = readTime(object, "lastAutomatic");
-    record.entityTag =
-        cleanValidator(object.value(QLatin1String("etag")).toString().toUtf8());
+    record.entityTag = cleanValidator(object.value(QLatin1String("etag")).toString().toUtf8());
     record.lastModified =
         cleanValidator(object.value(QLatin1String("lastModified")).toString().toUtf8());
     record.entries = object.value(QLatin1String("entries")).toInt(-1);

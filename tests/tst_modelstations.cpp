@@ -66,6 +66,7 @@ private slots:
     void minuteTurnWithoutScheduleStaysQuiet();
     void emptyFileIsNoError();
     void finishedDownloadRebuildsWithToast();
+    void rescanFloodIsCoalesced();
     void downloadErrorIsForwarded();
 
 private:
@@ -479,6 +480,22 @@ void TestModelStations::downloadErrorIsForwarded() {
         recorder.events.at(1).startsWith("errorHappen:Error download file ... Error transferring"),
         qPrintable(recorder.events.at(1)));
     QCOMPARE(model.rowCount(), 0);
+}
+
+void TestModelStations::rescanFloodIsCoalesced() {
+    TestSupport::writeFile(path, fixture);
+    ModelStations model;
+    model.setFixedTime(fixedInstant());
+    model.updateModel(QString(), false);
+    QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
+    QSignalSpy rebuilt(&model, &ModelStations::rebuilt);
+    for (int i = 0; i < 1000; ++i)
+        model.rescan();
+    // One at once, and one for all the rest once the pause is over.
+    QCOMPARE(rebuilt.size(), 1);
+    QTRY_COMPARE(rebuilt.size(), 2);
+    QCOMPARE(toasts.size(), 2);
+    QCOMPARE(model.rowCount(), 4);
 }
 
 KELVARA_TEST_MAIN(TestModelStations)

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
 import com.vostrel.Kelvara 1.0
 
 // A window dialog whose body is one wrapping text.
@@ -7,6 +8,14 @@ WindowDialog {
     id: dialog
 
     property alias text: body.text
+
+    // Drawn here, plainly: Material's own is drawn through an elevation effect, which the
+    // software renderer skips, and the page would show through the text.
+    background: Rectangle {
+        color: dialog.Material.dialogColor
+        radius: 2
+        border.color: Style.separatorColor
+    }
 
     Label {
         id: body

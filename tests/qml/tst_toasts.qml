@@ -47,6 +47,15 @@ Item {
             tryCompare(toastManager, "count", 0, 1500)
         }
 
+        function test_floodShowsOnlyTheNewest() {
+            for (var i = 0; i < 1000; ++i)
+                toastManager.show("notice " + i)
+            compare(toastManager.count, toastManager.maximumShown)
+            compare(toastManager.model.get(0).text, "notice 999")
+            compare(toastManager.model.get(toastManager.maximumShown - 1).text, "notice 996")
+            toastManager.model.clear()
+        }
+
         function test_durationHasAFloor() {
             var toast = createTemporaryObject(toastComponent, root)
             toast.show("short", 100)
