@@ -19,7 +19,7 @@ build: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 run: build
-	$(BUILD_DIR)/src/kelvara
+	$(BUILD_DIR)/src/app/kelvara
 
 test: build
 	cd $(BUILD_DIR) && $(HEADLESS) ctest --output-on-failure -j$(JOBS)
@@ -60,7 +60,7 @@ install: build
 	cmake --install $(BUILD_DIR)
 
 format:
-	clang-format -i src/*.cpp src/*.h tests/*.cpp tests/*.h bench/*.cpp fuzz/*.cpp
+	clang-format -i src/*/*.cpp src/*/*.h tests/*.cpp tests/*.h bench/*.cpp fuzz/*.cpp
 
 clean:
 	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

@@ -149,14 +149,14 @@ void TestMainWindow::listShowsTheRowsUnderBandHeadings() {
                              list->property("headingHeight").toReal() + 1)));
         QVERIFY(top);
         QTRY_COMPARE(item("scrollbarBands")->property("currentIndex").toInt(),
-                     bands.indexOf(top->property("band").toString()));
+                     top->property("bandIndex").toInt());
     }
     list->setProperty("contentY", 0.0);
 }
 
 void TestMainWindow::rowArrowNarrowsToOneStation() {
     QQuickItem *list = item("listViewOnAir");
-    QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
+    QSignalSpy toasts(model, &ModelStations::notice);
     const QString station = model->data(model->index(0), ModelStations::NameRole).toString();
     // The rows are made once the list has laid itself out after the scrolling before.
     QTRY_VERIFY(!visibleItems(list, "rowArrow").isEmpty());
@@ -319,7 +319,7 @@ void TestMainWindow::quietFailureShowsALineWithARetry() {
     updater->setUrlHead(server.url("/dx/"));
     // Two seasons on: the stored schedule is stale.
     updater->setClock([] { return QDateTime(QDate(2028, 4, 2), QTime(9, 0), Qt::UTC); });
-    QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
+    QSignalSpy toasts(model, &ModelStations::notice);
     QVERIFY(!item("quietLine")->isVisible());
 
     updater->checkSchedule();

@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
 import com.vostrel.Kelvara 1.0
-import "qrc:/qml/Activity/Stations/"
 
 // The station's day on a fixture schedule at a fixed UTC instant: a bar per transmission on
 // its frequency's row, one across midnight at both edges, a weekday-only one on its days
@@ -66,7 +65,8 @@ Item {
 
         function test_barsOfASaturday() {
             show("2026-06-13T14:10:00Z")
-            compare(stationDay.day.frequencies, ["15500", "9420"])
+            const day = stationDay.day
+            compare(day.frequencies, ["15500", "9420"])
             const found = bars()
             compare(found.length, 3)
             // 12:00-13:00 on the first row, the weekday line left out.
@@ -111,7 +111,7 @@ Item {
             const noon = bars()[0]
             mouseClick(plot, noon.x + 2, noon.y + 2)
             compare(stationDay.chosenBar, noon)
-            verify(stationDay.chosenDetails.startsWith("15500 kHz, 12:00 - 13:00 UTC\nEnglish"))
+            verify(String(stationDay.chosenDetails).startsWith("15500 kHz, 12:00 - 13:00 UTC\nEnglish"))
         }
     }
 }

@@ -1,8 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.vostrel.Kelvara 1.0
-import "../../Primitives/"
-import "../OnTheAir/"
 
 // The chosen station's day at a glance, and below it its transmissions on the air, grouped by
 // band.

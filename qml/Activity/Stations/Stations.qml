@@ -3,7 +3,6 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Qt.labs.settings 1.0
 import com.vostrel.Kelvara 1.0
-import "../../Primitives/"
 
 // The names of the stations on the air; an arrow shows one station's transmissions.
 Item {

@@ -18,12 +18,25 @@ struct StationRecord {
     int bandIndex = 0;       // the band's place in the band bar
     double frequencyKhz = 0; // the frequency's value
     int startTime = 0;       // HHmm as a number
+    int endTime = 0;         // HHmm as a number, as written: below startTime across midnight
+
+    // Where it is sent from, as codes: "/ABC-x" in the remarks is site x of country ABC, a
+    // relay; anything else there is a site of the station's own country, as written.
+    QString relayCountryCode; // ABC, or empty when not relayed
+    QString relayCountry;     // ABC in words, or the code itself when the table lacks it
+    QString siteCode;         // x, or the plain remark; empty when none is given
 
     // Where the line starts in the file: tells apart rows whose texts are all equal, and
     // lets a rebuild tell which rows stayed.
     qint64 sourceOffset = 0;
 
     static constexpr int fieldCount = 9;
+
+    // The daily window in minutes of the day, [startMinute, endMinute), end 1440 for 24:00.
+    int startMinute() const { return startTime / 100 * 60 + startTime % 100; }
+    int endMinute() const { return endTime / 100 * 60 + endTime % 100; }
+    // On the air the whole day, every day the line allows.
+    bool allDay() const { return startTime == 0 && endTime == 2400; }
 
     // Field k in the order above; the list model's roles map onto it.
     const QString &field(int index) const;

@@ -316,9 +316,21 @@ void ScheduleReader::fillRecord(StationRecord &record, const LineField *fields, 
     record.transmitterSite = isAscii(remark.chars(), remark.size)
                                  ? transmitterSite(remark.latin1(), &warnings)
                                  : transmitterSite(decode(remark.chars(), remark.size), &warnings);
+    const QString remarkText = decode(remark.chars(), remark.size);
+    if (remarkText.startsWith(QLatin1Char('/'))) {
+        const int dash = remarkText.indexOf(QLatin1Char('-'));
+        record.relayCountryCode = dash < 0 ? remarkText.mid(1) : remarkText.mid(1, dash - 1);
+        const QString *relayName = countryName(QStringView(record.relayCountryCode));
+        record.relayCountry = relayName ? *relayName : record.relayCountryCode;
+        if (dash >= 0)
+            record.siteCode = remarkText.mid(dash + 1);
+    } else {
+        record.siteCode = remarkText;
+    }
     record.bandIndex = band;
     record.frequencyKhz = frequency;
     record.startTime = start;
+    record.endTime = finish;
 }
 
 void ScheduleReader::lookUpCodes(const LineField *fields, QString *language, QString *targetArea) {
