@@ -549,7 +549,7 @@ void TestModelStations::rescanFloodIsCoalesced() {
     ModelStations model;
     model.setFixedTime(fixedInstant());
     model.updateModel(QString(), false);
-    QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
+    QSignalSpy toasts(&model, &ModelStations::notice);
     QSignalSpy rebuilt(&model, &ModelStations::rebuilt);
     for (int i = 0; i < 1000; ++i)
         model.rescan();

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Controls.Material 2.15
 import com.vostrel.Kelvara 1.0
 
 // A window dialog whose body is one wrapping text.
@@ -12,7 +11,7 @@ WindowDialog {
     // Drawn here, plainly: Material's own is drawn through an elevation effect, which the
     // software renderer skips, and the page would show through the text.
     background: Rectangle {
-        color: dialog.Material.dialogColor
+        color: Style.backgroundColor
         radius: 2
         border.color: Style.separatorColor
     }

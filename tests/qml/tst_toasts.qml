@@ -57,9 +57,9 @@ Item {
             for (var i = 0; i < 1000; ++i)
                 toastManager.show("notice " + i)
             compare(toastManager.count, toastManager.maximumShown)
-            compare(toastManager.model.get(0).text, "notice 999")
-            compare(toastManager.model.get(toastManager.maximumShown - 1).text, "notice 996")
-            toastManager.model.clear()
+            compare(toastModel().get(0).text, "notice 999")
+            compare(toastModel().get(toastManager.maximumShown - 1).text, "notice 996")
+            toastModel().clear()
         }
 
         function test_durationHasAFloor() {
