@@ -62,8 +62,9 @@ int main(int argc, char *argv[]) {
     QObject::connect(&server, &QTcpServer::newConnection,
                      [&server, size] { serve(server.nextPendingConnection(), size); });
     // A third argument names another server, such as a sender faster than this process.
-    const QString head = argc > 3 ? QString::fromLocal8Bit(argv[3])
-                                  : QStringLiteral("http://127.0.0.1:%1/dx/").arg(server.serverPort());
+    const QString head = argc > 3
+                             ? QString::fromLocal8Bit(argv[3])
+                             : QStringLiteral("http://127.0.0.1:%1/dx/").arg(server.serverPort());
 
     QString outcome;
     UpdateDatabase updater;
