@@ -8,7 +8,9 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -201,7 +203,10 @@ private slots:
     void missingFile();
     void notARegularFile_data();
     void notARegularFile();
+    void unreadableFileNamesItsPath();
     void logLinesAndSummary();
+    void absurdLinesAreSkippedWithOneWarning();
+    void longFieldIsClipped();
     void realSeason_data();
     void realSeason();
     void realLines_data();
@@ -863,6 +868,26 @@ void TestScheduleReader::missingFile() {
     QVERIFY(reader.errorText().isEmpty());
 }
 
+void TestScheduleReader::unreadableFileNamesItsPath() {
+    // No descriptor left makes the open fail whoever runs the test, the superuser too.
+    TestSupport::writeFile(path, header + line("9420", "0000-2400"));
+    ScheduleReader reader;
+    rlimit previous;
+    getrlimit(RLIMIT_NOFILE, &previous);
+    const int lowestFree = ::dup(0);
+    ::close(lowestFree);
+    rlimit limited = previous;
+    limited.rlim_cur = rlim_t(lowestFree);
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &limited), 0);
+    const bool empty =
+        reader.readOnAir(path, QString(), utc("2026-12-12T10:00:00")).records.isEmpty();
+    setrlimit(RLIMIT_NOFILE, &previous);
+    QVERIFY(empty);
+    QCOMPARE(reader.errorCode(), -1);
+    QCOMPARE(reader.errorText(),
+             "The database file cannot be read! " + path + ": Too many open files");
+}
+
 void TestScheduleReader::logLinesAndSummary() {
     TestSupport::writeFile(path, header + line("9420", "0000-2400") + line("9500", "0000-2400"));
     TestSupport::MessageRecorder recorder;
@@ -889,6 +914,43 @@ void TestScheduleReader::logLinesAndSummary() {
     QCOMPARE(recorder.lines(QtDebugMsg),
              QStringList({"Start parsing on the air. Current UTC time: \"09:05\"",
                           "Parsing complete, ms: " + QString::number(fromBytes.milliseconds)}));
+}
+
+void TestScheduleReader::absurdLinesAreSkippedWithOneWarning() {
+    // A station name of 1 MiB, and a line of nothing but semicolons, among good lines.
+    const QByteArray semicolons(3 * 1024 * 1024, ';');
+    TestSupport::writeFile(path, header + line("9420", "0000-2400") +
+                                     line("9500", "0000-2400", "", QByteArray(1 << 20, 'N')) +
+                                     semicolons + "\r\n" + line("9600", "0000-2400"));
+    for (bool day : {false, true}) {
+        TestSupport::MessageRecorder recorder;
+        ScheduleReader reader;
+        QStringList frequencies;
+        if (day) {
+            for (const DayTransmission &t : reader.readDay(path, QString(), QDate(2026, 12, 12)))
+                frequencies << t.record.frequency;
+        } else {
+            for (const StationRecord &r :
+                 reader.readOnAir(path, QString(), utc("2026-12-12T10:00:00")).records)
+                frequencies << r.frequency;
+        }
+        QCOMPARE(frequencies, QStringList({"9600", "9420"}));
+        QCOMPARE(recorder.lines(QtWarningMsg),
+                 QStringList{"Skipped lines longer than 4096 bytes: 2"});
+    }
+}
+
+void TestScheduleReader::longFieldIsClipped() {
+    // Under the line bound, but far past any real name: clipped, and found by its clipped form.
+    const QByteArray name = "Radio " + QByteArray(3000, 'N');
+    const QString clipped = QString::fromLatin1(name.left(256));
+    const auto records =
+        read(header + line("9420", "0000-2400", "", name), utc("2026-12-12T10:00:00"));
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().name, clipped);
+    QCOMPARE(read(header + line("9420", "0000-2400", "", name), utc("2026-12-12T10:00:00"), clipped)
+                 .size(),
+             1);
 }
 
 void TestScheduleReader::realSeason_data() {

@@ -4,6 +4,7 @@
 #include "codewarnings.h"
 #include "countrytable.h"
 #include "languagetable.h"
+#include "schedulecheck.h"
 #include "schedulerules.h"
 #include "targetareatable.h"
 
@@ -29,6 +30,8 @@ namespace {
 using Field = LineField;
 
 constexpr int minimumFields = 11;
+// Far more than any real field: a longer one would only cost the window its layout time.
+constexpr int maximumFieldBytes = 256;
 // More than a season's lines: the records of an earlier file are dropped at some point.
 constexpr int maximumMadeRecords = 32768;
 
@@ -127,14 +130,31 @@ const uchar *nextSemicolon(const uchar *from, const uchar *to) {
 }
 
 // The line that starts at line, without its LF or CR LF; line moves on to the next one.
-Field takeLine(const uchar *&line, const uchar *end) {
-    const uchar *newline = static_cast<const uchar *>(std::memchr(line, '\n', size_t(end - line)));
-    const uchar *start = line;
-    const uchar *finish = newline ? newline : end;
-    line = newline ? newline + 1 : end;
-    if (newline && finish > start && finish[-1] == '\r')
-        --finish;
-    return Field{start, int(finish - start)};
+// Lines too long for a schedule are passed over, never read, and counted in skipped.
+Field takeLine(const uchar *&line, const uchar *end, int *skipped) {
+    for (;;) {
+        const uchar *newline =
+            static_cast<const uchar *>(std::memchr(line, '\n', size_t(end - line)));
+        const uchar *start = line;
+        const uchar *finish = newline ? newline : end;
+        line = newline ? newline + 1 : end;
+        if (newline && finish > start && finish[-1] == '\r')
+            --finish;
+        if (finish - start <= ScheduleCheck::maximumLineBytes)
+            return Field{start, int(finish - start)};
+        ++*skipped;
+    }
+}
+
+// One warning a scan, however many lines: the lines themselves could fill the log.
+void warnOfLongLines(int skipped) {
+    if (skipped > 0)
+        qWarning() << "Skipped lines longer than" << ScheduleCheck::maximumLineBytes
+                   << "bytes:" << skipped;
+}
+
+Field clippedField(const uchar *start, const uchar *finish) {
+    return Field{start, qMin(int(finish - start), maximumFieldBytes)};
 }
 
 // Empty, blank, or one bracketed note such as "[0923]": no date at all.
@@ -161,7 +181,7 @@ int cutFields(const uchar *begin, const uchar *finish, Field *fields) {
     for (; finish - word >= 8; word += 8) {
         for (quint64 marks = semicolonMarks(word); marks; marks &= marks - 1) {
             const uchar *separator = word + (__builtin_ctzll(marks) >> 3);
-            fields[count++] = Field{start, int(separator - start)};
+            fields[count++] = clippedField(start, separator);
             start = separator + 1;
             if (count == minimumFields)
                 return count;
@@ -169,13 +189,13 @@ int cutFields(const uchar *begin, const uchar *finish, Field *fields) {
     }
     for (; word < finish; ++word) {
         if (*word == ';') {
-            fields[count++] = Field{start, int(word - start)};
+            fields[count++] = clippedField(start, word);
             start = word + 1;
             if (count == minimumFields)
                 return count;
         }
     }
-    fields[count++] = Field{start, int(finish - start)};
+    fields[count++] = clippedField(start, finish);
     return count;
 }
 
@@ -471,7 +491,8 @@ bool ScheduleReader::open(const QString &path) {
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_errorCode = -1;
-        m_errorText = file.errorString();
+        m_errorText = QStringLiteral("The database file cannot be read! ") + path +
+                      QStringLiteral(": ") + file.errorString();
         return false;
     }
     return true;
@@ -516,8 +537,9 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
                                       record, lineDays});
     };
 
+    int longLines = 0;
     while (line < end) {
-        const Field current = takeLine(line, end);
+        const Field current = takeLine(line, end, &longLines);
         thisLine = current.data;
         const uchar *lineEnd = current.data + current.size;
 
@@ -597,6 +619,7 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
     }
     selection.finish();
     warnings.flush();
+    warnOfLongLines(longLines);
 }
 
 OnAirScan ScheduleReader::startOnAir(const QDateTime &utcNow, QElapsedTimer *timer) {
