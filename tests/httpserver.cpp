@@ -144,6 +144,10 @@ void HttpServer::answer(QTcpSocket *socket, const QString &path) {
             guarded->disconnectFromHost();
             return;
         }
+        if (response.holdAfter >= 0) {
+            guarded->write(body.left(response.holdAfter));
+            return;
+        }
         if (response.closeMidBody) {
             guarded->write(body.left(body.size() / 2));
             guarded->flush();

@@ -23,6 +23,9 @@ public:
         bool noLength = false;
         // Send only this many bytes of the body, then close the connection in good order.
         int cutAfter = -1;
+        // Send only this many bytes of the body, then keep the connection open and say
+        // nothing more: a transfer under way, for as long as the test likes.
+        int holdAfter = -1;
         // The body again and again, for as long as the client reads.
         bool endless = false;
         // One byte of the body every so many milliseconds.

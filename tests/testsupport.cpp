@@ -2,6 +2,7 @@
 
 #include "appinfo.h"
 
+#include <QAbstractEventDispatcher>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -72,6 +73,16 @@ QStringList MessageRecorder::allLines() const {
 
 void MessageRecorder::clear() {
     recorded.clear();
+}
+
+void settle() {
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    // Bounded, for a timer of no interval that would keep the loop busy for ever.
+    for (int round = 0; round < 1000; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!dispatcher->processEvents(QEventLoop::AllEvents))
+            return;
+    }
 }
 
 QByteArray readFile(const QString &path) {

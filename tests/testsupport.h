@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QtTest>
+
+#include <functional>
 
 namespace TestSupport {
 
@@ -27,6 +31,27 @@ private:
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text);
     QtMessageHandler previous;
 };
+
+// Runs the event loop until done() holds, looking again each time sender emits signal; false
+// when timeout milliseconds pass first. It returns as soon as the state is reached, never
+// later, and no polling interval rounds it up.
+template <typename Object, typename Signal>
+bool waitUntil(const Object *sender, Signal signal, const std::function<bool()> &done,
+               int timeout = 10000) {
+    QSignalSpy spy(sender, signal);
+    const QDeadlineTimer deadline(timeout);
+    while (!done()) {
+        if (deadline.hasExpired() || !spy.wait(int(qMax<qint64>(1, deadline.remainingTime()))))
+            return done();
+    }
+    return true;
+}
+
+// Delivers what is already on its way (posted events, queued calls, deferred deletions, ready
+// sockets, due timers) and what those set off in turn, without waiting for any timer that is
+// not due: once it returns, a second outcome that was queued behind the first has been
+// delivered, so a test can tell that nothing more follows.
+void settle();
 
 QByteArray readFile(const QString &path);
 void writeFile(const QString &path, const QByteArray &bytes);

@@ -34,7 +34,7 @@ void TestFileDownloader::fetch(FileDownloader &downloader, const QString &path) 
     downloader.download(server.url(path));
     QVERIFY(downloader.isBusy());
     QVERIFY(finished.wait(10000));
-    QTest::qWait(20);
+    TestSupport::settle();
     QCOMPARE(finished.size(), 1);
     QVERIFY(!downloader.isBusy());
 }
@@ -97,10 +97,10 @@ void TestFileDownloader::silentServerTimesOut() {
     silent.silent = true;
     server.setResponse("/silent", silent);
     FileDownloader downloader;
-    downloader.setTransferTimeout(300);
+    downloader.setTransferTimeout(50);
     fetch(downloader, "/silent");
     QCOMPARE(downloader.error(), -1);
-    QCOMPARE(downloader.errorString(), "The server sent nothing for 0.3 s");
+    QCOMPARE(downloader.errorString(), "The server sent nothing for 0.05 s");
 }
 
 void TestFileDownloader::redirectTarget_data() {

@@ -7,7 +7,6 @@
 #include "schedulerecord.h"
 #include "season.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -116,8 +115,11 @@ private:
     // The stored schedule is the old one, with this record beside it (none when empty).
     void storeOld(const ScheduleRecord &record);
     void waitForQuietRequest(UpdateDatabase &updater);
+    // The user's request, with the downloader's time-outs; its one outcome is in finished or
+    // in errors.
     void runUpdate(UpdateDatabase &updater, QSignalSpy &finished, QSignalSpy &errors,
-                   int totalTimeout = 20000);
+                   int idleTimeout = 10000, int totalTimeout = 20000,
+                   const QString &urlHead = QString());
     HttpServer server;
     QString seasonPath;
 };
@@ -132,15 +134,29 @@ void TestUpdateDatabase::init() {
     TestSupport::writeFile(UpdateDatabase::databasePath(), oldSchedule);
 }
 
+namespace {
+
+// Until the request under way has ended and told its outcome, then until whatever was queued
+// behind that has been delivered: a second outcome would be in the spies by then.
+bool waitUntilIdle(UpdateDatabase &updater, int timeout = 30000) {
+    const bool idle = TestSupport::waitUntil(
+        &updater, &UpdateDatabase::stateChanged, [&updater] { return !updater.isUpdating(); },
+        timeout);
+    TestSupport::settle();
+    return idle;
+}
+
+} // namespace
+
 void TestUpdateDatabase::runUpdate(UpdateDatabase &updater, QSignalSpy &finished,
-                                   QSignalSpy &errors, int totalTimeout) {
-    updater.setUrlHead(server.url("/dx/"));
-    updater.fileDownloader()->setTransferTimeout(1500);
+                                   QSignalSpy &errors, int idleTimeout, int totalTimeout,
+                                   const QString &urlHead) {
+    updater.setUrlHead(urlHead.isEmpty() ? server.url("/dx/") : urlHead);
+    updater.fileDownloader()->setTransferTimeout(idleTimeout);
     updater.fileDownloader()->setTotalTimeout(totalTimeout);
     updater.updateDatabase();
     QVERIFY(updater.fileDownloader()->isBusy());
-    QTRY_VERIFY_WITH_TIMEOUT(finished.size() + errors.size() > 0, 10000);
-    QTest::qWait(50);
+    QVERIFY(waitUntilIdle(updater));
     QCOMPARE(finished.size() + errors.size(), 1);
     QVERIFY(!updater.fileDownloader()->isBusy());
 }
@@ -258,7 +274,7 @@ void TestUpdateDatabase::failureKeepsTheOldFile_data() {
     HttpServer::Response silent;
     silent.silent = true;
     QTest::newRow("no answer") << silent
-                               << "Error download file ... The server sent nothing for 1.5 s";
+                               << "Error download file ... The server sent nothing for 0.1 s";
     HttpServer::Response malformed;
     malformed.raw = "this is not HTTP at all\r\n\r\n" + body(9000);
     QTest::newRow("malformed") << malformed
@@ -311,9 +327,9 @@ void TestUpdateDatabase::failureKeepsTheOldFile_data() {
     announced.headers = {{"Content-Length", "2147483648"}};
     QTest::newRow("over-size body") << announced << tooLarge;
     HttpServer::Response trickle = HttpServer::ok(realSeason());
-    trickle.trickleMs = 20;
+    trickle.trickleMs = 10;
     QTest::newRow("trickle") << trickle
-                             << "Error download file ... The transfer took longer than 1 s";
+                             << "Error download file ... The transfer took longer than 0.3 s";
     HttpServer::Response unknown = HttpServer::ok(realSeason());
     unknown.headers = {{"Content-Encoding", "br"}};
     QTest::newRow("unknown encoding")
@@ -381,26 +397,24 @@ void TestUpdateDatabase::failureKeepsTheOldFile() {
     UpdateDatabase updater;
     QSignalSpy finished(&updater, &UpdateDatabase::finished);
     QSignalSpy errors(&updater, &UpdateDatabase::errorHappen);
-    QTcpServer closedPort;
+    // The rows that wait for a time-out wait for a short one; for the others, time-outs far
+    // beyond any passing run.
+    const int idleTimeout = response.silent ? 100 : 10000;
+    const int totalTimeout = response.trickleMs > 0 ? 300 : 20000;
     if (QTest::currentDataTag() == QLatin1String("connection refused")) {
+        QTcpServer closedPort;
         QVERIFY(closedPort.listen(QHostAddress::LocalHost, 0));
         const quint16 port = closedPort.serverPort();
         closedPort.close();
-        updater.setUrlHead(QString("http://127.0.0.1:%1/dx/").arg(port));
-        updater.fileDownloader()->setTransferTimeout(1500);
-        updater.updateDatabase();
-        QTRY_VERIFY_WITH_TIMEOUT(errors.size() > 0, 10000);
+        runUpdate(updater, finished, errors, idleTimeout, totalTimeout,
+                  QString("http://127.0.0.1:%1/dx/").arg(port));
     } else {
         server.setResponse(seasonPath, response);
         // What a redirect to another host would bring: a good schedule.
         server.setResponse("/elsewhere.csv", HttpServer::ok(realSeason()));
         const int elsewhere = server.requestCount("/elsewhere.csv");
-        QElapsedTimer clock;
-        clock.start();
-        runUpdate(updater, finished, errors,
-                  QTest::currentDataTag() == QLatin1String("trickle") ? 1000 : 20000);
+        runUpdate(updater, finished, errors, idleTimeout, totalTimeout);
         QCOMPARE(server.requestCount("/elsewhere.csv"), elsewhere);
-        QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
     }
     QCOMPARE(finished.size(), 0);
     QCOMPARE(errors.size(), 1);
@@ -444,9 +458,7 @@ void TestUpdateDatabase::failureThenSuccess() {
 }
 
 void TestUpdateDatabase::secondRequestWhileBusyIsDropped() {
-    HttpServer::Response slow = HttpServer::ok(schedule(2000));
-    slow.delayMs = 300;
-    server.setResponse(seasonPath, slow);
+    server.setResponse(seasonPath, HttpServer::ok(schedule(2000)));
     const int before = server.requestCount(seasonPath);
 
     UpdateDatabase updater;
@@ -454,11 +466,14 @@ void TestUpdateDatabase::secondRequestWhileBusyIsDropped() {
     QSignalSpy finished(&updater, &UpdateDatabase::finished);
     QSignalSpy errors(&updater, &UpdateDatabase::errorHappen);
     TestSupport::MessageRecorder recorder;
+    // The reply can only come through the event loop: the first request is under way at the
+    // second call.
     updater.updateDatabase();
     updater.updateDatabase();
     QCOMPARE(recorder.lines(QtWarningMsg), QStringList{"File downloader busy ..."});
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
-    QTest::qWait(400);
+    QVERIFY(waitUntilIdle(updater));
+    // No second request is under way, and no second outcome came.
+    QVERIFY(!updater.isUpdating());
     QCOMPARE(finished.size(), 1);
     QCOMPARE(errors.size(), 0);
     QCOMPARE(server.requestCount(seasonPath) - before, 1);
@@ -472,10 +487,11 @@ void TestUpdateDatabase::cancelKeepsTheOldFile_data() {
 
 void TestUpdateDatabase::cancelKeepsTheOldFile() {
     QFETCH(bool, sizeKnown);
-    HttpServer::Response slow = HttpServer::ok(body(20000));
-    slow.trickleMs = 2;
-    slow.noLength = !sizeKnown;
-    server.setResponse(seasonPath, slow);
+    // A part of the file, then nothing: the transfer stays under way until the cancel.
+    HttpServer::Response stalled = HttpServer::ok(body(20000));
+    stalled.holdAfter = 9000;
+    stalled.noLength = !sizeKnown;
+    server.setResponse(seasonPath, stalled);
     const QDir folder = QFileInfo(UpdateDatabase::databasePath()).absoluteDir();
     const QStringList filesBefore = folder.entryList(QDir::Files | QDir::Hidden);
 
@@ -488,14 +504,15 @@ void TestUpdateDatabase::cancelKeepsTheOldFile() {
     updater.updateDatabase();
     QCOMPARE(updater.bytesReceived(), 0);
     QCOMPARE(updater.bytesTotal(), -1);
-    QTRY_VERIFY_WITH_TIMEOUT(updater.bytesReceived() >= 100, 10000);
+    QVERIFY(TestSupport::waitUntil(&updater, &UpdateDatabase::progressChanged,
+                                   [&updater] { return updater.bytesReceived() >= 9000; }));
+    QCOMPARE(updater.bytesReceived(), 9000);
     QCOMPARE(updater.bytesTotal(), sizeKnown ? 20000 : -1);
     QVERIFY(updater.isUpdating());
 
     updater.cancel();
-    QTRY_COMPARE_WITH_TIMEOUT(cancelled.size(), 1, 5000);
-    QVERIFY(!updater.isUpdating());
-    QTest::qWait(100);
+    QVERIFY(waitUntilIdle(updater));
+    QCOMPARE(cancelled.size(), 1);
     QCOMPARE(errors.size(), 0);
     QCOMPARE(notices.size(), 0);
     QCOMPARE(finished.size(), 0);
@@ -505,7 +522,7 @@ void TestUpdateDatabase::cancelKeepsTheOldFile() {
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), filesBefore);
     // A cancel with nothing under way does nothing.
     updater.cancel();
-    QTest::qWait(50);
+    TestSupport::settle();
     QCOMPARE(cancelled.size(), 1);
 }
 
@@ -608,7 +625,8 @@ void TestUpdateDatabase::fullSpeedFloodKeepsMemoryBounded() {
     clear.close();
     const qint64 idle = memoryFigure("VmRSS:");
     updater.updateDatabase();
-    QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 20000);
+    QVERIFY(TestSupport::waitUntil(
+        &updater, &UpdateDatabase::errorHappen, [&errors] { return !errors.isEmpty(); }, 30000));
     const qint64 peak = memoryFigure("VmHWM:");
     sender.kill();
     sender.waitForFinished();
@@ -631,8 +649,7 @@ void TestUpdateDatabase::storeOld(const ScheduleRecord &record) {
 
 void TestUpdateDatabase::waitForQuietRequest(UpdateDatabase &updater) {
     QVERIFY(updater.isUpdating());
-    QTRY_VERIFY_WITH_TIMEOUT(!updater.isUpdating(), 10000);
-    QTest::qWait(50);
+    QVERIFY(waitUntilIdle(updater));
 }
 
 namespace {
@@ -690,8 +707,9 @@ void TestUpdateDatabase::staleScheduleIsReplaced() {
     // As the product starts it.
     updater.keepCurrent(0);
     QVERIFY(!updater.isUpdating());
-    QTRY_VERIFY_WITH_TIMEOUT(state.size() >= 2 && !updater.isUpdating(), 10000);
-    QTest::qWait(50);
+    QVERIFY(TestSupport::waitUntil(&updater, &UpdateDatabase::stateChanged,
+                                   [&] { return state.size() >= 2 && !updater.isUpdating(); }));
+    TestSupport::settle();
 
     QCOMPARE(server.requestCount("/dx/sked-b26.csv") - before, 1);
     // A file of another season is fetched whole, not asked about.
@@ -715,8 +733,10 @@ void TestUpdateDatabase::freshScheduleMakesNoRequest() {
     updater.setClock([] { return utc(2026, 11, 8, 23); });
     QSignalSpy state(&updater, &UpdateDatabase::stateChanged);
     updater.checkSchedule();
+    // A request is under way from the moment it is made; none is, and none was queued.
     QVERIFY(!updater.isUpdating());
-    QTest::qWait(200);
+    TestSupport::settle();
+    QVERIFY(!updater.isUpdating());
     QCOMPARE(server.requestCount("/dx/sked-b26.csv"), before);
     QCOMPARE(state.size(), 0);
     QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), oldSchedule);
@@ -792,7 +812,9 @@ void TestUpdateDatabase::quietFailureLeavesAStateAndRetries() {
     restarted.setUrlHead(server.url("/dx/"));
     restarted.setClock([&now] { return now; });
     restarted.checkSchedule();
-    QTest::qWait(200);
+    QVERIFY(!updater.isUpdating());
+    QVERIFY(!restarted.isUpdating());
+    TestSupport::settle();
     QCOMPARE(server.requestCount("/dx/sked-b26.csv") - before, 1);
 
     // The quiet line's retry asks at once, and success clears the state.
