@@ -81,8 +81,11 @@ void TestApp::checkResult() {
     QSignalSpy errors(app, &App::errorHappen);
     QSignalSpy newer(app, &App::newVersion);
     QSignalSpy none(app, &App::noUpdate);
+    QSignalSpy checked(app->updateChecker(), &UpdateChecker::finished);
     app->checkUpdates();
-    QTRY_VERIFY_WITH_TIMEOUT(errors.size() + newer.size() + none.size() > 0, 10000);
+    // The application tells the outcome from the checker's own signal, before it returns.
+    QVERIFY(checked.wait(10000));
+    TestSupport::settle();
     QCOMPARE(errors.size() + newer.size() + none.size(), 1);
     if (outcome.startsWith("error:")) {
         QCOMPARE(errors.first().first().toString(),
@@ -96,18 +99,20 @@ void TestApp::checkResult() {
 }
 
 void TestApp::secondCheckWhileOneRunsSendsNothing() {
-    HttpServer::Response slow = HttpServer::ok(R"({"current_version": "1.5"})");
-    slow.delayMs = 300;
-    server.setResponse("/version.json", slow);
+    server.setResponse("/version.json", HttpServer::ok(R"({"current_version": "1.5"})"));
     const int before = server.requestCount("/version.json");
     App *app = App::instance();
     QSignalSpy newer(app, &App::newVersion);
     TestSupport::MessageRecorder recorder;
+    // The reply can only come through the event loop: the first check runs at the second ask.
     app->checkUpdates();
     app->checkUpdates();
     // The request goes out as it is asked for: the second ask has sent nothing.
     QCOMPARE(recorder.lines(QtDebugMsg).filter("Download file ...").size(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(newer.size(), 1, 10000);
+    QVERIFY(newer.wait(10000));
+    TestSupport::settle();
+    QCOMPARE(newer.size(), 1);
+    QVERIFY(!app->updateChecker()->fileDownloader()->isBusy());
     QCOMPARE(server.requestCount("/version.json") - before, 1);
 }
 
