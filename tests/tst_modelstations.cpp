@@ -5,6 +5,7 @@
 #include "httpserver.h"
 #include "minuteclock.h"
 #include "modelstations.h"
+#include "schedulefixture.h"
 #include "schedulereader.h"
 #include "testsupport.h"
 #include "toastmessage.h"
@@ -48,6 +49,99 @@ public:
     QStringList events;
 };
 
+namespace {
+
+// The texts of a row as the roles 257 to 264 give them, for comparing and for messages.
+QString rowTexts(const QAbstractItemModel &model, int row) {
+    QStringList texts;
+    for (int role = ModelStations::NameRole; role <= ModelStations::HomeCountryRole; ++role)
+        texts << model.index(row, 0).data(role).toString();
+    return texts.join('|');
+}
+
+QStringList rowsOf(const QAbstractItemModel &model) {
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row)
+        rows << rowTexts(model, row);
+    return rows;
+}
+
+} // namespace
+
+// A view's copy of the rows, which learns of a change only from the model's signals, where and
+// when they tell of it, as a list view keeps its delegates. After any rebuild it must read as
+// the model does; a signal that names rows the copy cannot have is a fault. It counts the rows
+// each kind of signal touched.
+class RowMirror : public QObject {
+    Q_OBJECT
+public:
+    explicit RowMirror(QAbstractItemModel *model)
+        : model(model) {
+        connect(model, &QAbstractItemModel::modelReset, this,
+                [this] { rows = rowsOf(*this->model); });
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this](const QModelIndex &, int first, int last) {
+                    if (first < 0 || last < first || last >= rows.size())
+                        faults << QString("removal of %1 to %2 of %3")
+                                      .arg(first)
+                                      .arg(last)
+                                      .arg(rows.size());
+                });
+        connect(model, &QAbstractItemModel::rowsRemoved, this,
+                [this](const QModelIndex &, int first, int last) {
+                    if (first >= 0 && last >= first && last < rows.size())
+                        rows.erase(rows.begin() + first, rows.begin() + last + 1);
+                    removed += last - first + 1;
+                    sameCount("removal");
+                });
+        connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this,
+                [this](const QModelIndex &, int first, int last) {
+                    if (first < 0 || last < first || first > rows.size())
+                        faults << QString("insertion of %1 to %2 into %3")
+                                      .arg(first)
+                                      .arg(last)
+                                      .arg(rows.size());
+                });
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex &, int first, int last) {
+                    for (int row = qMax(first, 0); row <= last && row <= rows.size(); ++row)
+                        rows.insert(row, rowTexts(*this->model, row));
+                    inserted += last - first + 1;
+                    sameCount("insertion");
+                });
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+                        ++changed;
+                        if (row >= 0 && row < rows.size())
+                            rows[row] = rowTexts(*this->model, row);
+                        else
+                            faults << QString("change of row %1 of %2").arg(row).arg(rows.size());
+                    }
+                });
+        // A list that only grows, shrinks and changes in place has no use for these.
+        connect(model, &QAbstractItemModel::rowsMoved, this, [this] { faults << "move"; });
+        connect(model, &QAbstractItemModel::layoutChanged, this, [this] { faults << "layout"; });
+    }
+
+    QStringList rows;
+    QStringList faults;
+    int removed = 0;
+    int inserted = 0;
+    int changed = 0;
+
+private:
+    void sameCount(const char *after) {
+        if (rows.size() != model->rowCount())
+            faults << QString("%1 rows after a %2, the model has %3")
+                          .arg(rows.size())
+                          .arg(after)
+                          .arg(model->rowCount());
+    }
+
+    QAbstractItemModel *model;
+};
+
 class TestModelStations : public QObject {
     Q_OBJECT
 private slots:
@@ -64,6 +158,7 @@ private slots:
     void rebuildKeepsTheRowsThatStay_data();
     void rebuildKeepsTheRowsThatStay();
     void anotherStationIsANewList();
+    void inPlaceRebuildsGiveTheReadersList_data();
     void inPlaceRebuildsGiveTheReadersList();
     void otherBandsSetting();
     void summaryToast();
@@ -355,30 +450,66 @@ void TestModelStations::anotherStationIsANewList() {
     QCOMPARE(model.rowCount(), 4);
 }
 
+void TestModelStations::inPlaceRebuildsGiveTheReadersList_data() {
+    QTest::addColumn<QByteArray>("schedule");
+    QTest::addColumn<bool>("contractChecked");
+
+    const QByteArray season = TestSupport::readFile(TestSupport::dataPath("sked-a26.csv"));
+    QTest::newRow("real season") << season << false;
+    // Each value the season has in the columns that decide which lines are on the air and in
+    // what order (frequencies, times, days, dates), in a few hundred lines: small enough for
+    // the model's whole contract to be checked at every signal.
+    QTest::newRow("every value of the season, contract checked")
+        << ScheduleFixture::ruleVariety(season) << true;
+}
+
 void TestModelStations::inPlaceRebuildsGiveTheReadersList() {
-    // The walk over old and new rows relies on both standing in the list's order. Over a
-    // day of the real season, every few minutes, with the other bands on and off.
-    const QString season = TestSupport::dataPath("sked-a26.csv");
-    TestSupport::writeFile(path, TestSupport::readFile(season));
+    QFETCH(QByteArray, schedule);
+    QFETCH(bool, contractChecked);
+
+    // The walk over old and new rows relies on both standing in the list's order. Over a day,
+    // every few minutes, across midnight into the next, with the other bands on and off: the
+    // model shows the reader's rows, and so does a view that follows its signals; each line
+    // that stays on the air stays the same row, so that a view keeps its place, and only the
+    // lines that went or came are removed or inserted.
+    TestSupport::writeFile(path, schedule);
     QDateTime now(QDate(2026, 6, 13), QTime(0, 0), Qt::UTC);
+    const QDateTime end = now.addSecs((24 * 60 + 10) * 60);
     ModelStations model;
     model.setClock([&now] { return now; });
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    RowMirror view(&model);
+    std::unique_ptr<QAbstractItemModelTester> tester;
+    if (contractChecked)
+        tester = std::make_unique<QAbstractItemModelTester>(
+            &model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    // The setting is the user's: the next model would start with it.
+    auto restore = qScopeGuard([&model] { model.setIncludeOtherBands(false); });
     ScheduleReader reader;
     TestSupport::MessageRecorder quiet;
-    for (int step = 0; step < 24 * 60 / 37; ++step, now = now.addSecs(37 * 60)) {
-        model.setIncludeOtherBands(step % 5 == 4);
+    // The lines on the air at the last step, by where they start in the file.
+    QSet<qint64> before;
+    for (int step = 0; now < end; ++step, now = now.addSecs(37 * 60)) {
+        const bool otherBands = step % 5 == 4;
+        view.removed = view.inserted = view.changed = 0;
+        model.setIncludeOtherBands(otherBands);
         model.updateModel(QString(), false);
-        const QList<StationRecord> fresh =
-            reader.readOnAir(path, QString(), now, step % 5 == 4).records;
-        QCOMPARE(model.rowCount(), fresh.size());
-        for (int row = 0; row < fresh.size(); ++row) {
-            const StationRecord &r = fresh.at(row);
-            const QStringList texts = {r.name,     r.frequency, r.band,       r.time,
-                                       r.language, r.country,   r.targetArea, r.homeCountry};
-            for (int k = 0; k < texts.size(); ++k)
-                QCOMPARE(model.index(row).data(257 + k).toString(), texts.at(k));
+        QStringList expected;
+        QSet<qint64> lines;
+        for (const StationRecord &r : reader.readOnAir(path, QString(), now, otherBands).records) {
+            expected << QStringList{r.name,     r.frequency, r.band,       r.time,
+                                    r.language, r.country,   r.targetArea, r.homeCountry}
+                            .join('|');
+            lines.insert(r.sourceOffset);
         }
+        QVERIFY2(!expected.isEmpty(), qPrintable(now.toString(Qt::ISODate)));
+        QCOMPARE(rowsOf(model), expected);
+        QCOMPARE(view.faults, QStringList());
+        QCOMPARE(view.rows, expected);
+        const int stayed = QSet<qint64>(lines).intersect(before).size();
+        QCOMPARE(view.removed, before.size() - stayed);
+        QCOMPARE(view.inserted, lines.size() - stayed);
+        QCOMPARE(view.changed, 0);
+        before = lines;
     }
 }
 
@@ -524,7 +655,9 @@ void TestModelStations::finishedDownloadRebuildsWithToast() {
     QSignalSpy toasts(&model, &ModelStations::notice);
     model.updateDatabase();
     QCOMPARE(recorder.events, QStringList{"startUpdateDatabase"});
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.events.size(), 4, 10000);
+    // The toast comes last.
+    QVERIFY(toasts.wait(10000));
+    TestSupport::settle();
     QCOMPARE(recorder.events,
              QStringList({"startUpdateDatabase", "enabledFilterChanged:0", "rebuilt", "toast"}));
     QCOMPARE(toasts.first().first().toString(), "Updated: B26, 2,005 entries");
@@ -538,8 +671,11 @@ void TestModelStations::downloadErrorIsForwarded() {
     ModelStations model;
     model.updater()->setUrlHead(server.url("/nothing/"));
     SignalRecorder recorder(&model);
+    QSignalSpy errors(&model, &ModelStations::errorHappen);
     model.updateDatabase();
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.events.size(), 2, 10000);
+    QVERIFY(errors.wait(10000));
+    TestSupport::settle();
+    QCOMPARE(recorder.events.size(), 2);
     QCOMPARE(recorder.events.at(0), "startUpdateDatabase");
     QVERIFY2(
         recorder.events.at(1).startsWith("errorHappen:Error download file ... Error transferring"),
@@ -554,11 +690,15 @@ void TestModelStations::rescanFloodIsCoalesced() {
     model.updateModel(QString(), false);
     QSignalSpy toasts(&model, &ModelStations::notice);
     QSignalSpy rebuilt(&model, &ModelStations::rebuilt);
+    // The pause can only end in the event loop, which the rescans below never reach.
+    model.setRescanPause(1);
     for (int i = 0; i < 1000; ++i)
         model.rescan();
     // One at once, and one for all the rest once the pause is over.
     QCOMPARE(rebuilt.size(), 1);
-    QTRY_COMPARE(rebuilt.size(), 2);
+    QVERIFY(rebuilt.wait(5000));
+    TestSupport::settle();
+    QCOMPARE(rebuilt.size(), 2);
     QCOMPARE(toasts.size(), 2);
     QCOMPARE(model.rowCount(), 4);
 }

@@ -32,6 +32,7 @@ ModelStations::ModelStations(QObject *parent)
     , m_includeOtherBands(readSettings(otherBandsKey, false).toBool()) {
     connect(m_clock, &MinuteClock::minuteChanged, this, &ModelStations::refreshInPlace);
     rescanPause.setSingleShot(true);
+    rescanPause.setInterval(rescanPauseMs);
     connect(&rescanPause, &QTimer::timeout, this, [this] {
         if (std::exchange(rescanWaiting, false))
             rescan();
@@ -279,5 +280,5 @@ void ModelStations::rescan() {
         return;
     }
     updateModel(filteredStation, true);
-    rescanPause.start(rescanPauseMs);
+    rescanPause.start();
 }

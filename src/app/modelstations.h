@@ -70,6 +70,8 @@ public:
     // pause.
     Q_INVOKABLE void rescan();
     static constexpr int rescanPauseMs = 250;
+    // Tests shorten the pause.
+    void setRescanPause(int milliseconds) { rescanPause.setInterval(milliseconds); }
     // The station the list is narrowed to, or empty.
     QString station() const { return filteredStation; }
 
