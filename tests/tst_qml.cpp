@@ -139,22 +139,25 @@ public:
     }
 };
 
-// Stands in for the schedule's provider: a server on 127.0.0.1 that sends the season's file
-// a byte at a time, so that a test sees a download under way.
+// Stands in for the schedule's provider: a server on 127.0.0.1 that sends the first 64 KiB of
+// the season's file and then nothing more, so that a test sees a download under way for as
+// long as it likes.
 class ScheduleServer : public QObject {
     Q_OBJECT
 public:
-    Q_INVOKABLE void serveSlowly(UpdateDatabase *schedule, bool sizeKnown) {
+    // The number of bytes it sends.
+    Q_INVOKABLE int serveInPart(UpdateDatabase *schedule, bool sizeKnown) {
         if (!server.port() && !server.start())
             qFatal("The schedule server did not start");
         HttpServer::Response response =
             HttpServer::ok(TestSupport::readFile(TestSupport::dataPath("sked-a26.csv")));
-        response.trickleMs = 1;
+        response.holdAfter = 64 * 1024;
         response.noLength = !sizeKnown;
         server.setResponse(QStringLiteral("/dx/") + UpdateDatabase::seasonFileName(
                                                         QDateTime::currentDateTimeUtc().date()),
                            response);
         schedule->setUrlHead(server.url(QStringLiteral("/dx/")));
+        return response.holdAfter;
     }
 
 private:

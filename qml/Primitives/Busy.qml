@@ -44,6 +44,7 @@ Rectangle {
 
     Timer {
         id: delay
+        objectName: "visibilityTimer"
         interval: busy.visibilityDelay
         repeat: false
         onTriggered: busy.visible = true

@@ -27,6 +27,12 @@ Item {
         signalName: "errorHappen"
     }
 
+    SignalSpy {
+        id: cancelled
+        target: model.schedule
+        signalName: "cancelled"
+    }
+
     TestCase {
         name: "DownloadProgress"
         when: windowShown
@@ -72,30 +78,30 @@ Item {
             scheduleFile.write(["9420;1400-1530;;GRC;Example Radio;GR;Eu;;;;"])
             const before = scheduleFile.checksum()
             errors.clear()
-            scheduleServer.serveSlowly(model.schedule, data.sizeKnown)
+            cancelled.clear()
+            const sent = scheduleServer.serveInPart(model.schedule, data.sizeKnown)
             model.updateDatabase()
             busy.start()
-            tryVerify(function() { return busy.visible && model.schedule.bytesReceived > 200 },
-                      5000)
+            // The part has come; the rest never does.
+            tryVerify(function() {
+                return busy.visible && model.schedule.bytesReceived === sent
+            }, 5000)
 
             const text = findNamed(busy, "progressText")
             const bar = findNamed(busy, "progressBar")
             verify(text && bar)
-            tryVerify(function() {
-                return text.text === busy.progressText(model.schedule.bytesReceived,
-                                                       model.schedule.bytesTotal)
-            })
-            verify(text.text.endsWith(data.sizeKnown ? " of 504.0 KB" : " received"), text.text)
+            compare(text.text, data.sizeKnown ? "64.0 KB of 504.0 KB" : "64.0 KB received")
             compare(bar.visible, data.sizeKnown)
             if (data.sizeKnown)
-                verify(bar.value > 0 && bar.value < 1)
+                compare(bar.value, sent / model.schedule.bytesTotal)
 
             mouseClick(findNamed(busy, "cancelButton"))
             verify(!busy.visible)
-            tryVerify(function() { return !model.schedule.updating }, 5000)
-            wait(100)
-            compare(scheduleFile.checksum(), before)
+            // The request ends as cancelled, not as failed.
+            cancelled.wait(5000)
+            verify(!model.schedule.updating)
             compare(errors.count, 0)
+            compare(scheduleFile.checksum(), before)
         }
     }
 }

@@ -40,6 +40,15 @@ Item {
         id: errorMessage
     }
 
+    // Markup that does fetch, through the same loaders, from addresses of its own.
+    Component {
+        id: fetchingText
+        Text {
+            textFormat: Text.StyledText
+            text: "<img src=\"image://probe/control\"><img src=\"http://127.0.0.1:9/control.png\">"
+        }
+    }
+
     ToastManager {
         id: toastManager
         y: 500
@@ -106,9 +115,14 @@ Item {
             tryVerify(() => toastManager.itemAtIndex(0) !== null)
             verifyPlain(findText(toastManager.itemAtIndex(0), markupName))
 
+            // Whatever the texts above asked for has been fetched by the time a text asked
+            // later has had its own images fetched: then only those are on the record.
             waitForRendering(root)
-            wait(300)
-            compare(fetchRecorder.fetched.slice(before), [])
+            const control = ["http://127.0.0.1:9/control.png", "image://probe/control"]
+            createTemporaryObject(fetchingText, root)
+            tryVerify(() => control.every(url => fetchRecorder.fetched.indexOf(url) >= 0))
+            waitForRendering(root)
+            compare(fetchRecorder.fetched.slice(before).sort(), control)
         }
     }
 }

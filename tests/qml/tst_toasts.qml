@@ -8,8 +8,22 @@ Item {
     width: 500
     height: 700
 
+    // The texts shown, newest first, each time the number of notices changes: "b, a / a".
+    property string shownTexts: ""
+
     ToastManager {
         id: toastManager
+    }
+
+    Connections {
+        target: toasts.toastModel()
+        function onCountChanged() {
+            const model = toasts.toastModel()
+            var texts = []
+            for (var i = 0; i < model.count; ++i)
+                texts.push(model.get(i).text)
+            root.shownTexts += (root.shownTexts === "" ? "" : " / ") + texts.join(", ")
+        }
     }
 
     Component {
@@ -18,6 +32,7 @@ Item {
     }
 
     TestCase {
+        id: toasts
         name: "Toasts"
         when: windowShown
 
@@ -27,30 +42,52 @@ Item {
             return model
         }
 
-        function test_newestFirstAtTheFootEachGoneAfterItsTime() {
+        function cleanup() {
+            toastModel().clear()
+            toastManager.noticeTime = 5000
+            root.shownTexts = ""
+        }
+
+        function test_newestFirstAtTheFoot() {
             toastManager.show("first")
-            wait(200)
             toastManager.show("second")
             toastManager.show("third\nwith a second line")
             compare(toastManager.count, 3)
             compare(toastModel().get(0).text, "third\nwith a second line")
             compare(toastModel().get(2).text, "first")
-            wait(400)
+            tryVerify(function() { return toastManager.itemAtIndex(2) !== null })
+            // Each for the notice time of the window, five seconds.
+            for (var i = 0; i < 3; ++i)
+                compare(toastManager.itemAtIndex(i).time, 5000)
             var newest = toastManager.itemAtIndex(0)
             var oldest = toastManager.itemAtIndex(2)
-            verify(newest.y < oldest.y)
-            verify(newest.opacity > 0.5)
-            // At the foot of the window, below any page's header.
-            var stackTop = newest.mapToItem(root, 0, 0).y
-            var stackBottom = oldest.mapToItem(root, 0, oldest.height).y
-            verify(stackBottom <= root.height)
-            verify(stackBottom > root.height * 0.9)
-            verify(stackTop > root.height / 2)
-            // The first goes about 5 s after its own call, the others 200 ms later.
-            tryCompare(toastManager, "count", 2, 5500)
-            compare(toastModel().get(0).text, "third\nwith a second line")
-            compare(toastModel().get(1).text, "second")
-            tryCompare(toastManager, "count", 0, 1500)
+            tryVerify(function() { return newest.opacity > 0.5 })
+            // At the foot of the window, below any page's header, once the older ones have
+            // moved down.
+            const stackTop = function() { return newest.mapToItem(root, 0, 0).y }
+            const stackBottom = function() { return oldest.mapToItem(root, 0, oldest.height).y }
+            tryVerify(function() { return newest.y < oldest.y && stackBottom() > root.height * 0.9 },
+                      2000, "the stack settles")
+            verify(stackBottom() <= root.height)
+            verify(stackTop() > root.height / 2)
+        }
+
+        function test_eachGoesAfterItsTimeTheOldestFirst() {
+            // As short as a notice can be: faded in, then out at once.
+            toastManager.noticeTime = 600
+            toastManager.show("first")
+            tryVerify(function() { return toastManager.itemAtIndex(0) !== null })
+            const first = toastManager.itemAtIndex(0)
+            compare(first.time, 600)
+            // The first has begun to show before the others come: it is due to go before them.
+            tryVerify(function() { return first.opacity > 0.2 })
+            toastManager.show("second")
+            toastManager.show("third")
+            tryCompare(toastManager, "count", 0, 5000)
+            // The last two go in either order.
+            const firstGone = "first / second, first / third, second, first / third, second / "
+            verify(root.shownTexts === firstGone + "third / "
+                   || root.shownTexts === firstGone + "second / ", root.shownTexts)
         }
 
         function test_floodShowsOnlyTheNewest() {
@@ -59,7 +96,6 @@ Item {
             compare(toastManager.count, toastManager.maximumShown)
             compare(toastModel().get(0).text, "notice 999")
             compare(toastModel().get(toastManager.maximumShown - 1).text, "notice 996")
-            toastModel().clear()
         }
 
         function test_durationHasAFloor() {

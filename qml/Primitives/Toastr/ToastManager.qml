@@ -10,6 +10,8 @@ ListView {
     // More notices at once than anyone can read: the oldest make room, so that a flood of
     // them costs no more than a few.
     readonly property int maximumShown: 4
+    // How long each notice is shown, its fades included.
+    property int noticeTime: 5000
 
     function show(text) {
         if (notices.count >= toastManager.maximumShown)
@@ -36,7 +38,7 @@ ListView {
         required property int index
 
         width: toastManager.width - toast.margin * 2
-        Component.onCompleted: toast.show(notices.get(toast.index).text)
+        Component.onCompleted: toast.show(notices.get(toast.index).text, toastManager.noticeTime)
         onFinished: notices.remove(toast.index)
     }
 
