@@ -61,11 +61,18 @@ private slots:
     void desktopScaleIsTakenUnrounded_data();
     void desktopScaleIsTakenUnrounded();
     void interfaceScaleAppliesOnTop();
+
+private:
+    // The window on a screen of 96 dpi with no scale factor set, as the other runs compare it.
+    Figures plain;
 };
 
 void TestHighDpi::initTestCase() {
     TestSupport::writeFile(UpdateDatabase::databasePath(),
                            TestSupport::readFile(TestSupport::dataPath("sked-a26.csv")));
+    plain = measure(96);
+    QVERIFY(!plain.isEmpty());
+    QCOMPARE(plain["ratio"].first(), 1.0);
 }
 
 void TestHighDpi::scaleFactorDoublesTheWindowAndItsIcons() {
@@ -106,11 +113,8 @@ void TestHighDpi::desktopScaleIsTakenUnrounded_data() {
 void TestHighDpi::desktopScaleIsTakenUnrounded() {
     QFETCH(int, density);
     QFETCH(double, ratio);
-    const Figures plain = measure(96);
     const Figures scaled = measure(density);
-    QVERIFY(!plain.isEmpty());
     QVERIFY(!scaled.isEmpty());
-    QCOMPARE(plain["ratio"].first(), 1.0);
     QCOMPARE(scaled["ratio"].first(), ratio);
     QCOMPARE(scaled["window"], plain["window"]);
     QCOMPARE(scaled["unit"], plain["unit"]);
@@ -123,11 +127,9 @@ void TestHighDpi::desktopScaleIsTakenUnrounded() {
 }
 
 void TestHighDpi::interfaceScaleAppliesOnTop() {
-    const Figures plain = measure(96);
     QSettings().setValue("user/uiScalling", 150);
     const Figures both = measure(192);
     QSettings().remove("user/uiScalling");
-    QVERIFY(!plain.isEmpty());
     QVERIFY(!both.isEmpty());
     // The screen's factor in device pixels, the user's in the interface's own unit.
     QCOMPARE(both["ratio"].first(), 2.0);
