@@ -40,7 +40,9 @@ const QList<ModuleType> moduleTypes = {
     {"StatusBar", false},
     {"OnAirFilterModel", false},
     {"BandBarModel", false},
-    {"StationDayModel", false},
+    {"StationPageModel", false},
+    {"StationDayPlot", false},
+    {"StationNamesModel", false},
     {"MinuteClock", false, "ModelStations", "clock"},
     {"UpdateDatabase", false, "ModelStations", "schedule"},
 };

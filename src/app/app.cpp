@@ -8,7 +8,9 @@
 #include "modelstations.h"
 #include "onairfiltermodel.h"
 #include "settingsstore.h"
-#include "stationdaymodel.h"
+#include "stationdayplot.h"
+#include "stationnamesmodel.h"
+#include "stationpagemodel.h"
 #include "system.h"
 #include "toastmessage.h"
 #include "updatechecker.h"
@@ -67,7 +69,9 @@ App::App()
     qmlRegisterType<ModelStations>(moduleUri, 1, 0, "ModelStations");
     qmlRegisterType<OnAirFilterModel>(moduleUri, 1, 0, "OnAirFilterModel");
     qmlRegisterType<BandBarModel>(moduleUri, 1, 0, "BandBarModel");
-    qmlRegisterType<StationDayModel>(moduleUri, 1, 0, "StationDayModel");
+    qmlRegisterType<StationPageModel>(moduleUri, 1, 0, "StationPageModel");
+    qmlRegisterType<StationDayPlot>(moduleUri, 1, 0, "StationDayPlot");
+    qmlRegisterType<StationNamesModel>(moduleUri, 1, 0, "StationNamesModel");
     qmlRegisterUncreatableType<MinuteClock>(moduleUri, 1, 0, "MinuteClock",
                                             QStringLiteral("The list's clock comes with the list"));
     qmlRegisterUncreatableType<UpdateDatabase>(moduleUri, 1, 0, "UpdateDatabase",

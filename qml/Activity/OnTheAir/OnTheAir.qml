@@ -17,13 +17,13 @@ Item {
     // What the search field holds, and the field once made.
     property string searchText
     property TextField searchField: null
-    // Where the whole list stood when it was narrowed to one station, to return to.
-    property real wideListY: -1
     // From about 720 pixels at 100 % the rows stand in aligned columns under headings.
     readonly property bool wide: onTheAir.width >= Style.dpi * 158
 
     // Asks the window for one of the pages the menu offers: "stations", "settings", "about".
     signal pageRequested(string page)
+    // Asks the window for a station's page.
+    signal stationRequested(string name)
 
     function openSearch() {
         searchBar.active = true
@@ -45,29 +45,18 @@ Item {
         listView.forceActiveFocus()
     }
 
-    // One step back: the search closes, then the one station widens to the whole list.
-    // False when the list is as wide as it gets.
+    // One step back: the search closes. False when there is no step back on this page.
     function goBack() {
         if (onTheAir.searchOpen) {
             onTheAir.closeSearch()
             return true
         }
-        if (onTheAir.stations.enabledFilter) {
-            onTheAir.stations.updateModel("", false)
-            return true
-        }
         return false
     }
 
-    function returnToWideListPlace() {
-        listView.forceLayout()
-        listView.contentY = Math.min(onTheAir.wideListY,
-                                     Math.max(listView.originY, listView.originY
-                                              + listView.contentHeight - listView.height))
-    }
-
-    function showStation(name) {
-        onTheAir.stations.updateModel(name, false)
+    // The list has the keys again, as when the page is shown again.
+    function takeFocus() {
+        listView.forceActiveFocus()
     }
 
     Settings {
@@ -79,24 +68,6 @@ Item {
         sourceModel: onTheAir.stations
         searchText: searchBar.visible ? onTheAir.searchText : ""
         searchOpen: searchBar.visible
-    }
-
-    ToolButton {
-        id: backButton
-        objectName: "backButton"
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.margins: 0
-        icon.source: "qrc:/res/icons/back.svg"
-        icon.width: Style.iconSize
-        icon.height: Style.iconSize
-        enabled: onTheAir.stations.enabledFilter
-        visible: enabled
-        onReleased: onTheAir.stations.updateModel("", false)
-        Accessible.name: qsTr("Back to all stations")
-        ToolTip.visible: hovered
-        ToolTip.delay: 600
-        ToolTip.text: qsTr("Back to all stations (Esc)")
     }
 
     ToolButton {
@@ -287,7 +258,6 @@ Item {
         heading: true
         wide: true
         timeWidth: timeMetrics.advanceWidth
-        showArrow: !onTheAir.stations.enabledFilter
         rightInset: scrollbarBands.width
         mFrequency: qsTr("kHz")
         mName: qsTr("Station")
@@ -305,9 +275,6 @@ Item {
 
         // How tall a band's heading stands above its first row.
         readonly property real headingHeight: headingMetrics.height
-        // Whether the list shows one station only.
-        property bool narrowed: false
-
         // The heading of the band scrolled to the top of the list, and the row below it.
         function showBand(band) {
             const row = onAirFilter.firstRowOfBand(band)
@@ -344,8 +311,8 @@ Item {
         }
 
         function openCurrent() {
-            if (listView.currentIndex >= 0 && !onTheAir.stations.enabledFilter)
-                onTheAir.showStation(onAirFilter.stationAt(listView.currentIndex))
+            if (listView.currentIndex >= 0)
+                onTheAir.stationRequested(onAirFilter.stationAt(listView.currentIndex))
         }
 
         anchors.top: onTheAir.wide ? columnHeadings.bottom : searchBar.bottom
@@ -376,19 +343,17 @@ Item {
             id: row
 
             width: listView.width
-            showArrow: !onTheAir.stations.enabledFilter
             rightInset: scrollbarBands.width
             wide: onTheAir.wide
             timeWidth: timeMetrics.advanceWidth
-            onArrowReleased: (name) => onTheAir.showStation(name)
+            onArrowReleased: (name) => onTheAir.stationRequested(name)
 
             // The whole row does what its arrow does; the arrow stays on top of it.
             MouseArea {
                 anchors.fill: parent
                 z: -1
-                enabled: row.showArrow
-                cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-                onClicked: onTheAir.showStation(row.mName)
+                cursorShape: Qt.PointingHandCursor
+                onClicked: onTheAir.stationRequested(row.mName)
             }
         }
 
@@ -439,23 +404,6 @@ Item {
         textFormat: Text.PlainText
         font.pixelSize: Style.fontSize
         text: qsTr("Nothing on the air now matches “%1”.").arg(onTheAir.searchText)
-    }
-
-    // Narrowing to one station is a new list, and so is widening again; the whole list comes
-    // back where it stood.
-    Connections {
-        target: onAirFilter
-        function onModelAboutToBeReset() {
-            if (!listView.narrowed)
-                onTheAir.wideListY = listView.contentY
-        }
-        function onModelReset() {
-            const wasNarrowed = listView.narrowed
-            listView.narrowed = onTheAir.stations.enabledFilter
-            // The list lays the rows out again after this, and puts itself at the top.
-            if (wasNarrowed && !listView.narrowed && onTheAir.wideListY >= 0)
-                Qt.callLater(onTheAir.returnToWideListPlace)
-        }
     }
 
     // Without a schedule the page says what it needs and offers to fetch it.

@@ -2,18 +2,33 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.vostrel.Kelvara 1.0
 import "../../Primitives/"
-import "../OnTheAir/"
 
-// The chosen station's day at a glance, and below it its transmissions on the air, grouped by
-// band.
+// One station's page: its day at a glance, and below it the day's transmissions in time order,
+// those on the air marked and the next one called out. It reads the station's own days and
+// leaves the list of what is on the air as it was.
 Item {
     id: onStation
 
     required property ModelStations stations
     // The station's name, the page's title.
     property string station
+    readonly property alias page: pageModel
 
     signal backRequested()
+
+    StationPageModel {
+        id: pageModel
+        station: onStation.station
+        clock: onStation.stations.clock
+    }
+
+    // A new schedule, or the same read again, is the page's as well.
+    Connections {
+        target: onStation.stations
+        function onRebuilt() {
+            pageModel.reload()
+        }
+    }
 
     PageHeader {
         id: header
@@ -24,31 +39,81 @@ Item {
         onBackRequested: onStation.backRequested()
     }
 
+    // What the page has to say first: why it shows another day, and what comes next.
+    Column {
+        id: status
+        anchors.top: header.bottom
+        x: Style.dpi * 3
+        width: parent.width - Style.dpi * 6
+        bottomPadding: Style.dpi
+
+        Label {
+            objectName: "pageNotice"
+            width: status.width
+            visible: pageModel.notice !== ""
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            font.pixelSize: Style.fontSize
+            text: pageModel.notice
+        }
+
+        Label {
+            objectName: "nextText"
+            width: status.width
+            visible: pageModel.nextText !== ""
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            font.pixelSize: Style.fontSize
+            font.bold: true
+            color: Style.accentColor
+            text: pageModel.nextText
+        }
+    }
+
+    // The widest time a row shows, for the time column.
+    TextMetrics {
+        id: timeMetrics
+        font.pixelSize: Style.fontSize
+        font.bold: true
+        text: "00:00 - 24:00"
+    }
+
     ListView {
         id: listView
         objectName: "listViewStation"
-        anchors.top: header.bottom
+        anchors.top: status.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        model: onStation.stations
+        model: pageModel
         clip: true
         spacing: 0
+        focus: true
+        boundsBehavior: Flickable.StopAtBounds
 
         header: StationDay {
             width: listView.width
-            stations: onStation.stations
+            page: pageModel
+            view: listView
         }
 
-        section.property: "mBand"
-        section.criteria: ViewSection.FullString
-        section.delegate: BandSection {
+        delegate: StationTransmission {
             width: listView.width
+            timeWidth: timeMetrics.advanceWidth
         }
 
-        delegate: StationRow {
-            width: listView.width
-            showArrow: false
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_PageDown)
+                listView.flick(0, -listView.height * 4)
+            else if (event.key === Qt.Key_PageUp)
+                listView.flick(0, listView.height * 4)
+            else if (event.key === Qt.Key_Home)
+                listView.positionViewAtBeginning()
+            else if (event.key === Qt.Key_End)
+                listView.positionViewAtEnd()
+            else
+                return
+            event.accepted = true
         }
     }
 }
