@@ -17,6 +17,7 @@ ApplicationWindow {
     readonly property Component viewStations: Component {
         Loader {
             id: stationsLoader
+
             Component.onCompleted: setSource("qrc:/qml/Activity/Stations/Stations",
                                              { "stations": modelStations })
             Connections {
@@ -219,14 +220,14 @@ ApplicationWindow {
     // Back one step: within the page shown (a search, a filter), then to the page below it.
     // False when there is no step back.
     function goBack() {
-        const page = stackView.depth > 1 ? stackView.currentItem.item : stackView.currentItem
-        if (page && typeof page.goBack === "function" && page.goBack())
-            return true
-        if (stackView.depth > 1) {
+        if (stackView.depth === 1)
+            return stackView.get(0).goBack()
+        // The pages over the list are loaded: the page is the loader's item.
+        const loader = stackView.currentItem
+        const page = loader.item
+        if (typeof page.goBack !== "function" || !page.goBack())
             stackView.pop()
-            return true
-        }
-        return false
+        return true
     }
 
     Shortcut {

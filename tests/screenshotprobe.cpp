@@ -45,11 +45,9 @@ int main(int argc, char *argv[]) {
     auto *model = root->findChild<ModelStations *>("modelStations");
 
     QTimer::singleShot(1500, [&] {
-        if (scene == QLatin1String("filtered"))
-            model->updateModel(model->getStationsList().value(model->getStationsList().size() / 3),
-                               false);
-        else if (scene == QLatin1String("station"))
-            run(root, "openStation(\"BBC\")");
+        if (scene.startsWith(QLatin1String("station:")))
+            run(root, QStringLiteral("openStation(\"%1\")")
+                          .arg(scene.mid(8).replace(QLatin1Char('+'), QLatin1Char(' '))));
         else if (scene == QLatin1String("stations"))
             run(root, "stackView.push(viewStations)");
         else if (scene == QLatin1String("settings"))

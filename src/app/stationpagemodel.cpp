@@ -131,7 +131,8 @@ void StationPageModel::follow(bool reread) {
         today = now.date();
     }
     minuteNow = now.time().hour() * 60 + now.time().minute();
-    readDays(2);
+    // Today's; the days after it only as far as the next transmission needs.
+    readDays(1);
     const Start next = nextStart();
     const int show = dayToShow(next);
 

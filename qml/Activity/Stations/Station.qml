@@ -16,12 +16,6 @@ Item {
 
     signal backRequested()
 
-    StationPageModel {
-        id: pageModel
-        station: onStation.station
-        clock: onStation.stations.clock
-    }
-
     // A new schedule, or the same read again, is the page's as well.
     Connections {
         target: onStation.stations
@@ -43,8 +37,8 @@ Item {
     Column {
         id: status
         anchors.top: header.bottom
-        x: Style.dpi * 3
-        width: parent.width - Style.dpi * 6
+        x: Style.dpi * 2
+        width: parent.width - Style.dpi * 4
         bottomPadding: Style.dpi
 
         Label {
@@ -81,6 +75,7 @@ Item {
     ListView {
         id: listView
         objectName: "listViewStation"
+
         anchors.top: status.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -89,6 +84,8 @@ Item {
         clip: true
         spacing: 0
         focus: true
+        // The page opens at its top, on the day: no row is current to be scrolled to.
+        currentIndex: -1
         boundsBehavior: Flickable.StopAtBounds
 
         header: StationDay {
@@ -100,6 +97,8 @@ Item {
         delegate: StationTransmission {
             width: listView.width
             timeWidth: timeMetrics.advanceWidth
+            // From about 720 pixels at 100 %, as the list's rows.
+            wide: listView.width >= Style.dpi * 158
         }
 
         Keys.onPressed: (event) => {
@@ -115,5 +114,13 @@ Item {
                 return
             event.accepted = true
         }
+    }
+
+    // Declared last, so that it is complete, and the station read, before the list lays out
+    // the day and the rows: the engine completes the objects of a document last to first.
+    StationPageModel {
+        id: pageModel
+        station: onStation.station
+        clock: onStation.stations.clock
     }
 }

@@ -63,6 +63,7 @@ Item {
             id: pointer
             anchors.fill: parent
             hoverEnabled: true
+            onEntered: plot.chooseAt(pointer.mouseX, pointer.mouseY)
             onPositionChanged: (mouse) => plot.chooseAt(mouse.x, mouse.y)
             onClicked: (mouse) => plot.chooseAt(mouse.x, mouse.y)
             onExited: plot.chosen = -1

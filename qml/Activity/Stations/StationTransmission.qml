@@ -3,8 +3,9 @@ import QtQuick.Controls 2.15
 import com.vostrel.Kelvara 1.0
 
 // One transmission on a station's page: when, on which frequency, in what language to where
-// and from where; marked while it is on the air, and when it is the next to begin. Laid out
-// with positions: a page builds many of these.
+// and from where; marked while it is on the air, and when it is the next to begin. A wide row
+// is one line of columns, a narrow one three lines. Laid out with positions: a page builds
+// many of these.
 Item {
     id: transmission
 
@@ -21,6 +22,9 @@ Item {
     required property bool ended
     // The time column's width, the same on every row.
     property real timeWidth: Style.dpi * 22
+    property bool wide: false
+    // In a wide row, what the language and target and the origin share beside the tag.
+    readonly property real shared: Math.max(0, tag.x - audience.x - Style.dpi * 4)
 
     height: texts.y + texts.height + Style.dpi + separator.height
 
@@ -36,10 +40,12 @@ Item {
 
     Item {
         id: texts
+        objectName: "transmissionTexts"
         x: Style.dpi * 3
         y: Style.dpi
         width: transmission.width - Style.dpi * 6
-        height: origin.y + (origin.visible ? origin.height : 0)
+        height: transmission.wide ? Math.max(frequencyLabel.height, audience.height, origin.height)
+                                  : origin.y + (origin.visible ? origin.height : 0)
         opacity: transmission.ended ? 0.6 : 1
 
         Label {
@@ -63,9 +69,11 @@ Item {
         }
 
         Label {
-            x: frequencyLabel.x + frequencyLabel.width + Style.dpi * 2
+            id: bandLabel
+            x: frequencyLabel.x + (transmission.wide ? Style.dpi * 22 : frequencyLabel.width
+                                                                          + Style.dpi * 2)
             anchors.baseline: frequencyLabel.baseline
-            width: Math.max(0, tag.x - x - Style.dpi)
+            width: transmission.wide ? Style.dpi * 10 : Math.max(0, tag.x - x - Style.dpi)
             elide: Text.ElideRight
             textFormat: Text.PlainText
             font.pixelSize: Style.fontSize - 1
@@ -88,8 +96,9 @@ Item {
         Label {
             id: audience
             objectName: "transmissionAudience"
-            y: frequencyLabel.height
-            width: texts.width
+            x: transmission.wide ? bandLabel.x + bandLabel.width + Style.dpi * 2 : 0
+            y: transmission.wide ? 0 : frequencyLabel.height
+            width: transmission.wide ? transmission.shared * 0.5 : texts.width
             visible: audience.text !== ""
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
@@ -103,12 +112,13 @@ Item {
         Label {
             id: origin
             objectName: "transmissionOrigin"
-            y: audience.y + (audience.visible ? audience.height : 0)
-            width: texts.width
+            x: transmission.wide ? audience.x + audience.width + Style.dpi * 2 : 0
+            y: transmission.wide ? 0 : audience.y + (audience.visible ? audience.height : 0)
+            width: transmission.wide ? transmission.shared * 0.5 : texts.width
             visible: origin.text !== ""
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
-            font.pixelSize: Style.fontSize - 1
+            font.pixelSize: transmission.wide ? Style.fontSize : Style.fontSize - 1
             color: Style.secondaryColor
             text: [transmission.homeCountry,
                    transmission.relayCountry !== ""
