@@ -237,10 +237,8 @@ ApplicationWindow {
 
     Shortcut {
         sequences: ["F5", "Ctrl+R"]
-        onActivated: {
-            applicationWindow.showList()
-            modelStations.rescan()
-        }
+        // The page shown stays: a station's page reads the schedule again with the list.
+        onActivated: modelStations.rescan()
     }
 
     Shortcut {

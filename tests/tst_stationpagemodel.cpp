@@ -122,9 +122,9 @@ void TestStationPageModel::nextIsCalledOut_data() {
     // On the air past midnight: what goes on after midnight is no new transmission.
     QTest::newRow("tomorrow, across midnight")
         << "Example Radio" << utc(13, 23, 30) << "Next: tomorrow, 06:00 on 9420 kHz" << 0 << "";
-    QTest::newRow("days ahead")
-        << "Monday Radio" << utc(13, 12, 0) << "Next: Monday, 10:00 on 7300 kHz" << 2
-        << "No transmissions today (UTC).";
+    QTest::newRow("days ahead") << "Monday Radio" << utc(13, 12, 0)
+                                << "Next: Monday, 10:00 on 7300 kHz" << 2
+                                << "No transmissions today (UTC).";
     QTest::newRow("after this week's")
         << "Monday Radio" << utc(15, 11, 0) << "Next: Monday, 10:00 on 7300 kHz" << 7
         << "Off the air for the rest of today (UTC).";
@@ -192,9 +192,9 @@ void TestStationPageModel::minuteMovesTheMarksWithoutReading() {
     // 1386 kHz went off; the rest stayed as it was.
     QCOMPARE(changes.size(), 1);
     QCOMPARE(changes.first().at(0).toModelIndex().row(), 3);
-    QCOMPARE(rows(page), QStringList({"0-60 9420 over", "360-420 9420 over", "720-780 15500 on",
-                                      "720-750 1386 over", "840-900 4625 next",
-                                      "1380-1440 9420 -"}));
+    QCOMPARE(rows(page),
+             QStringList({"0-60 9420 over", "360-420 9420 over", "720-780 15500 on",
+                          "720-750 1386 over", "840-900 4625 next", "1380-1440 9420 -"}));
     QCOMPARE(page.nowMinute(), 12 * 60 + 30);
     QCOMPARE(page.notice(), QString());
 }
@@ -209,9 +209,9 @@ void TestStationPageModel::dayTurnsAtMidnight() {
     clock.tick();
     QCOMPARE(resets.size(), 1);
     QCOMPARE(page.daysAhead(), 0);
-    QCOMPARE(rows(page), QStringList({"0-60 9420 on", "360-420 9420 next", "480-540 15500 -",
-                                      "720-780 15500 -", "720-750 1386 -", "840-900 4625 -",
-                                      "1380-1440 9420 -"}));
+    QCOMPARE(rows(page),
+             QStringList({"0-60 9420 on", "360-420 9420 next", "480-540 15500 -", "720-780 15500 -",
+                          "720-750 1386 -", "840-900 4625 -", "1380-1440 9420 -"}));
 }
 
 void TestStationPageModel::anotherStationOrScheduleIsReadAgain() {

@@ -179,8 +179,8 @@ int StationDayPlot::barAt(qreal x, qreal y) const {
         if (entries.at(row).frequencyRow != frequencyRow)
             continue;
         const QRectF bar = barRect(row);
-        const qreal away = x < bar.left() ? bar.left() - x
-                                          : (x > bar.right() ? x - bar.right() : 0);
+        const qreal away =
+            x < bar.left() ? bar.left() - x : (x > bar.right() ? x - bar.right() : 0);
         if (away <= nearest && (found < 0 || away < nearest)) {
             found = row;
             nearest = away;
@@ -217,7 +217,8 @@ void StationDayPlot::paint(QPainter *painter) {
 
     // Only the rows in sight.
     const int firstRow = qMax(0, int(std::floor((top - axis) / m_rowHeight)));
-    const int lastRow = qMin(int(frequencies.size()) - 1, int(std::floor((bottom - axis) / m_rowHeight)));
+    const int lastRow =
+        qMin(int(frequencies.size()) - 1, int(std::floor((bottom - axis) / m_rowHeight)));
     painter->setFont(m_font);
     painter->setPen(m_textColor);
     const QColor stripe = QColor::fromRgbF(0.5, 0.5, 0.5, 0.08);

@@ -71,14 +71,22 @@ QVariant StationPageModel::data(const QModelIndex &index, int role) const {
 }
 
 QHash<int, QByteArray> StationPageModel::roleNames() const {
-    return {{FrequencyRole, "frequency"},     {FrequencyKhzRole, "frequencyKhz"},
-            {BandRole, "band"},               {BandIndexRole, "bandIndex"},
-            {FrequencyRowRole, "frequencyRow"}, {StartMinuteRole, "startMinute"},
-            {EndMinuteRole, "endMinute"},     {TimeRole, "time"},
-            {AllDayRole, "allDay"},           {LanguageRole, "language"},
-            {TargetAreaRole, "targetArea"},   {HomeCountryRole, "homeCountry"},
-            {RelayCountryRole, "relayCountry"}, {OnAirRole, "onAir"},
-            {UpNextRole, "upNext"},           {EndedRole, "ended"}};
+    return {{FrequencyRole, "frequency"},
+            {FrequencyKhzRole, "frequencyKhz"},
+            {BandRole, "band"},
+            {BandIndexRole, "bandIndex"},
+            {FrequencyRowRole, "frequencyRow"},
+            {StartMinuteRole, "startMinute"},
+            {EndMinuteRole, "endMinute"},
+            {TimeRole, "time"},
+            {AllDayRole, "allDay"},
+            {LanguageRole, "language"},
+            {TargetAreaRole, "targetArea"},
+            {HomeCountryRole, "homeCountry"},
+            {RelayCountryRole, "relayCountry"},
+            {OnAirRole, "onAir"},
+            {UpNextRole, "upNext"},
+            {EndedRole, "ended"}};
 }
 
 void StationPageModel::setStation(const QString &station) {
@@ -243,8 +251,8 @@ void StationPageModel::fillEntries() {
 void StationPageModel::markEntries(const Start &next) {
     const bool isToday = shownDay == 0;
     for (Entry &entry : m_entries) {
-        entry.onAir = isToday && entry.part.startMinute <= minuteNow &&
-                      minuteNow < entry.part.endMinute;
+        entry.onAir =
+            isToday && entry.part.startMinute <= minuteNow && minuteNow < entry.part.endMinute;
         entry.ended = isToday && entry.part.endMinute <= minuteNow;
         entry.upNext = next.day == shownDay && entry.part.startMinute == next.minute &&
                        begins(shownDay, entry.part);

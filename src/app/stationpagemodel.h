@@ -4,9 +4,9 @@
 
 #include <QAbstractListModel>
 #include <QDate>
-#include <QQmlParserStatus>
 #include <QList>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QStringList>
 #include <QVector>
 

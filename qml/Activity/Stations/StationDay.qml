@@ -77,6 +77,8 @@ Item {
         sourceComponent: ToolTip {
             parent: stationDay
             visible: plot.chosen >= 0
+            // It follows the pointer alone: Esc goes back, as everywhere.
+            closePolicy: Popup.NoAutoClose
             text: plot.chosenDetails
             font.pixelSize: Style.fontSize
             x: Math.max(0, Math.min(stationDay.width - width, plot.chosenRect.x
