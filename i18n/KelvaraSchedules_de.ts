@@ -40,7 +40,7 @@
     </message>
 </context>
 <context>
-    <name>BandSection</name>
+    <name>BandBarModel</name>
     <message>
         <source>Other</source>
         <translation>Andere</translation>
@@ -135,6 +135,14 @@ Scan time: %3 ms</source>
         <translation>Uhrzeit: %1 UTC
 Sender: %2
 Suchdauer: %3 ms</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>relayed from %1</source>
+        <translation>über %1</translation>
     </message>
 </context>
 <context>

@@ -4,9 +4,6 @@ import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.12
 import Qt.labs.settings 1.0
 import com.vostrel.Kelvara 1.0
-import "Primitives/"
-import "Primitives/Toastr/"
-import "Activity/OnTheAir/"
 
 // The window owns what the pages share (the list model, the page stack, the busy overlay,
 // the notices and the dialogs) and hands the pages what they need when it makes them.
@@ -82,6 +79,9 @@ ApplicationWindow {
     readonly property alias newVersion: newVersionLoader.item
     readonly property alias noUpdate: noUpdateLoader.item
 
+    // Set by the product alone: the schedule is fetched and kept current without being asked.
+    property bool automaticUpdates: false
+
     width: 480
     height: 700
     visible: true
@@ -107,7 +107,9 @@ ApplicationWindow {
     ModelStations {
         id: modelStations
         objectName: "modelStations"
+        automaticUpdates: applicationWindow.automaticUpdates
         onStartUpdateDatabase: busy.start()
+        onNotice: (text) => applicationWindow.showNotice(text)
         onRebuilt: busy.stop()
         onErrorHappen: (text) => applicationWindow.showError(text)
     }
@@ -130,8 +132,7 @@ ApplicationWindow {
     Connections {
         target: applicationWindow.toastMessage
         function onShow(text) {
-            busy.stop()
-            toastManager.show(text)
+            applicationWindow.showNotice(text)
         }
     }
 
@@ -183,6 +184,11 @@ ApplicationWindow {
         id: noUpdateLoader
         active: false
         sourceComponent: NoUpdatesMessage {}
+    }
+
+    function showNotice(text) {
+        busy.stop()
+        toastManager.show(text)
     }
 
     function showError(text) {

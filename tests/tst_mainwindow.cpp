@@ -149,7 +149,7 @@ void TestMainWindow::listShowsTheRowsUnderBandHeadings() {
                              list->property("headingHeight").toReal() + 1)));
         QVERIFY(top);
         QTRY_COMPARE(item("scrollbarBands")->property("currentIndex").toInt(),
-                     bands.indexOf(top->property("band").toString()));
+                     top->property("bandIndex").toInt());
     }
     list->setProperty("contentY", 0.0);
 }
@@ -201,14 +201,15 @@ void TestMainWindow::rowOpensItsStationsPage() {
     }
     const int found = list->property("count").toInt();
     int first = -1;
+    const int bandIndex = bandLabels().indexOf(band);
     QVERIFY(QMetaObject::invokeMethod(onAir, "firstRowOfBand", Q_RETURN_ARG(int, first),
-                                      Q_ARG(QString, band)));
+                                      Q_ARG(int, bandIndex)));
     QVERIFY2(first >= 0, qPrintable(band));
     // The band's heading at the top, then a little further: an offset no heading makes.
-    QVERIFY(QMetaObject::invokeMethod(list, "showBand", Q_ARG(QVariant, band)));
+    QVERIFY(QMetaObject::invokeMethod(list, "showBand", Q_ARG(QVariant, bandIndex)));
     list->setProperty("contentY", list->property("contentY").toDouble() + 37);
     QQuickItem *bands = item("scrollbarBands");
-    QTRY_COMPARE(bands->property("currentIndex").toInt(), bandLabels().indexOf(band));
+    QTRY_COMPARE(bands->property("currentIndex").toInt(), bandIndex);
     QQuickItem *row = nullptr;
     QVERIFY(QMetaObject::invokeMethod(
         list, "itemAt", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(qreal, list->width() / 3),
@@ -262,7 +263,7 @@ void TestMainWindow::rowOpensItsStationsPage() {
     QCOMPARE(list->property("count").toInt(), found);
     QCOMPARE(evaluate("stackView.get(0).searchText").toString(), search);
     QCOMPARE(evaluate("stackView.get(0).searchOpen").toBool(), !search.isEmpty());
-    QCOMPARE(bands->property("currentIndex").toInt(), bandLabels().indexOf(band));
+    QCOMPARE(bands->property("currentIndex").toInt(), bandIndex);
     QQuickItem *again = nullptr;
     QVERIFY(QMetaObject::invokeMethod(
         list, "itemAt", Q_RETURN_ARG(QQuickItem *, again), Q_ARG(qreal, list->width() / 3),
@@ -319,7 +320,7 @@ void TestMainWindow::stationsPageChoosesOneStation() {
     QVERIFY(page);
     QVERIFY(page->property("count").toInt() > 0);
     QCOMPARE(page->property("count").toInt(),
-             evaluate("stackView.currentItem.item.page.rowCount()").toInt());
+             evaluate("stackView.currentItem.item.transmissions.rowCount()").toInt());
     QVERIFY(item("dayPlot")->height() > 0);
     QCOMPARE(model->rowCount(), onAirCount);
 
@@ -435,7 +436,7 @@ void TestMainWindow::quietFailureShowsALineWithARetry() {
     updater->setUrlHead(server.url("/dx/"));
     // Two seasons on: the stored schedule is stale.
     updater->setClock([] { return QDateTime(QDate(2028, 4, 2), QTime(9, 0), Qt::UTC); });
-    QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
+    QSignalSpy toasts(model, &ModelStations::notice);
     QVERIFY(!item("quietLine")->isVisible());
 
     updater->checkSchedule();
@@ -509,7 +510,7 @@ void TestMainWindow::keyboardShortcuts() {
         QTest::keyClick(window, Qt::Key_Return);
         QVERIFY(settlesAt(2));
         QCOMPARE(evaluate("stackView.currentItem.item.station").toString(), station);
-        QSignalSpy reads(evaluate("stackView.currentItem.item.page").value<QObject *>(),
+        QSignalSpy reads(evaluate("stackView.currentItem.item.transmissions").value<QObject *>(),
                          SIGNAL(dayChanged()));
         QTest::keyClick(window, Qt::Key_F5);
         QCOMPARE(reads.size(), 1);

@@ -1,4 +1,6 @@
 #include "app.h"
+#include "bandtable.h"
+#include "countrytable.h"
 #include "filedownloader.h"
 #include "httpserver.h"
 #include "minuteclock.h"
@@ -9,6 +11,7 @@
 #include "updatedatabase.h"
 
 #include <QAbstractItemModelTester>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 namespace {
@@ -39,7 +42,7 @@ public:
                 [this](const QString &text) { events << "errorHappen:" + text; });
         connect(model, &ModelStations::enabledFilterChanged, this,
                 [this](bool on) { events << QString("enabledFilterChanged:%1").arg(on); });
-        connect(App::instance()->toastMessage(), &ToastMessage::show, this,
+        connect(model, &ModelStations::notice, this,
                 [this](const QString &) { events << "toast"; });
     }
     QStringList events;
@@ -55,6 +58,8 @@ private slots:
     void stationsListIsOrderedAndDistinct();
     void stationsListFollowsTheFilter();
     void dataOutsideTheRows();
+    void typedRolesAgreeWithTheTexts_data();
+    void typedRolesAgreeWithTheTexts();
     void modelStaysConsistentAcrossRebuilds();
     void rebuildKeepsTheRowsThatStay_data();
     void rebuildKeepsTheRowsThatStay();
@@ -187,6 +192,63 @@ void TestModelStations::stationsListFollowsTheFilter() {
     QCOMPARE(model.getStationsList(), QStringList{"B"});
 }
 
+void TestModelStations::typedRolesAgreeWithTheTexts_data() {
+    QTest::addColumn<QDateTime>("instant");
+    QTest::newRow("midday") << QDateTime(QDate(2026, 6, 13), QTime(12, 7), Qt::UTC);
+    QTest::newRow("after midnight") << QDateTime(QDate(2026, 6, 14), QTime(0, 30), Qt::UTC);
+    QTest::newRow("evening") << QDateTime(QDate(2026, 6, 15), QTime(19, 59), Qt::UTC);
+}
+
+// The typed roles are what the views sort, filter and draw by; the texts are what the user
+// reads. Over a real season, every row's two must say the same.
+void TestModelStations::typedRolesAgreeWithTheTexts() {
+    QFETCH(QDateTime, instant);
+    TestSupport::writeFile(path, TestSupport::readFile(TestSupport::dataPath("sked-a26.csv")));
+    ModelStations model;
+    model.setFixedTime(instant);
+    model.updateModel(QString(), false);
+    // Those outside the bands too, without the setting being stored.
+    model.setHoldingOtherBands(true);
+    QVERIFY(model.rowCount() > 500);
+    const QStringList bands = bandLabels();
+    const QRegularExpression window(QStringLiteral("^(\\d\\d):(\\d\\d) - (\\d\\d):(\\d\\d)$"));
+    int relayed = 0;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row);
+        const auto text = [&index](int role) { return index.data(role).toString(); };
+        const QString where = QString::number(row) + ": " + text(ModelStations::FrequencyRole) +
+                              " " + text(ModelStations::NameRole);
+        QCOMPARE(index.data(ModelStations::FrequencyKhzRole).toDouble(),
+                 text(ModelStations::FrequencyRole).trimmed().toDouble());
+        const int band = index.data(ModelStations::BandIndexRole).toInt();
+        QVERIFY2(band == otherBandIndex() ? text(ModelStations::BandRole) == "Other"
+                                          : bands.value(band) == text(ModelStations::BandRole),
+                 qPrintable(where));
+        const QRegularExpressionMatch time = window.match(text(ModelStations::TimeRole));
+        QVERIFY2(time.hasMatch(), qPrintable(where));
+        QCOMPARE(index.data(ModelStations::StartMinuteRole).toInt(),
+                 time.captured(1).toInt() * 60 + time.captured(2).toInt());
+        QCOMPARE(index.data(ModelStations::EndMinuteRole).toInt(),
+                 time.captured(3).toInt() * 60 + time.captured(4).toInt());
+        QCOMPARE(index.data(ModelStations::AllDayRole).toBool(),
+                 text(ModelStations::TimeRole) == "00:00 - 24:00");
+        QCOMPARE(text(ModelStations::HomeCountryCodeRole),
+                 text(ModelStations::CountryRole).trimmed());
+        const QString relay = text(ModelStations::RelayCountryCodeRole);
+        QVERIFY2(relay.isEmpty() !=
+                     text(ModelStations::TransmitterSiteRole).startsWith("relayed from "),
+                 qPrintable(where));
+        if (!relay.isEmpty()) {
+            ++relayed;
+            const QString *name = countryName(QStringView(relay));
+            QVERIFY2(text(ModelStations::TransmitterSiteRole)
+                         .startsWith("relayed from " + (name ? *name : relay)),
+                     qPrintable(where));
+        }
+    }
+    QVERIFY(relayed > 50);
+}
+
 void TestModelStations::dataOutsideTheRows() {
     TestSupport::writeFile(path, fixture);
     ModelStations model;
@@ -194,7 +256,7 @@ void TestModelStations::dataOutsideTheRows() {
     model.updateModel(QString(), false);
     QCOMPARE(model.rowCount(model.index(0)), 0);
     QVERIFY(!model.data(model.index(0), 256).isValid());
-    QVERIFY(!model.data(model.index(0), 266).isValid());
+    QVERIFY(!model.data(model.index(0), ModelStations::RelayCountryCodeRole + 1).isValid());
     QVERIFY(!model.data(QModelIndex(), 257).isValid());
 
     // An index handed out before a rebuild that left fewer rows.
@@ -356,7 +418,7 @@ void TestModelStations::summaryToast() {
     TestSupport::writeFile(path, fixture);
     ModelStations model;
     model.setFixedTime(fixedInstant());
-    QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
+    QSignalSpy toasts(&model, &ModelStations::notice);
     model.updateModel(QString(), true);
     QCOMPARE(toasts.size(), 1);
     const QString summary = toasts.first().first().toString();
@@ -394,7 +456,7 @@ void TestModelStations::minuteTurnMovesTheListInPlace() {
 
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy rebuilds(&model, &ModelStations::rebuilt);
-    QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
+    QSignalSpy toasts(&model, &ModelStations::notice);
     QSignalSpy clockText(model.clock(), &MinuteClock::minuteChanged);
     now = now.addSecs(60);
     model.clock()->tick();
@@ -455,7 +517,7 @@ void TestModelStations::finishedDownloadRebuildsWithToast() {
     model.updater()->setUrlHead(server.url("/dx/"));
     QVERIFY(!model.existDatabase());
     SignalRecorder recorder(&model);
-    QSignalSpy toasts(App::instance()->toastMessage(), &ToastMessage::show);
+    QSignalSpy toasts(&model, &ModelStations::notice);
     model.updateDatabase();
     QCOMPARE(recorder.events, QStringList{"startUpdateDatabase"});
     QTRY_COMPARE_WITH_TIMEOUT(recorder.events.size(), 4, 10000);

@@ -1,3 +1,4 @@
+#include "bandtable.h"
 #include "minuteclock.h"
 #include "modelstations.h"
 #include "onairfiltermodel.h"
@@ -11,6 +12,13 @@
 namespace {
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+QStringList labels(const QList<int> &bands) {
+    QStringList names;
+    for (int band : bands)
+        names << bandLabelAt(band);
+    return names;
+}
 
 QStringList column(const QAbstractItemModel &model, int role) {
     QStringList values;
@@ -142,24 +150,24 @@ void TestOnAirFilterModel::searchSurvivesRebuilds() {
 
 void TestOnAirFilterModel::bandsOnTheList() {
     QSignalSpy changes(filter.get(), &OnAirFilterModel::bandsChanged);
-    const QStringList all = filter->bands();
-    QCOMPARE(all.first(), "11 m");
-    QCOMPARE(all.last(), "MW"); // no long wave on the air at this hour
-    for (const QString &band : all) {
+    const QList<int> all = filter->bands();
+    QCOMPARE(labels(all).first(), "11 m");
+    QCOMPARE(labels(all).last(), "MW"); // no long wave on the air at this hour
+    for (int band : all) {
         const int row = filter->firstRowOfBand(band);
         QVERIFY(row >= 0);
-        QCOMPARE(filter->index(row, 0).data(ModelStations::BandRole).toString(), band);
+        QCOMPARE(filter->index(row, 0).data(ModelStations::BandRole).toString(), bandLabelAt(band));
         if (row > 0)
-            QVERIFY(filter->index(row - 1, 0).data(ModelStations::BandRole).toString() != band);
+            QVERIFY(filter->index(row - 1, 0).data(ModelStations::BandIndexRole).toInt() != band);
     }
 
     filter->setSearchText("radio habana");
-    QCOMPARE(filter->bands(), QStringList({"19 m", "25 m", "31 m"}));
-    QCOMPARE(filter->firstRowOfBand("25 m"), 2);
-    QCOMPARE(filter->firstRowOfBand("11 m"), -1);
+    QCOMPARE(labels(filter->bands()), QStringList({"19 m", "25 m", "31 m"}));
+    QCOMPARE(filter->firstRowOfBand(bandLabels().indexOf("25 m")), 2);
+    QCOMPARE(filter->firstRowOfBand(bandLabels().indexOf("11 m")), -1);
     QCOMPARE(changes.size(), 1);
     filter->setSearchText("no such station");
-    QCOMPARE(filter->bands(), QStringList());
+    QCOMPARE(filter->bands(), QList<int>());
     QCOMPARE(changes.size(), 2);
 }
 
@@ -171,7 +179,7 @@ void TestOnAirFilterModel::openSearchReadiesTheOtherBands() {
     // The list holds the transmissions outside the bands, but shows none of them yet.
     QVERIFY(model->rowCount() > inTheBands);
     QCOMPARE(filter->rowCount(), inTheBands);
-    QVERIFY(!filter->bands().contains("Other"));
+    QVERIFY(!filter->bands().contains(otherBandIndex()));
 
     // Words find rows in the bands only, as the list shows them.
     filter->setSearchText("radio");
@@ -186,7 +194,7 @@ void TestOnAirFilterModel::openSearchReadiesTheOtherBands() {
     filter->setSearchText("5025");
     QCOMPARE(sourceInsertions.size(), 0);
     QCOMPARE(column(*filter, ModelStations::FrequencyRole), QStringList{"5025"});
-    QCOMPARE(filter->bands(), QStringList{"Other"});
+    QCOMPARE(filter->bands(), QList<int>{otherBandIndex()});
 
     // The setting shows them with words too; closing the search lets the list drop them.
     model->setIncludeOtherBands(true);

@@ -1,5 +1,6 @@
 #include "app.h"
 #include "environment.h"
+#include "qmltypes.h"
 #include "startup.h"
 #include "statusbar.h"
 #include "system.h"
@@ -63,7 +64,7 @@ private slots:
 
 void TestPlatformSingletons::initTestCase() {
     App::instance();
-    registerApplicationTypes();
+    registerQmlTypes();
 }
 
 void TestPlatformSingletons::singletonsAreTheApplicationsMembers() {

@@ -2,6 +2,7 @@
 // application registers them.
 #include "httpserver.h"
 #include "modelstations.h"
+#include "qmlharness.h"
 #include "schedulerecord.h"
 #include "startup.h"
 #include "testsupport.h"
@@ -176,12 +177,14 @@ public slots:
     }
     void qmlEngineAvailable(QQmlEngine *engine) {
         prepareEngine(*engine);
-        engine->rootContext()->setContextProperty("urlRecorder", &recorder);
-        engine->rootContext()->setContextProperty("scheduleFile", &scheduleFile);
-        engine->rootContext()->setContextProperty("scheduleServer", &scheduleServer);
+        engine->rootContext()->setContextProperties({
+            {QmlHarness::urlRecorder, QVariant::fromValue(&recorder)},
+            {QmlHarness::scheduleFile, QVariant::fromValue(&scheduleFile)},
+            {QmlHarness::scheduleServer, QVariant::fromValue(&scheduleServer)},
+            {QmlHarness::fetchRecorder, QVariant::fromValue(&fetches)},
+            {QmlHarness::markupName, markupName()},
+        });
         QDesktopServices::setUrlHandler("https", &recorder, "open");
-        engine->rootContext()->setContextProperty("fetchRecorder", &fetches);
-        engine->rootContext()->setContextProperty("markupName", markupName());
         engine->addImageProvider("probe", new ProbeImages(&fetches));
         engine->setNetworkAccessManagerFactory(&networkFactory);
     }

@@ -1,7 +1,8 @@
 // Runs qmllint over every document in qml/ and fails on any unqualified access or any other
 // warning. qmllint learns the native module com.vostrel.Kelvara from type data written here
 // from the registered types themselves, so the data cannot fall behind the code.
-#include "app.h"
+#include "qmlharness.h"
+#include "qmltypes.h"
 #include "startup.h"
 #include "testsupport.h"
 
@@ -18,34 +19,7 @@
 
 namespace {
 
-const QString moduleUri = QString::fromLatin1(App::moduleUri);
-
-struct ModuleType {
-    QString name;
-    bool singleton;
-    // For a type the documents cannot make: the object that hands one out, and its property.
-    QString maker = QString();
-    QString makerProperty = QString();
-};
-
-// Everything the module offers to the documents.
-const QList<ModuleType> moduleTypes = {
-    {"App", true},
-    {"Environment", true},
-    {"ToastMessage", true},
-    {"System", true},
-    {"Style", true},
-    {"ModelStations", false},
-    {"DefEnvironment", false},
-    {"StatusBar", false},
-    {"OnAirFilterModel", false},
-    {"BandBarModel", false},
-    {"StationPageModel", false},
-    {"StationDayPlot", false},
-    {"StationNamesModel", false},
-    {"MinuteClock", false, "ModelStations", "clock"},
-    {"UpdateDatabase", false, "ModelStations", "schedule"},
-};
+const QString moduleUri = QString::fromLatin1(qmlModuleUri);
 
 // Warnings that come from gaps in Qt 5.15's own type data, not from the documents:
 // - the dialogs' standard buttons (Dialog.Ok, .Yes, .No) are an enumeration of
@@ -124,7 +98,7 @@ QString members(const QMetaObject *meta) {
     return text;
 }
 
-QString component(const ModuleType &type, const QMetaObject *meta) {
+QString component(const QmlTypeEntry &type, const QMetaObject *meta) {
     // qmllint knows the framework's models from QAbstractItemModel up, not the proxies between:
     // their members are described with the type's own.
     const QMetaObject *prototype = meta->superClass();
@@ -166,7 +140,7 @@ void TestQmlLint::initTestCase() {
     prepareEngine(engine);
     QString types = QStringLiteral("import QtQuick.tooling 1.2\nModule {\n"
                                    "    dependencies: [\"QtQml.Models 2.15\"]\n");
-    for (const ModuleType &type : moduleTypes) {
+    for (const QmlTypeEntry &type : registerQmlTypes()) {
         // The very objects the documents get, so that the data shows what they really offer.
         QQmlComponent probe(&engine);
         const QString expression = type.singleton         ? type.name
@@ -189,32 +163,53 @@ void TestQmlLint::initTestCase() {
     types += QStringLiteral("}\n");
     this->types = types.toUtf8();
 
+    // The module as qmllint finds it under an import path: the documents of qml/qmldir, with
+    // their paths taken back to the sources, and the native types' data.
     QDir folder(typeData.path());
     QVERIFY(folder.mkpath(QStringLiteral("com/vostrel/Kelvara")));
+    QVERIFY(QFile::link(QStringLiteral(KELVARA_QML_DIR), folder.filePath(QStringLiteral("qml"))));
     TestSupport::writeFile(folder.filePath(QStringLiteral("com/vostrel/Kelvara/plugins.qmltypes")),
                            types.toUtf8());
-    TestSupport::writeFile(folder.filePath(QStringLiteral("com/vostrel/Kelvara/qmldir")),
-                           "module com.vostrel.Kelvara\n"
-                           "# qmllint reads a module's type data only when it names a plugin;\n"
-                           "# the engine never loads this folder.\n"
-                           "plugin kelvara\ntypeinfo plugins.qmltypes\n");
+    QByteArray qmldir;
+    const QList<QByteArray> lines =
+        TestSupport::readFile(QStringLiteral(KELVARA_QML_DIR "/qmldir")).split('\n');
+    const QRegularExpression document(QStringLiteral("^([A-Z]\\w* [\\d.]+ )"));
+    for (const QByteArray &line : lines) {
+        if (!line.isEmpty())
+            qmldir += QString::fromUtf8(line).replace(document, "\\1../../../qml/").toUtf8() + '\n';
+    }
+    // qmllint reads a module's type data only when it names a plugin; the engine never loads
+    // this folder.
+    qmldir += "plugin kelvara\ntypeinfo plugins.qmltypes\n";
+    TestSupport::writeFile(folder.filePath(QStringLiteral("com/vostrel/Kelvara/qmldir")), qmldir);
 }
 
 void TestQmlLint::document_data() {
     QTest::addColumn<QString>("path");
-    QDirIterator files(QStringLiteral(KELVARA_QML_DIR), {"*.qml", "*.js"}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    QStringList paths;
-    while (files.hasNext())
-        paths << files.next();
-    paths.sort();
-    QVERIFY(!paths.isEmpty());
-    for (const QString &path : paths)
-        QTest::newRow(qPrintable(path.mid(int(qstrlen(KELVARA_QML_DIR)) + 1))) << path;
+    QTest::addColumn<QStringList>("allowed");
+    // The documents, and the tests of them, which use the module as the documents do.
+    struct Root {
+        QString path;
+        QString folder;
+        QStringList allowed; // unqualified names that the documents are handed
+    };
+    const QList<Root> roots = {{KELVARA_QML_DIR, "qml/", {}},
+                               {KELVARA_QML_TESTS_DIR, "tests/qml/", QmlHarness::names()}};
+    for (const auto &[root, folder, allowed] : roots) {
+        QDirIterator files(root, {"*.qml", "*.js"}, QDir::Files, QDirIterator::Subdirectories);
+        QStringList paths;
+        while (files.hasNext())
+            paths << files.next();
+        paths.sort();
+        QVERIFY(!paths.isEmpty());
+        for (const QString &path : paths)
+            QTest::newRow(qPrintable(folder + path.mid(root.size() + 1))) << path << allowed;
+    }
 }
 
 void TestQmlLint::document() {
     QFETCH(QString, path);
+    QFETCH(QStringList, allowed);
     QProcess lint;
     lint.start(QStringLiteral(KELVARA_QMLLINT),
                {"-U", "-I", QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath), "-I",
@@ -239,10 +234,13 @@ void TestQmlLint::document() {
             while (end < source.size() &&
                    (source.at(end).isLetterOrNumber() || source.at(end) == QLatin1Char('_')))
                 ++end;
-            if (knownUnqualified.contains(source.mid(column, end - column)))
+            const QString name = source.mid(column, end - column);
+            if (knownUnqualified.contains(name) || allowed.contains(name))
                 knownGapsFound = true;
             else
                 findings << line;
+            // The document's line and the mark under it are the warning's, whatever they say.
+            i += 2;
             continue;
         }
         const bool warning = line.startsWith(QLatin1String("warning"), Qt::CaseInsensitive);
@@ -254,7 +252,7 @@ void TestQmlLint::document() {
             line.startsWith(QLatin1String("Failed")))
             findings << line;
     }
-    QVERIFY2(findings.isEmpty(), qPrintable(output));
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
     // qmllint fails a document with any warning, even one of the known gaps.
     QVERIFY2(lint.exitCode() == 0 || knownGapsFound, qPrintable(output));
 }

@@ -2,6 +2,7 @@
 // the chosen theme, reads the real theme documents and hands the colours to the status bar.
 #include "app.h"
 #include "environment.h"
+#include "qmltypes.h"
 #include "startup.h"
 #include "statusbar.h"
 #include "style.h"
@@ -55,7 +56,7 @@ private:
 
 void TestStyle::initTestCase() {
     app = App::instance();
-    registerApplicationTypes();
+    registerQmlTypes();
 }
 
 void TestStyle::cleanup() {

@@ -1,24 +1,14 @@
 #include "app.h"
 
 #include "appinfo.h"
-#include "bandbarmodel.h"
-#include "defenvironment.h"
 #include "environment.h"
-#include "minuteclock.h"
-#include "modelstations.h"
-#include "onairfiltermodel.h"
 #include "settingsstore.h"
-#include "stationdayplot.h"
-#include "stationnamesmodel.h"
-#include "stationpagemodel.h"
 #include "system.h"
 #include "toastmessage.h"
 #include "updatechecker.h"
-#include "updatedatabase.h"
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QSettings>
 
 namespace {
@@ -32,12 +22,6 @@ constexpr int minimumScale = 25;
 constexpr int maximumScale = 200;
 constexpr int smallestOfferedScale = 75;
 constexpr int offeredScaleStep = 25;
-
-// The engine must never delete the members it is handed: they go with App.
-template <typename Member> QObject *nativeOwned(Member *member) {
-    QQmlEngine::setObjectOwnership(member, QQmlEngine::CppOwnership);
-    return member;
-}
 
 } // namespace
 
@@ -54,28 +38,8 @@ App::App()
     , m_buildYear(AppInfo::buildYear())
     , m_webSite(AppInfo::productPageUrl()) {
     m_environment = new Environment(this);
-    qmlRegisterType<DefEnvironment>(moduleUri, 1, 0, "DefEnvironment");
-    qmlRegisterSingletonType<Environment>(
-        moduleUri, 1, 0, "Environment",
-        [](QQmlEngine *, QJSEngine *) { return nativeOwned(App::instance()->environment()); });
     m_toastMessage = new ToastMessage(this);
-    qmlRegisterSingletonType<ToastMessage>(
-        moduleUri, 1, 0, "ToastMessage",
-        [](QQmlEngine *, QJSEngine *) { return nativeOwned(App::instance()->toastMessage()); });
     m_system = new System(this);
-    qmlRegisterSingletonType<System>(moduleUri, 1, 0, "System", [](QQmlEngine *, QJSEngine *) {
-        return nativeOwned(App::instance()->system());
-    });
-    qmlRegisterType<ModelStations>(moduleUri, 1, 0, "ModelStations");
-    qmlRegisterType<OnAirFilterModel>(moduleUri, 1, 0, "OnAirFilterModel");
-    qmlRegisterType<BandBarModel>(moduleUri, 1, 0, "BandBarModel");
-    qmlRegisterType<StationPageModel>(moduleUri, 1, 0, "StationPageModel");
-    qmlRegisterType<StationDayPlot>(moduleUri, 1, 0, "StationDayPlot");
-    qmlRegisterType<StationNamesModel>(moduleUri, 1, 0, "StationNamesModel");
-    qmlRegisterUncreatableType<MinuteClock>(moduleUri, 1, 0, "MinuteClock",
-                                            QStringLiteral("The list's clock comes with the list"));
-    qmlRegisterUncreatableType<UpdateDatabase>(moduleUri, 1, 0, "UpdateDatabase",
-                                               QStringLiteral("Reached as ModelStations.schedule"));
 
     QFont font = QGuiApplication::font();
     font.setPointSizeF(m_environment->dpi() * 1.6);

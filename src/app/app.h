@@ -21,9 +21,6 @@ class App : public QObject {
     Q_PROPERTY(QList<int> interfaceScales READ interfaceScales CONSTANT)
     Q_PROPERTY(QString colorThemeName READ colorThemeName NOTIFY colorThemeChanged)
 public:
-    // The one module every native type of the interface, and the style, are registered in.
-    static constexpr char moduleUri[] = "com.vostrel.Kelvara";
-
     static App *instance();
     ~App() override;
 

@@ -3,31 +3,45 @@
 #include "bandtable.h"
 #include "onairfiltermodel.h"
 
+namespace {
+
+// Every broadcast band, which stay in the bar whether they have rows or not.
+QList<int> broadcastBands() {
+    QList<int> all;
+    for (int band = 0; band < bandLabels().size(); ++band)
+        all << band;
+    return all;
+}
+
+} // namespace
+
 BandBarModel::BandBarModel(QObject *parent)
     : QAbstractListModel(parent)
-    , names(bandLabels()) {}
+    , bands(broadcastBands()) {}
 
 int BandBarModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : names.size();
+    return parent.isValid() ? 0 : bands.size();
 }
 
 QVariant BandBarModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.model() != this || index.row() >= names.size())
+    if (!index.isValid() || index.model() != this || index.row() >= bands.size())
         return QVariant();
-    const QString &name = names.at(index.row());
+    const int band = bands.at(index.row());
     switch (role) {
     case NameRole:
     case Qt::DisplayRole:
-        return name;
+        return band == otherBandIndex() ? tr("Other") : bandLabelAt(band);
     case AvailableRole:
-        return available.contains(name);
+        return available.contains(band);
+    case BandIndexRole:
+        return band;
     default:
         return QVariant();
     }
 }
 
 QHash<int, QByteArray> BandBarModel::roleNames() const {
-    return {{NameRole, "name"}, {AvailableRole, "available"}};
+    return {{NameRole, "name"}, {AvailableRole, "available"}, {BandIndexRole, "bandIndex"}};
 }
 
 void BandBarModel::setList(OnAirFilterModel *list) {
@@ -42,30 +56,29 @@ void BandBarModel::setList(OnAirFilterModel *list) {
     emit listChanged();
 }
 
-int BandBarModel::indexOfBand(const QString &band) const {
-    return names.indexOf(band);
+int BandBarModel::indexOfBand(int band) const {
+    return bands.indexOf(band);
 }
 
 void BandBarModel::follow() {
-    const QStringList bands = m_list ? m_list->bands() : QStringList();
+    const QList<int> shown = m_list ? m_list->bands() : QList<int>();
     // The broadcast bands stay in the bar; another band comes and goes with its rows.
-    const QStringList broadcast = bandLabels();
-    QStringList wanted = broadcast;
-    for (const QString &band : bands) {
-        if (!broadcast.contains(band))
+    QList<int> wanted = broadcastBands();
+    for (int band : shown) {
+        if (!wanted.contains(band))
             wanted << band;
     }
-    if (wanted != names) {
+    if (wanted != bands) {
         beginResetModel();
-        names = wanted;
-        available = bands;
+        bands = wanted;
+        available = shown;
         endResetModel();
         return;
     }
-    const QStringList before = available;
-    available = bands;
-    for (int row = 0; row < names.size(); ++row) {
-        if (before.contains(names.at(row)) != available.contains(names.at(row)))
+    const QList<int> before = available;
+    available = shown;
+    for (int row = 0; row < bands.size(); ++row) {
+        if (before.contains(bands.at(row)) != available.contains(bands.at(row)))
             emit dataChanged(index(row), index(row), {AvailableRole});
     }
 }

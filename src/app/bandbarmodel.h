@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QList>
 #include <QPointer>
-#include <QStringList>
 
 class OnAirFilterModel;
 
@@ -12,7 +12,7 @@ class BandBarModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(OnAirFilterModel *list READ list WRITE setList NOTIFY listChanged)
 public:
-    enum Roles { NameRole = Qt::UserRole + 1, AvailableRole };
+    enum Roles { NameRole = Qt::UserRole + 1, AvailableRole, BandIndexRole };
 
     explicit BandBarModel(QObject *parent = nullptr);
 
@@ -23,8 +23,8 @@ public:
     OnAirFilterModel *list() const { return m_list; }
     void setList(OnAirFilterModel *list);
 
-    // The entry of the band, or -1.
-    Q_INVOKABLE int indexOfBand(const QString &band) const;
+    // The entry of the band (its place in the band bar as the list's rows give it), or -1.
+    Q_INVOKABLE int indexOfBand(int band) const;
 
 signals:
     void listChanged();
@@ -33,6 +33,6 @@ private:
     void follow();
 
     QPointer<OnAirFilterModel> m_list;
-    QStringList names;
-    QStringList available;
+    QList<int> bands;     // the entries, by the band's place
+    QList<int> available; // those with rows on the list
 };

@@ -1,10 +1,9 @@
 #include "modelstations.h"
 
-#include "app.h"
+#include "bandtable.h"
 #include "minuteclock.h"
 #include "schedulereader.h"
 #include "settingsstore.h"
-#include "toastmessage.h"
 #include "updatedatabase.h"
 
 #include <QCollator>
@@ -35,8 +34,7 @@ ModelStations::ModelStations(QObject *parent)
     // The user's request ends in its own toast; a quiet one changes the list and nothing else.
     connect(m_updater, &UpdateDatabase::finished, this,
             [this] { rebuild(QString(), false, true); });
-    connect(m_updater, &UpdateDatabase::notice, this,
-            [](const QString &text) { App::instance()->toastMessage()->showMessage(text); });
+    connect(m_updater, &UpdateDatabase::notice, this, &ModelStations::notice);
 }
 
 ModelStations::~ModelStations() = default;
@@ -46,10 +44,54 @@ int ModelStations::rowCount(const QModelIndex &parent) const {
 }
 
 QVariant ModelStations::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.model() != this || index.row() >= rows.size() ||
-        role < NameRole || role > TransmitterSiteRole)
+    if (!index.isValid() || index.model() != this || index.row() >= rows.size())
         return QVariant();
-    return rows.at(index.row()).field(role - NameRole);
+    const StationRecord &row = rows.at(index.row());
+    switch (role) {
+    case NameRole:
+        return row.name;
+    case FrequencyRole:
+        return row.frequency;
+    case BandRole:
+        return row.bandIndex == otherBandIndex() ? tr("Other") : row.band;
+    case TimeRole:
+        return row.time;
+    case LanguageRole:
+        return row.language;
+    case CountryRole:
+        return row.country;
+    case TargetAreaRole:
+        return row.targetArea;
+    case HomeCountryRole:
+        return row.homeCountry;
+    case TransmitterSiteRole:
+        return transmitterSiteText(row);
+    case FrequencyKhzRole:
+        return row.frequencyKhz;
+    case BandIndexRole:
+        return row.bandIndex;
+    case StartMinuteRole:
+        return row.startMinute();
+    case EndMinuteRole:
+        return row.endMinute();
+    case AllDayRole:
+        return row.allDay();
+    case HomeCountryCodeRole:
+        return row.country.trimmed();
+    case RelayCountryCodeRole:
+        return row.relayCountryCode;
+    default:
+        return QVariant();
+    }
+}
+
+QString ModelStations::transmitterSiteText(const StationRecord &record) {
+    if (record.relayCountryCode.isEmpty())
+        return record.siteCode;
+    QString text = tr("relayed from %1").arg(record.relayCountry);
+    if (!record.siteCode.isEmpty())
+        text += QStringLiteral(" (") + record.siteCode + QLatin1Char(')');
+    return text;
 }
 
 QHash<int, QByteArray> ModelStations::roleNames() const {
@@ -63,6 +105,13 @@ QHash<int, QByteArray> ModelStations::roleNames() const {
     names.insert(TargetAreaRole, "mTargetArea");
     names.insert(HomeCountryRole, "mHomeCountry");
     names.insert(TransmitterSiteRole, "mTransmitterSite");
+    names.insert(FrequencyKhzRole, "mFrequencyKhz");
+    names.insert(BandIndexRole, "mBandIndex");
+    names.insert(StartMinuteRole, "mStartMinute");
+    names.insert(EndMinuteRole, "mEndMinute");
+    names.insert(AllDayRole, "mAllDay");
+    names.insert(HomeCountryCodeRole, "mHomeCountryCode");
+    names.insert(RelayCountryCodeRole, "mRelayCountryCode");
     return names;
 }
 
@@ -73,6 +122,26 @@ bool ModelStations::existDatabase() const {
 void ModelStations::updateDatabase() {
     emit startUpdateDatabase();
     m_updater->updateDatabase();
+}
+
+void ModelStations::setAutomaticUpdates(bool automatic) {
+    if (automatic == m_automaticUpdates)
+        return;
+    m_automaticUpdates = automatic;
+    emit automaticUpdatesChanged();
+    if (!automatic)
+        return;
+    // After the window's creation, whose busy overlay and dialogs the download talks to. A
+    // first schedule is fetched as if the user had asked, so that a failure is told, once; a
+    // stored one is kept current quietly.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!existDatabase())
+                updateDatabase();
+            m_updater->keepCurrent();
+        },
+        Qt::QueuedConnection);
 }
 
 void ModelStations::setClock(std::function<QDateTime()> utcNow) {
@@ -89,7 +158,7 @@ void ModelStations::rebuild(const QString &stationName, bool showToast, bool new
     OnAirScan scan = reader->readOnAir(UpdateDatabase::databasePath(), stationName, m_clock->now(),
                                        withOtherBands());
     if (showToast && reader->errorCode() == 0)
-        App::instance()->toastMessage()->showMessage(summaryText(scan));
+        emit notice(summaryText(scan));
 
     // Another station, or another file, is a new list; the same one again keeps its rows.
     if (newSchedule || stationName != filteredStation) {

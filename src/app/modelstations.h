@@ -26,6 +26,11 @@ class ModelStations : public QAbstractListModel {
                    includeOtherBandsChanged)
     // The time the list is selected by; it turns each minute and the list follows it.
     Q_PROPERTY(MinuteClock *clock READ clock CONSTANT)
+    // Whether the model goes to the network by itself: a first schedule when none is stored,
+    // and the quiet checks that keep it current. Only the product turns it on, once the
+    // window is up; tests and tools that load the window leave the network alone.
+    Q_PROPERTY(bool automaticUpdates READ automaticUpdates WRITE setAutomaticUpdates NOTIFY
+                   automaticUpdatesChanged)
 public:
     enum Roles {
         NameRole = Qt::UserRole + 1,
@@ -37,6 +42,14 @@ public:
         TargetAreaRole,
         HomeCountryRole,
         TransmitterSiteRole,
+        // The values behind the texts, for what sorts, filters and draws the rows.
+        FrequencyKhzRole,     // a number, kHz
+        BandIndexRole,        // the band's place in the band bar; "Other" is the last
+        StartMinuteRole,      // minutes since 00:00 UTC
+        EndMinuteRole,        // 1440 for 24:00; below the start across midnight
+        AllDayRole,           // from 00:00 to 24:00
+        HomeCountryCodeRole,  // the station's country, as the schedule writes it
+        RelayCountryCodeRole, // the relaying transmitter's country, or empty
     };
 
     explicit ModelStations(QObject *parent = nullptr);
@@ -64,6 +77,12 @@ public:
     // Stores the choice and, when there is a schedule, rebuilds the list with it.
     void setIncludeOtherBands(bool include);
 
+    // The record behind a row, for what works on records: the search's texts.
+    const StationRecord &record(int row) const { return rows.at(row); }
+
+    bool automaticUpdates() const { return m_automaticUpdates; }
+    void setAutomaticUpdates(bool automatic);
+
     UpdateDatabase *updater() const { return m_updater; }
     MinuteClock *clock() const { return m_clock; }
     // The UTC clock the list is selected by; tests fix it.
@@ -78,10 +97,15 @@ signals:
     // signals before this.
     void rebuilt();
     void errorHappen(QString text);
+    // A short notice for the user: a rescan's summary, a download's outcome.
+    void notice(QString text);
+    void automaticUpdatesChanged();
     void enabledFilterChanged(bool enabledFilter);
     void includeOtherBandsChanged(bool includeOtherBands);
 
 private:
+    // Where the transmission is sent from, in words: "relayed from Oman (a)", or the site.
+    static QString transmitterSiteText(const StationRecord &record);
     // At the turn of a minute: transmissions that ended leave, those that began arrive,
     // quietly and in place.
     void refreshInPlace();
@@ -99,5 +123,6 @@ private:
     bool holdingOtherBands = false;
     bool withOtherBands() const { return m_includeOtherBands || holdingOtherBands; }
     bool built = false;
+    bool m_automaticUpdates = false;
     QString filteredStation;
 };

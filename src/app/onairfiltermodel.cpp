@@ -15,10 +15,10 @@ void OnAirFilterModel::findBands() {
     // A new search moves many rows at once; the bands are found once it has.
     if (searchChanging)
         return;
-    QStringList found;
+    QList<int> found;
     QVector<int> firstRows;
     for (int row = 0; row < rowCount(); ++row) {
-        const QString band = index(row, 0).data(ModelStations::BandRole).toString();
+        const int band = index(row, 0).data(ModelStations::BandIndexRole).toInt();
         if (found.isEmpty() || found.last() != band) {
             found << band;
             firstRows << row;
@@ -31,7 +31,7 @@ void OnAirFilterModel::findBands() {
     }
 }
 
-int OnAirFilterModel::firstRowOfBand(const QString &band) const {
+int OnAirFilterModel::firstRowOfBand(int band) const {
     const int at = bandsShown.indexOf(band);
     return at < 0 ? -1 : bandFirstRows.at(at);
 }
@@ -129,20 +129,16 @@ const OnAirFilterModel::Searchable &OnAirFilterModel::searchable(int sourceRow,
     const QModelIndex index = model->index(sourceRow, 0);
     if (entry.frequencyKhz < 0) {
         entry.outsideTheBands =
-            index.data(ModelStations::BandRole).toString() == bandLabelAt(otherBandIndex());
-        entry.frequencyKhz =
-            index.data(ModelStations::FrequencyRole).toString().trimmed().toDouble();
+            index.data(ModelStations::BandIndexRole).toInt() == otherBandIndex();
+        entry.frequencyKhz = index.data(ModelStations::FrequencyKhzRole).toDouble();
     }
-    // Folding a row's texts is what costs: done only when words are looked for.
+    // Folding a row's texts is what costs: done only when words are looked for. The texts are
+    // the record's own, as the command line's search sees them.
     if (withText && entry.foldedText.isEmpty()) {
-        StationRecord record;
-        record.name = index.data(ModelStations::NameRole).toString();
-        record.language = index.data(ModelStations::LanguageRole).toString();
-        record.targetArea = index.data(ModelStations::TargetAreaRole).toString();
-        record.country = index.data(ModelStations::CountryRole).toString();
-        record.homeCountry = index.data(ModelStations::HomeCountryRole).toString();
-        record.transmitterSite = index.data(ModelStations::TransmitterSiteRole).toString();
-        entry.foldedText = OnAirSearch::searchableText(record);
+        const auto *stations = qobject_cast<const ModelStations *>(model);
+        entry.foldedText = stations
+                               ? OnAirSearch::searchableText(stations->record(sourceRow))
+                               : OnAirSearch::fold(index.data(ModelStations::NameRole).toString());
     }
     return entry;
 }

@@ -2,6 +2,7 @@
 
 #include "onairsearch.h"
 
+#include <QList>
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QVector>
@@ -14,8 +15,9 @@ class OnAirFilterModel : public QSortFilterProxyModel {
     // Whether the search is open. Opening it readies the transmissions outside the bands, so
     // that the keystroke that makes a frequency only filters.
     Q_PROPERTY(bool searchOpen READ searchOpen WRITE setSearchOpen NOTIFY searchOpenChanged)
-    // The bands that have a row on the list, in the list's order.
-    Q_PROPERTY(QStringList bands READ bands NOTIFY bandsChanged)
+    // The bands that have a row on the list, by their place in the band bar, in the list's
+    // order.
+    Q_PROPERTY(QList<int> bands READ bands NOTIFY bandsChanged)
 public:
     explicit OnAirFilterModel(QObject *parent = nullptr);
 
@@ -27,9 +29,10 @@ public:
 
     void setSourceModel(QAbstractItemModel *model) override;
 
-    QStringList bands() const { return bandsShown; }
-    // The row that heads the band on the list, or -1 when the band has none.
-    Q_INVOKABLE int firstRowOfBand(const QString &band) const;
+    QList<int> bands() const { return bandsShown; }
+    // The row that heads the band (its place in the band bar) on the list, or -1 when the
+    // band has none.
+    Q_INVOKABLE int firstRowOfBand(int band) const;
     // The station of a row on the list, or empty.
     Q_INVOKABLE QString stationAt(int row) const;
 
@@ -60,7 +63,7 @@ private:
     bool open = false;
     // Each row's texts folded once, not at every keystroke; made when first searched.
     mutable QVector<Searchable> searchables;
-    QStringList bandsShown;
+    QList<int> bandsShown;
     bool searchChanging = false;
     QVector<int> bandFirstRows;
 };

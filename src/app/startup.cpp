@@ -1,11 +1,8 @@
 #include "startup.h"
 
-#include "app.h"
 #include "appinfo.h"
 #include "documenturlinterceptor.h"
-#include "modelstations.h"
-#include "statusbar.h"
-#include "style.h"
+#include "qmltypes.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -40,18 +37,6 @@ void installSystemTranslation(QTranslator &translator) {
         QCoreApplication::installTranslator(&translator);
 }
 
-void registerApplicationTypes() {
-    qmlRegisterType<StatusBar>(App::moduleUri, 1, 0, "StatusBar");
-    // The engine takes the application object over and deletes it when it goes.
-    qmlRegisterSingletonType<App>(
-        App::moduleUri, 1, 0, "App",
-        [](QQmlEngine *, QJSEngine *) -> QObject * { return App::instance(); });
-    // One style per engine, which the engine deletes with itself.
-    qmlRegisterSingletonType<Style>(
-        App::moduleUri, 1, 0, "Style",
-        [](QQmlEngine *engine, QJSEngine *) -> QObject * { return Style::create(*engine); });
-}
-
 void configureApplication() {
     QCoreApplication::setOrganizationName(AppInfo::organisationName());
     QCoreApplication::setOrganizationDomain(AppInfo::organisationDomain());
@@ -68,8 +53,9 @@ void configureApplication() {
 void prepareEngine(QQmlEngine &engine) {
     static DocumentUrlInterceptor interceptor;
     engine.setUrlInterceptor(&interceptor);
-    App::instance();
-    registerApplicationTypes();
+    // Where the module com.vostrel.Kelvara finds its documents.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    registerQmlTypes();
 }
 
 int runApplication(int &argc, char **argv, const QUrl &mainDocument) {
@@ -93,17 +79,10 @@ int runApplication(int &argc, char **argv, const QUrl &mainDocument) {
                     QCoreApplication::exit(-1);
             },
             Qt::QueuedConnection);
-        engine.load(mainDocument);
         // Only the product goes to the network by itself; tests and tools that load the
-        // window leave it alone. A first schedule is fetched as if the user had asked, so
-        // that a failure is told, once; a stored one is kept current quietly.
-        for (QObject *root : engine.rootObjects()) {
-            if (auto *model = root->findChild<ModelStations *>()) {
-                if (!model->existDatabase())
-                    model->updateDatabase();
-                model->updater()->keepCurrent();
-            }
-        }
+        // window leave it alone.
+        engine.setInitialProperties({{QStringLiteral("automaticUpdates"), true}});
+        engine.load(mainDocument);
         result = QGuiApplication::exec();
     }
     return result;

@@ -21,10 +21,6 @@ void installSystemTranslation(QTranslator &translator);
 
 class QQmlEngine;
 
-// Registers what the application object does not: StatusBar, App itself and the Style
-// document, all in the one module com.vostrel.Kelvara 1.0.
-void registerApplicationTypes();
-
 // Names the application for the settings store and switches on the framework's high-DPI
 // scaling with the screen's factor unrounded; before the application object exists.
 void configureApplication();

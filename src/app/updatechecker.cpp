@@ -60,7 +60,9 @@ void UpdateChecker::takeResult() {
 void UpdateChecker::startUpdate() {
     qDebug() << "Start update app ...";
     errorText.clear();
+    quitScheduled = false;
     if (QDesktopServices::openUrl(QUrl(AppInfo::downloadPageUrl(), QUrl::TolerantMode))) {
+        quitScheduled = true;
         QTimer::singleShot(quitDelay, this, [] { QCoreApplication::exit(0); });
     } else {
         errorText = QStringLiteral("Error open url with desktop service!");

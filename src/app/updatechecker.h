@@ -10,13 +10,16 @@ class FileDownloader;
 class UpdateChecker : public QObject {
     Q_OBJECT
 public:
-    static constexpr int quitDelay = 1000;
-
     explicit UpdateChecker(QObject *parent = nullptr);
 
     void checkUpdates();
     void startUpdate();
     bool isNewVersion() const { return newVersionFound; }
+    // Whether the application ends soon: the browser has the download page.
+    bool quitting() const { return quitScheduled; }
+    // How long the application stays after handing the page over, so that the browser can
+    // take it; tests shorten it.
+    void setQuitDelay(int milliseconds) { quitDelay = milliseconds; }
     const QString &errorString() const { return errorText; }
 
     // Whether published is a newer version than own; equal versions ("1.4.0", "1.4") are not.
@@ -33,6 +36,8 @@ private:
     void takeResult();
 
     bool newVersionFound = false;
+    bool quitScheduled = false;
+    int quitDelay = 1000;
     QString errorText;
     FileDownloader *downloader;
     QString versionDocumentUrl;

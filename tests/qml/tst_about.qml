@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
 import com.vostrel.Kelvara 1.0
-import "qrc:/qml/Activity/About/"
 
 Item {
     width: 500
@@ -66,7 +65,7 @@ Item {
             mouseRelease(link, 2, link.height / 2)
             compare(urlRecorder.opened.length, before + 1)
             compare(urlRecorder.opened[before], App.webSite)
-            verify(App.webSite.endsWith("/kelvara"))
+            verify(/\/kelvara$/.test(App.webSite))
             mouseClick(link, link.width / 2, link.height / 2)
             compare(urlRecorder.opened.length, before + 2)
             compare(String(link.linkColor), String(Style.linkColor))

@@ -1,6 +1,6 @@
 import QtQuick 2.15
+import com.vostrel.Kelvara 1.0
 import QtTest 1.15
-import "qrc:/qml/Primitives/"
 
 Item {
     id: root

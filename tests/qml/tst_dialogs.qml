@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
 import com.vostrel.Kelvara 1.0
-import "qrc:/qml/Primitives/"
 
 Item {
     width: 500
@@ -89,8 +88,9 @@ Item {
             compare(colours.length, 1)
             compare(colours[0], String(Style.dimColor))
             // Black, partly see-through: what lies behind darkens.
-            compare(Style.dimColor.r, 0)
-            verify(Style.dimColor.a > 0.2)
+            const dim = Style.dimColor
+            compare(dim.r, 0)
+            verify(dim.a > 0.2)
             noUpdate.close()
             tryCompare(noUpdate, "visible", false)
             App.colorTheme = 0

@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
 import com.vostrel.Kelvara 1.0
-import "qrc:/qml/Primitives/"
 
 // The busy overlay during a schedule download: how far it has come, with and without a
 // size, and a cancel that leaves the stored schedule as it was.

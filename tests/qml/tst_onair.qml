@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
 import com.vostrel.Kelvara 1.0
-import "qrc:/qml/Activity/OnTheAir/"
 
 // The list page over a fixture whose lines run all day, every day: the search, the band bar
 // and the place the list keeps.
@@ -11,7 +10,7 @@ Item {
     width: 480
     height: 700
 
-    property var page: null
+    property OnTheAir page: null
 
     ModelStations {
         id: theStations
@@ -58,7 +57,7 @@ Item {
         function topBand() {
             const view = list()
             const item = view.itemAt(view.width / 2, view.contentY + view.headingHeight + 1)
-            return item ? item.band : ""
+            return item ? item.mBand : ""
         }
 
         // The band bar's entry for a band, found by its text.
@@ -106,6 +105,11 @@ Item {
             list().positionViewAtBeginning()
         }
 
+        // The bands by their place in the band bar.
+        readonly property var bandNames: ["11 m", "13 m", "15 m", "16 m", "19 m", "22 m", "25 m",
+                                          "31 m", "41 m", "49 m", "60 m", "75 m", "90 m", "120 m",
+                                          "MW", "LW", "Other"]
+
         function test_search_data() {
             return [
                 { tag: "words, any case", typed: "RADIO habana", count: 2, bands: ["31 m", "49 m"] },
@@ -127,7 +131,8 @@ Item {
             verify(findChild(root.page, "searchField").activeFocus)
             typeText(data.typed)
             tryCompare(list(), "count", data.count)
-            compare(root.page.onAir.bands, data.bands)
+            const filter = root.page.onAir
+            compare(filter.bands.map((band) => bandNames[band]), data.bands)
             compare(noMatch.visible, data.count === 0)
             if (data.count === 0)
                 verify(noMatch.text.indexOf(data.typed) >= 0)
@@ -150,7 +155,8 @@ Item {
             const label = bandEntry("MW")
             mouseClick(label, label.width / 2, label.height / 2)
             tryVerify(function() { return view.atYEnd })
-            const row = view.itemAtIndex(root.page.onAir.firstRowOfBand("MW"))
+            const filter = root.page.onAir
+            const row = view.itemAtIndex(filter.firstRowOfBand(14))
             verify(row && row.y >= view.contentY && row.y + row.height <= view.contentY + view.height)
         }
 

@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
 import com.vostrel.Kelvara 1.0
-import "qrc:/qml/Activity/OnTheAir/"
 
 // The list page at widths either side of the columns' threshold and at the interface scales
 // at both ends: columns under headings when wide, stacked lines with a reachable arrow when

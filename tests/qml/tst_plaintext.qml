@@ -2,10 +2,6 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
 import com.vostrel.Kelvara 1.0
-import "qrc:/qml/Activity/OnTheAir/"
-import "qrc:/qml/Activity/Stations/"
-import "qrc:/qml/Primitives/"
-import "qrc:/qml/Primitives/Toastr/"
 
 // Markup in the schedule stays text wherever the schedule's texts are shown, and nothing it
 // names is fetched: a station name of markup with a big red line and two images, one from

@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
 import com.vostrel.Kelvara 1.0
-import "qrc:/qml/Activity/OnTheAir/"
 
 Item {
     id: root
@@ -70,10 +69,10 @@ Item {
 
         function test_setCurrentItem_data() {
             return [
-                { tag: "11 m", band: "11 m", index: 0 },
-                { tag: "120 m", band: "120 m", index: 13 },
-                { tag: "MW", band: "MW", index: 14 },
-                { tag: "LW", band: "LW", index: 15 },
+                { tag: "11 m", band: 0, index: 0 },
+                { tag: "120 m", band: 13, index: 13 },
+                { tag: "MW", band: 14, index: 14 },
+                { tag: "LW", band: 15, index: 15 },
             ]
         }
 
@@ -82,18 +81,18 @@ Item {
             compare(bar.currentIndex, data.index)
         }
 
-        function test_unknownLabelKeepsTheMark() {
-            bar.setCurrentItem("MW")
-            bar.setCurrentItem("")
+        function test_unknownBandKeepsTheMark() {
+            bar.setCurrentItem(14)
+            bar.setCurrentItem(-1)
             compare(bar.currentIndex, 14)
-            bar.setCurrentItem("mw")
+            bar.setCurrentItem(99)
             compare(bar.currentIndex, 14)
         }
 
         function test_clickOnABandOnTheList_data() {
             return [
-                { tag: "on the list", band: "49 m", clicked: true },
-                { tag: "no row in it", band: "13 m", clicked: false },
+                { tag: "on the list", band: "49 m", bandIndex: 9, clicked: true },
+                { tag: "no row in it", band: "13 m", bandIndex: 1, clicked: false },
             ]
         }
 
@@ -105,14 +104,14 @@ Item {
             mouseClick(label, label.width / 2, label.height / 2)
             compare(clicks.count, data.clicked ? 1 : 0)
             if (data.clicked)
-                compare(clicks.signalArguments[0][0], data.band)
+                compare(clicks.signalArguments[0][0], data.bandIndex)
         }
 
         function test_otherComesAfterLongWaveWhileItHasRows() {
             verify(!entry("Other"))
             stations.includeOtherBands = true
             tryVerify(function() { return entry("Other") !== null })
-            bar.setCurrentItem("Other")
+            bar.setCurrentItem(16)
             compare(bar.currentIndex, 16)
             compare(entry("Other").opacity, 1)
             stations.includeOtherBands = false

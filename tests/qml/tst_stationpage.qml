@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
 import com.vostrel.Kelvara 1.0
-import "qrc:/qml/Activity/Stations/"
 
 // A station's page on a fixture schedule at fixed UTC instants: the day as one item with a
 // bar per transmission on its frequency's row, the details of a bar pointed at, the day's
@@ -13,7 +12,7 @@ Item {
     width: 480
     height: 700
 
-    property var page: null
+    property Station shown: null
 
     ModelStations {
         id: theStations
@@ -72,23 +71,23 @@ Item {
             }
             scheduleFile.write(lines)
             scheduleFile.fixClock(theStations, instant)
-            root.page = stationComponent.createObject(root, { "station": station })
-            verify(root.page)
-            return root.page
+            root.shown = stationComponent.createObject(root, { "station": station })
+            verify(root.shown)
+            return root.shown
         }
 
         function plot() {
-            return findNamed(root.page, "dayPlot")
+            return findNamed(root.shown, "dayPlot")
         }
 
         function list() {
-            return findNamed(root.page, "listViewStation")
+            return findNamed(root.shown, "listViewStation")
         }
 
         function cleanup() {
-            if (root.page)
-                root.page.destroy()
-            root.page = null
+            if (root.shown)
+                root.shown.destroy()
+            root.shown = null
         }
 
         function cleanupTestCase() {
@@ -106,8 +105,8 @@ Item {
         function test_dayDrawnAsOneItem() {
             open("2026-06-13T12:10:00Z", "Example Radio")
             const day = plot()
-            const model = root.page.page
-            compare(findNamed(root.page, "pageTitle").text, "Example Radio")
+            const model = root.shown.transmissions
+            compare(findNamed(root.shown, "pageTitle").text, "Example Radio")
             compare(model.frequencies, ["15500", "11700", "9420", "1386"])
             // One item, whatever the number of transmissions.
             compare(model.rowCount(), 24)
@@ -159,8 +158,8 @@ Item {
 
         function test_transmissionsInTimeOrder() {
             open("2026-06-13T12:10:00Z", "Example Radio")
-            compare(findNamed(root.page, "nextText").text, "Next: 13:00 on 1386 kHz")
-            verify(!findNamed(root.page, "pageNotice").visible)
+            compare(findNamed(root.shown, "nextText").text, "Next: 13:00 on 1386 kHz")
+            verify(!findNamed(root.shown, "pageNotice").visible)
             const view = list()
             // The rows are below the day: brought into sight.
             view.positionViewAtIndex(11, ListView.Beginning)
@@ -187,7 +186,7 @@ Item {
 
         function test_lastTransmissionEndsAtTheTurnOfTheMinute() {
             open("2026-06-13T12:29:40Z", "Late Radio")
-            const notice = findNamed(root.page, "pageNotice")
+            const notice = findNamed(root.shown, "pageNotice")
             const title = findNamed(list().headerItem, "dayTitle")
             verify(!notice.visible)
             verify(title.text.startsWith("Today (UTC)"), title.text)
@@ -196,8 +195,8 @@ Item {
             // Not blank: the page says why, and shows tomorrow's.
             verify(notice.visible)
             compare(notice.text, "Off the air for the rest of today (UTC).")
-            compare(findNamed(root.page, "nextText").text, "Next: tomorrow, 12:00 on 6000 kHz")
-            compare(findNamed(root.page, "pageTitle").text, "Late Radio")
+            compare(findNamed(root.shown, "nextText").text, "Next: tomorrow, 12:00 on 6000 kHz")
+            compare(findNamed(root.shown, "pageTitle").text, "Late Radio")
             verify(title.text.startsWith("Tomorrow (UTC)"), title.text)
             compare(list().count, 1)
             tryVerify(function() { return plot().height > 0 })

@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
 import com.vostrel.Kelvara 1.0
-import "qrc:/qml/Activity/OnTheAir/"
 
 // A row at phone width: what it shows of each field, and that no field crowds the others.
 Item {
@@ -23,6 +22,10 @@ Item {
             mHomeCountry: "Poland"
             mTransmitterSite: "relayed from Lithuania (v)"
             mTime: "15:00 - 17:00"
+            mBandIndex: 14
+            mEndMinute: 17 * 60
+            mAllDay: false
+            mRelayCountryCode: "LTU"
         }
     }
 
@@ -44,23 +47,39 @@ Item {
         function test_origin_data() {
             return [
                 { tag: "relayed", country: "Poland", site: "relayed from Lithuania (v)",
-                  text: "Poland, relayed from Lithuania (v)" },
-                { tag: "site code alone", country: "China", site: "n", text: "China" },
-                { tag: "no site", country: "Brazil", site: "", text: "Brazil" },
+                  relay: "LTU", text: "Poland, relayed from Lithuania (v)" },
+                { tag: "site code alone", country: "China", site: "n", relay: "", text: "China" },
+                { tag: "no site", country: "Brazil", site: "", relay: "", text: "Brazil" },
                 { tag: "relayed, no country", country: "", site: "relayed from Cyprus",
-                  text: "relayed from Cyprus" },
-                { tag: "nothing", country: "", site: "", text: "" },
+                  relay: "CYP", text: "relayed from Cyprus" },
+                { tag: "nothing", country: "", site: "", relay: "", text: "" },
             ]
         }
 
         function test_origin(data) {
             var row = createTemporaryObject(rowComponent, root,
                                             { mHomeCountry: data.country,
-                                              mTransmitterSite: data.site })
+                                              mTransmitterSite: data.site,
+                                              mRelayCountryCode: data.relay })
             var origin = findNamed(row, "rowOrigin")
             verify(origin)
             compare(origin.text, data.text)
             compare(origin.visible, data.text !== "")
+        }
+
+        function test_until_data() {
+            return [
+                { tag: "ends in the day", end: 17 * 60, allDay: false, text: "until 17:00" },
+                { tag: "ends at midnight", end: 24 * 60, allDay: false, text: "until 24:00" },
+                { tag: "early morning", end: 5, allDay: false, text: "until 00:05" },
+                { tag: "all day", end: 24 * 60, allDay: true, text: "all day" },
+            ]
+        }
+
+        function test_until(data) {
+            var row = createTemporaryObject(rowComponent, root,
+                                            { mEndMinute: data.end, mAllDay: data.allDay })
+            compare(findNamed(row, "rowUntil").text, data.text)
         }
 
         function test_emptyFieldsTakeNoLine() {

@@ -1,6 +1,6 @@
 import QtQuick 2.15
+import com.vostrel.Kelvara 1.0
 import QtTest 1.15
-import "qrc:/qml/Primitives/Toastr/"
 
 Item {
     id: root
@@ -21,14 +21,20 @@ Item {
         name: "Toasts"
         when: windowShown
 
+        // The queue of notices shown.
+        function toastModel() {
+            const model = toastManager.model
+            return model
+        }
+
         function test_newestFirstAtTheFootEachGoneAfterItsTime() {
             toastManager.show("first")
             wait(200)
             toastManager.show("second")
             toastManager.show("third\nwith a second line")
             compare(toastManager.count, 3)
-            compare(toastManager.model.get(0).text, "third\nwith a second line")
-            compare(toastManager.model.get(2).text, "first")
+            compare(toastModel().get(0).text, "third\nwith a second line")
+            compare(toastModel().get(2).text, "first")
             wait(400)
             var newest = toastManager.itemAtIndex(0)
             var oldest = toastManager.itemAtIndex(2)
@@ -42,8 +48,8 @@ Item {
             verify(stackTop > root.height / 2)
             // The first goes about 5 s after its own call, the others 200 ms later.
             tryCompare(toastManager, "count", 2, 5500)
-            compare(toastManager.model.get(0).text, "third\nwith a second line")
-            compare(toastManager.model.get(1).text, "second")
+            compare(toastModel().get(0).text, "third\nwith a second line")
+            compare(toastModel().get(1).text, "second")
             tryCompare(toastManager, "count", 0, 1500)
         }
 

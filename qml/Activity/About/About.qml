@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.vostrel.Kelvara 1.0
-import "../../Primitives/"
 
 // Product name, version, rights and the product page.
 Item {

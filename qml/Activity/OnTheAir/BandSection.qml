@@ -14,8 +14,7 @@ Rectangle {
     Text {
         id: heading
         anchors.horizontalCenter: parent.horizontalCenter
-        // The band's name is also its key in the list; only the word "Other" is translated.
-        text: bandSection.section === "Other" ? qsTr("Other") : bandSection.section
+        text: bandSection.section
         textFormat: Text.PlainText
         font.bold: true
         font.pixelSize: Style.fontSize

@@ -267,6 +267,10 @@ Item {
         mHomeCountry: qsTr("Country")
         mTransmitterSite: ""
         mBand: ""
+        mBandIndex: -1
+        mEndMinute: 0
+        mAllDay: false
+        mRelayCountryCode: ""
     }
 
     ListView {
@@ -291,8 +295,8 @@ Item {
         function markTopBand() {
             const item = listView.itemAt(listView.contentX + listView.width / 2,
                                          listView.contentY + listView.headingHeight + 1)
-            if (item && item.band !== undefined)
-                scrollbarBands.setCurrentItem(item.band)
+            if (item && item.bandIndex !== undefined)
+                scrollbarBands.setCurrentItem(item.bandIndex)
             else if (listView.count === 0)
                 scrollbarBands.currentIndex = -1
         }

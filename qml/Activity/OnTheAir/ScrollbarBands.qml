@@ -10,7 +10,8 @@ Rectangle {
     // The list whose bands the bar shows.
     property alias listModel: bandBar.list
 
-    signal clicked(string band)
+    // band: the band's place in the band bar.
+    signal clicked(int band)
 
     function setCurrentItem(band) {
         const at = bandBar.indexOfBand(band)
@@ -63,12 +64,12 @@ Rectangle {
             id: bandLabel
 
             required property string name
+            required property int bandIndex
             required property bool available
             required property int index
             readonly property bool current: bandList.currentIndex === bandLabel.index
 
-            // The band's name is also its key in the list; only the word "Other" is translated.
-            text: bandLabel.name === "Other" ? qsTr("Other") : bandLabel.name
+            text: bandLabel.name
             textFormat: Text.PlainText
             color: Style.accentColor
             opacity: bandLabel.available ? 1 : 0.35
@@ -80,7 +81,7 @@ Rectangle {
                 anchors.fill: parent
                 enabled: bandLabel.available
                 cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-                onClicked: scrollbarBands.clicked(bandLabel.name)
+                onClicked: scrollbarBands.clicked(bandLabel.bandIndex)
             }
         }
     }

@@ -19,8 +19,13 @@ Item {
     required property string mHomeCountry
     required property string mTransmitterSite
     required property string mTime
+    required property int mBandIndex
+    required property int mEndMinute
+    required property bool mAllDay
+    required property string mRelayCountryCode
 
-    property string band: stationRow.mBand
+    // The band's place in the band bar.
+    readonly property int bandIndex: stationRow.mBandIndex
     // Whether the arrow that shows this station alone is offered.
     property bool showArrow: true
     // Room kept free at the right edge, so that nothing laid over the list covers the row.
@@ -72,7 +77,9 @@ Item {
         id: until
         objectName: "rowUntil"
 
-        readonly property string end: (/\d\d:\d\d$/.exec(stationRow.mTime) || [""])[0]
+        // 24:00 is the end of the day, as the schedule writes it.
+        readonly property string end: ("0" + Math.floor(stationRow.mEndMinute / 60)).slice(-2)
+                                      + ":" + ("0" + stationRow.mEndMinute % 60).slice(-2)
 
         x: frequency.x
         y: frequency.y + frequency.height
@@ -80,8 +87,7 @@ Item {
         visible: !stationRow.wide && !stationRow.heading && stationRow.mTime !== ""
         horizontalAlignment: Text.AlignHCenter
         textFormat: Text.PlainText
-        text: stationRow.mTime === "00:00 - 24:00" ? qsTr("all day")
-                                                    : qsTr("until %1").arg(until.end)
+        text: stationRow.mAllDay ? qsTr("all day") : qsTr("until %1").arg(until.end)
         font.pixelSize: Style.fontSize - 2
         color: Style.secondaryColor
         elide: Text.ElideRight
@@ -156,7 +162,7 @@ Item {
             id: origin
             objectName: "rowOrigin"
 
-            readonly property bool relayed: /^relayed from /.test(stationRow.mTransmitterSite)
+            readonly property bool relayed: stationRow.mRelayCountryCode !== ""
 
             x: stationRow.wide ? time.x + time.width + stationRow.gap : 0
             y: stationRow.wide ? 0 : target.y + (target.visible ? target.height : 0)

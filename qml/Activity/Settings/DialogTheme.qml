@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.vostrel.Kelvara 1.0
-import "../../Primitives/"
 
 WindowDialog {
     id: dialogTheme

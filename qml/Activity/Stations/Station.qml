@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.vostrel.Kelvara 1.0
-import "../../Primitives/"
 
 // One station's page: its day at a glance, and below it the day's transmissions in time order,
 // those on the air marked and the next one called out. It reads the station's own days and
@@ -12,7 +11,7 @@ Item {
     required property ModelStations stations
     // The station's name, the page's title.
     property string station
-    readonly property alias page: pageModel
+    readonly property alias transmissions: pageModel
 
     signal backRequested()
 
@@ -90,7 +89,7 @@ Item {
 
         header: StationDay {
             width: listView.width
-            page: pageModel
+            transmissions: pageModel
             view: listView
         }
 

@@ -11,7 +11,7 @@ import com.vostrel.Kelvara 1.0
 Item {
     id: stationDay
 
-    required property StationPageModel page
+    required property StationPageModel transmissions
     // The list this is the header of.
     required property Flickable view
     readonly property alias plot: plot
@@ -28,10 +28,10 @@ Item {
         font.pixelSize: Style.fontSize
         font.bold: true
         elide: Text.ElideRight
-        text: stationDay.page.daysAhead === 0 ? qsTr("Today (UTC), %1").arg(stationDay.page.dateText)
-              : stationDay.page.daysAhead === 1
-                ? qsTr("Tomorrow (UTC), %1").arg(stationDay.page.dateText)
-                : qsTr("%1 (UTC)").arg(stationDay.page.dateText)
+        text: stationDay.transmissions.daysAhead === 0 ? qsTr("Today (UTC), %1").arg(stationDay.transmissions.dateText)
+              : stationDay.transmissions.daysAhead === 1
+                ? qsTr("Tomorrow (UTC), %1").arg(stationDay.transmissions.dateText)
+                : qsTr("%1 (UTC)").arg(stationDay.transmissions.dateText)
     }
 
     StationDayPlot {
@@ -50,7 +50,7 @@ Item {
         width: stationDay.width
         height: Math.max(0, plot.seenTo - plot.seenFrom)
         viewTop: plot.seenFrom
-        page: stationDay.page
+        page: stationDay.transmissions
         rowHeight: Style.dpi * 4
         labelWidth: Style.dpi * 14
         rightMargin: Style.dpi * 3

@@ -3,7 +3,6 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Qt.labs.settings 1.0
 import com.vostrel.Kelvara 1.0
-import "../../Primitives/"
 
 // The names of the stations on the air, narrowed as you type; a name opens its station's page.
 Item {
