@@ -15,7 +15,8 @@ trap 'rm -rf "$work"' EXIT
 declare -A screens=([96]=2400x1920 [192]=2880x1920)
 
 # scene theme scale width height dpi language file; "search:TEXT" types TEXT ("+" for a blank)
-# into the list's search, "station:NAME" opens the station's page
+# into the list's search, "station:NAME" opens the station's page (":rows" after it shows its
+# rows from the first on the air)
 shots=(
   "main 0 100 480 700 96 en on-the-air-light.png"
   "main 1 100 480 700 96 en on-the-air-dark.png"
@@ -33,6 +34,7 @@ shots=(
   "main 0 100 480 700 192 en on-the-air-192dpi.png"
   "station:BBC 0 100 480 700 96 en station-day.png"
   "station:BBC 0 100 1280 800 96 en station-day-wide.png"
+  "station:BBC:rows 0 100 480 700 96 en station-rows.png"
   "station:BBC 1 100 480 700 192 en station-day-dark-192dpi.png"
 )
 for shot in "${shots[@]}"; do

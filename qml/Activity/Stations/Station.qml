@@ -75,6 +75,12 @@ Item {
         id: listView
         objectName: "listViewStation"
 
+        function scrollBy(distance) {
+            const top = listView.originY
+            const bottom = Math.max(top, listView.originY + listView.contentHeight - listView.height)
+            listView.contentY = Math.min(bottom, Math.max(top, listView.contentY + distance))
+        }
+
         anchors.top: status.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -102,9 +108,9 @@ Item {
 
         Keys.onPressed: (event) => {
             if (event.key === Qt.Key_PageDown)
-                listView.flick(0, -listView.height * 4)
+                listView.scrollBy(listView.height * 0.9)
             else if (event.key === Qt.Key_PageUp)
-                listView.flick(0, listView.height * 4)
+                listView.scrollBy(-listView.height * 0.9)
             else if (event.key === Qt.Key_Home)
                 listView.positionViewAtBeginning()
             else if (event.key === Qt.Key_End)
