@@ -12,6 +12,14 @@ namespace {
 constexpr int minutesPerDay = 24 * 60;
 constexpr int hoursMarked = 8; // every three hours
 
+// Sets a property's member; false when it had the value already.
+template <typename Value> bool assign(Value &member, const Value &value) {
+    if (member == value)
+        return false;
+    member = value;
+    return true;
+}
+
 QColor faint(const QColor &color, qreal alpha) {
     QColor made = color;
     made.setAlphaF(alpha);
@@ -49,9 +57,8 @@ void StationDayPlot::dayChanged() {
 }
 
 void StationDayPlot::setViewTop(qreal viewTop) {
-    if (viewTop == m_viewTop)
+    if (!assign(m_viewTop, viewTop))
         return;
-    m_viewTop = viewTop;
     emit viewTopChanged();
     update();
 }
@@ -73,55 +80,48 @@ qreal StationDayPlot::fullHeight() const {
 }
 
 void StationDayPlot::setRowHeight(qreal rowHeight) {
-    if (rowHeight == m_rowHeight)
+    if (!assign(m_rowHeight, rowHeight))
         return;
-    m_rowHeight = rowHeight;
     emit fullHeightChanged();
     emit chosenChanged();
 }
 
 void StationDayPlot::setLabelWidth(qreal labelWidth) {
-    if (labelWidth == m_labelWidth)
+    if (!assign(m_labelWidth, labelWidth))
         return;
-    m_labelWidth = labelWidth;
     emit appearanceChanged();
     emit chosenChanged();
 }
 
 void StationDayPlot::setRightMargin(qreal rightMargin) {
-    if (rightMargin == m_rightMargin)
+    if (!assign(m_rightMargin, rightMargin))
         return;
-    m_rightMargin = rightMargin;
     emit appearanceChanged();
     emit chosenChanged();
 }
 
 void StationDayPlot::setFont(const QFont &font) {
-    if (font == m_font)
+    if (!assign(m_font, font))
         return;
-    m_font = font;
     emit fullHeightChanged();
     emit chosenChanged();
 }
 
 void StationDayPlot::setTextColor(const QColor &color) {
-    if (color == m_textColor)
+    if (!assign(m_textColor, color))
         return;
-    m_textColor = color;
     emit appearanceChanged();
 }
 
 void StationDayPlot::setMarkColor(const QColor &color) {
-    if (color == m_markColor)
+    if (!assign(m_markColor, color))
         return;
-    m_markColor = color;
     emit appearanceChanged();
 }
 
 void StationDayPlot::setDarkTheme(bool dark) {
-    if (dark == m_darkTheme)
+    if (!assign(m_darkTheme, dark))
         return;
-    m_darkTheme = dark;
     emit appearanceChanged();
 }
 

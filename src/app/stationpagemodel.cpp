@@ -4,18 +4,9 @@
 #include "updatedatabase.h"
 
 #include <QLocale>
+#include <QTime>
 
 #include <algorithm>
-
-namespace {
-
-QString clockText(int minute) {
-    return QStringLiteral("%1:%2")
-        .arg(minute / 60, 2, 10, QLatin1Char('0'))
-        .arg(minute % 60, 2, 10, QLatin1Char('0'));
-}
-
-} // namespace
 
 StationPageModel::StationPageModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -269,7 +260,7 @@ QString StationPageModel::describe(const Start &next) const {
             !frequencies.contains(frequency))
             frequencies << frequency;
     }
-    const QString time = clockText(next.minute);
+    const QString time = QTime(0, 0).addSecs(next.minute * 60).toString(QStringLiteral("HH:mm"));
     const QString on = frequencies.join(QStringLiteral(", "));
     if (next.day == 0)
         return tr("Next: %1 on %2 kHz").arg(time, on);
