@@ -14,7 +14,6 @@ ApplicationWindow {
     readonly property Component viewStations: Component {
         Loader {
             id: stationsLoader
-
             Component.onCompleted: setSource("qrc:/qml/Activity/Stations/Stations",
                                              { "stations": modelStations })
             Connections {
