@@ -1,7 +1,7 @@
 # The whole set-up on a fresh Debian 12 machine: `make run` or `make test`.
 BUILD_DIR ?= build
 FUZZ_DIR ?= build-fuzz
-FUZZ_SECONDS ?= 60
+FUZZ_SECONDS ?= 30
 JOBS ?= $(shell nproc)
 HEADLESS = QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 
@@ -41,11 +41,14 @@ bench: build
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
 	  -DKELVARA_FUZZ=ON -DKELVARA_BUILD_TESTS=OFF -DKELVARA_BUILD_BENCH=OFF
-	cmake --build $(FUZZ_DIR) -j$(JOBS) --target fuzz_schedulereader
-	mkdir -p $(FUZZ_DIR)/corpus
+	cmake --build $(FUZZ_DIR) -j$(JOBS) --target fuzz_schedulereader fuzz_bodycheck
+	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/bodies
 	cp tests/data/fuzz-seed-*.csv $(FUZZ_DIR)/corpus/
+	cp tests/data/fuzz-seed-*.csv $(FUZZ_DIR)/bodies/
 	$(FUZZ_DIR)/fuzz/fuzz_schedulereader -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
 	  -rss_limit_mb=4096 $(FUZZ_DIR)/corpus
+	$(FUZZ_DIR)/fuzz/fuzz_bodycheck -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+	  -rss_limit_mb=4096 $(FUZZ_DIR)/bodies
 
 screenshots: build
 	bash scripts/screenshots.sh $(BUILD_DIR)

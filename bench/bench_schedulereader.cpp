@@ -171,6 +171,31 @@ int main(int argc, char *argv[]) {
     std::printf("first scan of a new reader, median of %zu: %.3f ms\n", firstTimes.size(),
                 median(firstTimes));
 
+    // A station's page needs its day and the next: one reading of the file, against two.
+    {
+        const QString station = QStringLiteral("China Radio Int.");
+        const QDate today = usual.date();
+        ScheduleReader dayReader;
+        std::vector<double> twoReadings;
+        std::vector<double> oneReading;
+        int parts = 0;
+        for (int round = 0; round < 41; ++round) {
+            timer.start();
+            parts = dayReader.readDay(path, station, today).size() +
+                    dayReader.readDay(path, station, today.addDays(1)).size();
+            twoReadings.push_back(timer.nsecsElapsed() / 1e6);
+            timer.start();
+            const auto days = dayReader.readDays(path, station, today, 2);
+            oneReading.push_back(timer.nsecsElapsed() / 1e6);
+            if (days.at(0).size() + days.at(1).size() != parts) {
+                std::printf("the days disagree\n");
+                return 1;
+            }
+        }
+        std::printf("%s, two days (%d parts): readDays %.3f ms, readDay twice %.3f ms\n",
+                    qPrintable(station), parts, median(oneReading), median(twoReadings));
+    }
+
     // One scan first touches every table and the codec once, so that the measured scan shows
     // what a scan itself holds: the file is mapped read-only, never copied, and the heap grows
     // by the records alone.

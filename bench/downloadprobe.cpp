@@ -61,7 +61,10 @@ int main(int argc, char *argv[]) {
     server.listen(QHostAddress::LocalHost, 0);
     QObject::connect(&server, &QTcpServer::newConnection,
                      [&server, size] { serve(server.nextPendingConnection(), size); });
-    const QString head = QStringLiteral("http://127.0.0.1:%1/dx/").arg(server.serverPort());
+    // A third argument names another server, such as a sender faster than this process.
+    const QString head = argc > 3
+                             ? QString::fromLocal8Bit(argv[3])
+                             : QStringLiteral("http://127.0.0.1:%1/dx/").arg(server.serverPort());
 
     QString outcome;
     UpdateDatabase updater;

@@ -465,6 +465,62 @@ Suchdauer: %3 ms</translation>
         <source>Details: </source>
         <translation>Details: </translation>
     </message>
+    <message>
+        <source>Kelvara cannot write %1, so it looks for a new schedule at every start (once a day while it runs).</source>
+        <translation>Kelvara kann %1 nicht schreiben und sucht deshalb bei jedem Start nach einem neuen Sendeplan (während es läuft, einmal am Tag).</translation>
+    </message>
+    <message>
+        <source>Choose Update Database again later.</source>
+        <translation>Wählen Sie später erneut „Sendeplan aktualisieren“.</translation>
+    </message>
+    <message>
+        <source>The server sent the request round in a loop.</source>
+        <translation>Der Server hat die Anfrage im Kreis weitergeleitet.</translation>
+    </message>
+    <message>
+        <source>The provider&apos;s site is probably being changed. </source>
+        <translation>Die Website des Anbieters wird vermutlich gerade umgestellt. </translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>Der Server hat zu lange nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Check the internet connection, or try again later.</source>
+        <translation>Prüfen Sie die Internetverbindung oder versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The schedule was not found on the server.</source>
+        <translation>Der Sendeplan wurde auf dem Server nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The provider may not have published this season&apos;s file yet. </source>
+        <translation>Der Anbieter hat die Datei dieser Saison vielleicht noch nicht veröffentlicht. </translation>
+    </message>
+    <message>
+        <source>The server could not send the schedule.</source>
+        <translation>Der Server konnte den Sendeplan nicht senden.</translation>
+    </message>
+    <message>
+        <source>The server sent only part of the schedule, or not the file asked for.</source>
+        <translation>Der Server hat nur einen Teil des Sendeplans gesendet oder nicht die angefragte Datei.</translation>
+    </message>
+    <message>
+        <source>The stored schedule cannot be read.</source>
+        <translation>Der gespeicherte Sendeplan kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Check that your user may read the file (its place is below), or remove it and download the schedule again.</source>
+        <translation>Prüfen Sie, ob Ihr Benutzer die Datei lesen darf (ihr Ort steht unten), oder entfernen Sie sie und laden Sie den Sendeplan erneut herunter.</translation>
+    </message>
+    <message>
+        <source>The published version could not be read.</source>
+        <translation>Die veröffentlichte Version konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Try Check for Updates again later.</source>
+        <translation>Versuchen Sie „Nach Updates suchen“ später erneut.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -96,10 +96,14 @@ void HttpServer::answer(QTcpSocket *socket, const QString &path) {
             head += header.first + ": " + header.second + "\r\n";
             hasLength |= header.first.toLower() == "content-length";
         }
-        if (!hasLength && !response.noLength && !response.endless)
+        if (response.chunked)
+            head += "Transfer-Encoding: chunked\r\n";
+        else if (!hasLength && !response.noLength && !response.endless)
             head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
         head += "Connection: close\r\n\r\n";
         guarded->write(head);
+        if (response.chunked && response.endless)
+            guarded->write("7ffffff0\r\n");
         if (response.endless) {
             // Keeps a little ahead of the client, so that the server's memory stays small.
             auto refill = [guarded, response] {
@@ -126,18 +130,27 @@ void HttpServer::answer(QTcpSocket *socket, const QString &path) {
             timer->start(response.trickleMs);
             return;
         }
+        QByteArray body = response.body;
+        if (response.chunked) {
+            body.clear();
+            for (int at = 0; at < response.body.size(); at += 64 * 1024) {
+                const QByteArray chunk = response.body.mid(at, 64 * 1024);
+                body += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+            }
+            body += "0\r\n\r\n";
+        }
         if (response.cutAfter >= 0) {
-            guarded->write(response.body.left(response.cutAfter));
+            guarded->write(body.left(response.cutAfter));
             guarded->disconnectFromHost();
             return;
         }
         if (response.closeMidBody) {
-            guarded->write(response.body.left(response.body.size() / 2));
+            guarded->write(body.left(body.size() / 2));
             guarded->flush();
             guarded->abort();
             return;
         }
-        guarded->write(response.body);
+        guarded->write(body);
         guarded->disconnectFromHost();
     });
 }

@@ -27,6 +27,9 @@ public:
         bool endless = false;
         // One byte of the body every so many milliseconds.
         int trickleMs = 0;
+        // Sent with "Transfer-Encoding: chunked", in chunks of 64 KiB and a last, empty one;
+        // an endless body is one chunk of nearly 2 GiB, as fast as the client reads.
+        bool chunked = false;
     };
 
     explicit HttpServer(QObject *parent = nullptr);

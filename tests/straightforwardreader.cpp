@@ -20,17 +20,11 @@ QString clockText(int hhmm) {
         .arg(hhmm % 100, 2, 10, QLatin1Char('0'));
 }
 
-} // namespace
-
-QList<StationRecord> straightforwardRead(const QString &path, const QDateTime &utcNow,
-                                         const LanguageTable &languages, const QString &stationName,
-                                         bool withOtherBands) {
+QList<StationRecord> readStream(QTextStream &stream, const QDateTime &utcNow,
+                                const LanguageTable &languages, const QString &stationName,
+                                bool withOtherBands) {
     QList<StationRecord> records;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return records;
     const int now = utcNow.time().hour() * 100 + utcNow.time().minute();
-    QTextStream stream(&file);
     stream.setCodec("Windows-1252");
     qint64 offset = 0;
     if (!stream.atEnd())
@@ -85,14 +79,42 @@ QList<StationRecord> straightforwardRead(const QString &path, const QDateTime &u
         record.frequency = fields[0];
         record.time = clockText(start) + " - " + clockText(end);
         record.country = fields[3];
-        record.homeCountry = homeCountryName(fields[3].trimmed(), &warnings);
-        record.transmitterSite = transmitterSite(fields[7].trimmed(), &warnings);
+        record.homeCountry = countryNameOrCode(QStringView(fields[3].trimmed()), &warnings);
+        const QString remark = fields[7].trimmed();
+        const QString relay = remark.startsWith('/') ? remark.mid(1).section('-', 0, 0) : "";
+        if (relay.isEmpty()) {
+            record.siteCode = remark;
+        } else {
+            record.relayCountryCode = relay;
+            record.relayCountry = countryNameOrCode(QStringView(relay), &warnings);
+            record.siteCode = remark.mid(1).section('-', 1);
+        }
         record.frequencyKhz = frequency;
         record.startTime = start;
+        record.endTime = end;
         record.sourceOffset = lineOffset;
         records.append(record);
     }
     std::sort(records.begin(), records.end(), listedBefore);
     warnings.flush();
     return records;
+}
+
+} // namespace
+
+QList<StationRecord> straightforwardRead(const QString &path, const QDateTime &utcNow,
+                                         const LanguageTable &languages, const QString &stationName,
+                                         bool withOtherBands) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QList<StationRecord>();
+    QTextStream stream(&file);
+    return readStream(stream, utcNow, languages, stationName, withOtherBands);
+}
+
+QList<StationRecord> straightforwardRead(const QByteArray &schedule, const QDateTime &utcNow,
+                                         const LanguageTable &languages, const QString &stationName,
+                                         bool withOtherBands) {
+    QTextStream stream(schedule);
+    return readStream(stream, utcNow, languages, stationName, withOtherBands);
 }

@@ -14,3 +14,7 @@ QList<StationRecord> straightforwardRead(const QString &path, const QDateTime &u
                                          const LanguageTable &languages,
                                          const QString &stationName = QString(),
                                          bool withOtherBands = false);
+QList<StationRecord> straightforwardRead(const QByteArray &schedule, const QDateTime &utcNow,
+                                         const LanguageTable &languages,
+                                         const QString &stationName = QString(),
+                                         bool withOtherBands = false);

@@ -51,11 +51,18 @@ void TestApp::checkResult_data() {
     QTest::newRow("same with trailing zero")
         << 200 << QByteArray(R"({"current_version": "1.4.0"})") << "noUpdate";
     QTest::newRow("older") << 200 << QByteArray(R"({"current_version": "1.3.9"})") << "noUpdate";
+    // A document that names no version is unreadable, never "no updates".
+    const QString unreadable = "error:The version document cannot be read: ";
     QTest::newRow("number instead of text")
-        << 200 << QByteArray(R"({"current_version": 1.5})") << "noUpdate";
-    QTest::newRow("member missing") << 200 << QByteArray(R"({"version": "2.0"})") << "noUpdate";
-    QTest::newRow("not JSON") << 200 << QByteArray("<html>moved</html>") << "error:illegal value";
-    QTest::newRow("JSON array") << 200 << QByteArray(R"(["1.5"])") << "error:no error occurred";
+        << 200 << QByteArray(R"({"current_version": 1.5})") << unreadable + "no current_version";
+    QTest::newRow("member missing")
+        << 200 << QByteArray(R"({"version": "2.0"})") << unreadable + "no current_version";
+    QTest::newRow("not a version number") << 200 << QByteArray(R"({"current_version": "soon"})")
+                                          << unreadable + "\"soon\" is no version number";
+    QTest::newRow("not JSON") << 200 << QByteArray("<html>moved</html>")
+                              << unreadable + "illegal value";
+    QTest::newRow("JSON array") << 200 << QByteArray(R"(["1.5"])")
+                                << unreadable + "no current_version";
     QTest::newRow("not found") << 404 << QByteArray("gone")
                                << "error:Error transferring %1 - server replied: Not Found";
 }

@@ -16,6 +16,9 @@ private slots:
     void redirectTarget_data();
     void redirectTarget();
     void compressedReplyIsDecoded();
+    void redirectChain_data();
+    void redirectChain();
+    void headerThatWouldSplitTheRequestIsDropped();
 
 private:
     void fetch(FileDownloader &downloader, const QString &path);
@@ -97,7 +100,7 @@ void TestFileDownloader::silentServerTimesOut() {
     downloader.setTransferTimeout(300);
     fetch(downloader, "/silent");
     QCOMPARE(downloader.error(), -1);
-    QCOMPARE(downloader.errorString(), "Operation canceled");
+    QCOMPARE(downloader.errorString(), "The server sent nothing for 0.3 s");
 }
 
 void TestFileDownloader::redirectTarget_data() {
@@ -142,6 +145,50 @@ void TestFileDownloader::compressedReplyIsDecoded() {
     QCOMPARE(downloader.downloadedData(), document);
     QVERIFY(server.lastRequestHeaders("/compressed").contains("Accept-Encoding: gzip"));
     QVERIFY(recorder.lines(QtDebugMsg).last().endsWith("size " + QString::number(document.size())));
+}
+
+void TestFileDownloader::redirectChain_data() {
+    QTest::addColumn<int>("hops");
+    QTest::addColumn<bool>("loop");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("five hops") << 5 << false << "";
+    QTest::newRow("six hops") << 6 << false << "Redirected more than 5 times";
+    QTest::newRow("back to the start") << 3 << true << "The server redirects in a loop";
+}
+
+void TestFileDownloader::redirectChain() {
+    QFETCH(int, hops);
+    QFETCH(bool, loop);
+    QFETCH(QString, error);
+
+    const QString prefix = "/" + QString(QTest::currentDataTag()).replace(' ', '-') + "/";
+    for (int i = 0; i < hops; ++i) {
+        HttpServer::Response moved;
+        moved.status = 302;
+        moved.reason = "Found";
+        const int next = loop && i == hops - 1 ? 0 : i + 1;
+        moved.headers = {{"Location", (prefix + QString::number(next)).toLatin1()}};
+        server.setResponse(prefix + QString::number(i), moved);
+    }
+    server.setResponse(prefix + QString::number(hops), HttpServer::ok("arrived"));
+    FileDownloader downloader;
+    fetch(downloader, prefix + "0");
+    QCOMPARE(downloader.errorString(), error);
+    QCOMPARE(downloader.downloadedData(), QByteArray(error.isEmpty() ? "arrived" : ""));
+}
+
+void TestFileDownloader::headerThatWouldSplitTheRequestIsDropped() {
+    server.setResponse("/headers", HttpServer::ok("body"));
+    FileDownloader downloader;
+    QSignalSpy finished(&downloader, &FileDownloader::finished);
+    downloader.stream(server.url("/headers"), {{"If-None-Match", "\"a\"\r\nX-Injected: 1"},
+                                               {"If-Modified-Since", "Sun, 01 Nov 2026"}});
+    QVERIFY(finished.wait(10000));
+    const QByteArray sent = server.lastRequestHeaders("/headers").join('\n');
+    QVERIFY(!sent.contains("X-Injected"));
+    QVERIFY(!sent.contains("If-None-Match"));
+    QVERIFY(sent.contains("If-Modified-Since: Sun, 01 Nov 2026"));
 }
 
 KELVARA_TEST_MAIN(TestFileDownloader)

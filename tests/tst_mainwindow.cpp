@@ -13,6 +13,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -42,9 +43,10 @@ private slots:
     void keyboardShortcuts();
     void sizeAndScrollOffsetPersistThroughARestart();
     void absurdStoredSizeIsFitted();
+    void hugeFieldsLeaveTheWindowUsable();
 
 private:
-    void start();
+    void start(int rows = onAirCount);
     void stop();
     // Until the page stack has finished its transition and shows depth pages.
     bool settlesAt(int depth);
@@ -69,7 +71,7 @@ void TestMainWindow::cleanup() {
     QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
 }
 
-void TestMainWindow::start() {
+void TestMainWindow::start(int rows) {
     engine.reset(new QQmlApplicationEngine);
     prepareEngine(*engine);
     connect(engine.data(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
@@ -84,7 +86,7 @@ void TestMainWindow::start() {
     model = window->findChild<ModelStations *>("modelStations");
     QVERIFY(model);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTRY_COMPARE(model->rowCount(), onAirCount);
+    QTRY_COMPARE(model->rowCount(), rows);
 }
 
 void TestMainWindow::stop() {
@@ -404,6 +406,15 @@ void TestMainWindow::missingScheduleShowsTheErrorDialog() {
              "Details: The database file does not exist! " +
                  path);
     QVERIFY(!item("busy")->isVisible());
+    // Under the software renderer too, the dialog hides the page: its background is drawn
+    // opaque and plain, not through an elevation effect, which that renderer skips.
+    QQuickItem *background = dialog->property("background").value<QQuickItem *>();
+    QVERIFY(background && background->isVisible());
+    QVERIFY(background->inherits("QQuickRectangle"));
+    QCOMPARE(background->property("color").value<QColor>().alpha(), 255);
+    QCOMPARE(QQmlProperty::read(background, "layer.enabled").toBool(), false);
+    QCOMPARE(background->size(),
+             QSizeF(dialog->property("width").toDouble(), dialog->property("height").toDouble()));
     QMetaObject::invokeMethod(dialog, "close");
     QTRY_VERIFY(!dialog->property("visible").toBool());
     QVERIFY(item("firstStart")->isVisible());
@@ -483,11 +494,13 @@ void TestMainWindow::keyboardShortcuts() {
     QVERIFY(item("searchBar")->isVisible());
     const int found = list->property("count").toInt();
 
-    // F5 and Ctrl+R rescan, keeping the search.
+    // F5 and Ctrl+R rescan, keeping the search; the second, so close after the first, once
+    // the rescans' pause is over.
     QSignalSpy rebuilds(model, &ModelStations::rebuilt);
     QTest::keyClick(window, Qt::Key_F5);
     QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(rebuilds.size(), 2);
+    QCOMPARE(rebuilds.size(), 1);
+    QTRY_COMPARE(rebuilds.size(), 2);
     QCOMPARE(list->property("count").toInt(), found);
     QCOMPARE(field->property("text").toString(), "bbc");
 
@@ -597,6 +610,26 @@ void TestMainWindow::absurdStoredSizeIsFitted() {
     const QSize available = window->screen()->availableSize();
     QCOMPARE(window->width(), available.width());
     QCOMPARE(window->height(), 400);
+}
+
+void TestMainWindow::hugeFieldsLeaveTheWindowUsable() {
+    // At the top of the list: a station name of 1 MiB, and one of 3,000 bytes, which is
+    // inside the line bound; further down a line of 3 MiB of semicolons.
+    stop();
+    const QByteArray season = TestSupport::readFile(TestSupport::dataPath("sked-a26.csv"));
+    const int firstLine = season.indexOf('\n') + 1;
+    QByteArray stored = season.left(firstLine) + "26100;0000-2400;;GRC;" +
+                        QByteArray(1 << 20, 'N') + ";E;Eu;;1;;\r\n26090;0000-2400;;GRC;Radio " +
+                        QByteArray(3000, 'L') + ";E;Eu;;1;;\r\n" + season.mid(firstLine) +
+                        QByteArray(3 << 20, ';') + "\r\n";
+    TestSupport::writeFile(UpdateDatabase::databasePath(), stored);
+    // Up as usual: the absurd line is passed over, the long name shown clipped.
+    start(onAirCount + 1);
+    QCOMPARE(model->data(model->index(0), ModelStations::FrequencyRole).toString(), "26090");
+    const QString name = model->data(model->index(0), ModelStations::NameRole).toString();
+    QVERIFY(name.startsWith("Radio LLL"));
+    QVERIFY2(name.size() <= 256, qPrintable(QString::number(name.size())));
+    TestSupport::writeFile(UpdateDatabase::databasePath(), season);
 }
 
 KELVARA_TEST_MAIN(TestMainWindow)

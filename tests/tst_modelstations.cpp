@@ -71,6 +71,7 @@ private slots:
     void minuteTurnWithoutScheduleStaysQuiet();
     void emptyFileIsNoError();
     void finishedDownloadRebuildsWithToast();
+    void rescanFloodIsCoalesced();
     void downloadErrorIsForwarded();
 
 private:
@@ -372,8 +373,11 @@ void TestModelStations::inPlaceRebuildsGiveTheReadersList() {
             reader.readOnAir(path, QString(), now, step % 5 == 4).records;
         QCOMPARE(model.rowCount(), fresh.size());
         for (int row = 0; row < fresh.size(); ++row) {
-            for (int k = 0; k < StationRecord::fieldCount; ++k)
-                QCOMPARE(model.index(row).data(257 + k).toString(), fresh.at(row).field(k));
+            const StationRecord &r = fresh.at(row);
+            const QStringList texts = {r.name,     r.frequency, r.band,       r.time,
+                                       r.language, r.country,   r.targetArea, r.homeCountry};
+            for (int k = 0; k < texts.size(); ++k)
+                QCOMPARE(model.index(row).data(257 + k).toString(), texts.at(k));
         }
     }
 }
@@ -507,7 +511,7 @@ void TestModelStations::finishedDownloadRebuildsWithToast() {
     const QByteArray real = TestSupport::readFile(TestSupport::dataPath("sked-a26.csv"));
     const QByteArray seasonHeader = real.left(real.indexOf('\n') + 1);
     QByteArray season = seasonHeader + fixture.mid(header.size());
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < 2000; ++i)
         season.append("3000;2000-2100;;D;Pad;E;Eu;;;;\r\n");
     server.setResponse("/dx/sked-b26.csv", HttpServer::ok(season));
 
@@ -523,7 +527,7 @@ void TestModelStations::finishedDownloadRebuildsWithToast() {
     QTRY_COMPARE_WITH_TIMEOUT(recorder.events.size(), 4, 10000);
     QCOMPARE(recorder.events,
              QStringList({"startUpdateDatabase", "enabledFilterChanged:0", "rebuilt", "toast"}));
-    QCOMPARE(toasts.first().first().toString(), "Updated: B26, 305 entries");
+    QCOMPARE(toasts.first().first().toString(), "Updated: B26, 2,005 entries");
     QCOMPARE(model.rowCount(), 4);
     QVERIFY(model.existDatabase());
 }
@@ -541,6 +545,22 @@ void TestModelStations::downloadErrorIsForwarded() {
         recorder.events.at(1).startsWith("errorHappen:Error download file ... Error transferring"),
         qPrintable(recorder.events.at(1)));
     QCOMPARE(model.rowCount(), 0);
+}
+
+void TestModelStations::rescanFloodIsCoalesced() {
+    TestSupport::writeFile(path, fixture);
+    ModelStations model;
+    model.setFixedTime(fixedInstant());
+    model.updateModel(QString(), false);
+    QSignalSpy toasts(&model, &ModelStations::notice);
+    QSignalSpy rebuilt(&model, &ModelStations::rebuilt);
+    for (int i = 0; i < 1000; ++i)
+        model.rescan();
+    // One at once, and one for all the rest once the pause is over.
+    QCOMPARE(rebuilt.size(), 1);
+    QTRY_COMPARE(rebuilt.size(), 2);
+    QCOMPARE(toasts.size(), 2);
+    QCOMPARE(model.rowCount(), 4);
 }
 
 KELVARA_TEST_MAIN(TestModelStations)

@@ -17,6 +17,15 @@ struct Outcome {
     QString err;
 };
 
+// A file in a folder of the test's own, written when bytes are given.
+QString scratchFile(const QString &name, const QByteArray &bytes = QByteArray()) {
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    if (!bytes.isEmpty())
+        TestSupport::writeFile(path, bytes);
+    return path;
+}
+
 Outcome list(const QStringList &options, const QString &defaultFile = QString()) {
     OnAirLister lister;
     lister.setDefaultFile(defaultFile);
@@ -196,6 +205,25 @@ void TestOnAirLister::badInput_data() {
         << QStringList{"--file"} << 2 << "kelvara-list: Missing value after '--file'.";
     QTest::newRow("stray argument") << QStringList{"--file", season(), "7780"} << 2
                                     << "kelvara-list: unexpected argument \"7780\"";
+    // Files that are no schedule, checked as a download is.
+    const QString binary = KELVARA_LIST;
+    QTest::newRow("a program") << QStringList{"--file", binary} << 1
+                               << "kelvara-list: " + binary +
+                                      " is not a schedule: it does not start with the data "
+                                      "set's header line";
+    QTest::newRow("a line of 1 MiB")
+        << QStringList{"--file", scratchFile("long.csv", TestSupport::readFile(season()) +
+                                                             QByteArray(1 << 20, ';') + "\r\n")}
+        << 1
+        << "kelvara-list: " + scratchFile("long.csv") +
+               " is not a schedule: a line is longer than 4096 bytes";
+    QByteArray words = TestSupport::readFile(season()).left(100);
+    words = words.left(words.indexOf('\n') + 1);
+    for (int i = 0; i < 200; ++i)
+        words += "some words; nothing else\n";
+    QTest::newRow("other lines") << QStringList{"--file", scratchFile("words.csv", words)} << 1
+                                 << "kelvara-list: " + scratchFile("words.csv") +
+                                        " is not a schedule: its lines are not the data set's";
 }
 
 void TestOnAirLister::badInput() {
@@ -243,6 +271,9 @@ void TestOnAirLister::search_data() {
     QTest::newRow("station and language")
         << "bbc english" << QStringList{"21470", "17640", "15310", "1413", "720", "639"};
     QTest::newRow("accents") << "inconfidencia" << QStringList{"15190", "6010.1", "880"};
+    // Where a transmission is sent from: the relay country by name and by code.
+    QTest::newRow("relay country") << "bbc cyprus" << QStringList{"720", "639"};
+    QTest::newRow("relay country's code") << "uae" << QStringList{"21470", "11630"};
     QTest::newRow("nothing") << "zzzz" << QStringList{};
 }
 
@@ -285,6 +316,16 @@ void TestOnAirLister::installedProgram() {
     const QByteArray out = process.readAllStandardOutput();
     QVERIFY(out.startsWith("band\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry\n"));
     QVERIFY(out.contains("\tBBC\t"));
+
+    // A UTC instant inside the local clock's spring-forward gap is still an instant.
+    QProcessEnvironment berlin = QProcessEnvironment::systemEnvironment();
+    berlin.insert("TZ", "Europe/Berlin");
+    process.setProcessEnvironment(berlin);
+    process.start(KELVARA_LIST, {"--file", season(), "--at", "2026-03-29 02:30"});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(process.readAllStandardOutput().count('\n') > 100);
 
     process.start(KELVARA_LIST, {"--at", "noon", "--file", season()});
     QVERIFY(process.waitForFinished(10000));

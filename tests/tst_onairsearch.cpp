@@ -7,10 +7,21 @@ StationRecord record(const QString &frequency, const QString &name, const QStrin
                      const QString &target, const QString &country) {
     StationRecord r;
     r.frequency = frequency;
+    r.frequencyKhz = frequency.toDouble();
     r.name = name;
     r.language = language;
     r.targetArea = target;
     r.country = country;
+    return r;
+}
+
+// A record sent from a site: "/CODE-site" or a plain site in the remarks.
+StationRecord sentFrom(const QString &relayCode, const QString &relayCountry, const QString &site) {
+    StationRecord r = record("11955", "BBC", "English", "South Asia", "G");
+    r.homeCountry = "United Kingdom";
+    r.relayCountryCode = relayCode;
+    r.relayCountry = relayCountry;
+    r.siteCode = site;
     return r;
 }
 
@@ -68,6 +79,24 @@ void TestOnAirSearch::matching_data() {
     QTest::newRow("blank query finds all") << "   " << habana << true;
     QTest::newRow("words from different fields") << "cuba spanish central" << habana << true;
     QTest::newRow("words don't run across fields") << "cubaspanish" << habana << false;
+
+    const StationRecord relayed = sentFrom("OMA", "Oman", "a");
+    const StationRecord ownSite = sentFrom("", "", "wof");
+    QTest::newRow("home country's name") << "kingdom" << relayed << true;
+    QTest::newRow("relay country's name") << "oman" << relayed << true;
+    QTest::newRow("relay country's code") << "OMA" << relayed << true;
+    QTest::newRow("relay site's code") << "bbc a" << relayed << true;
+    QTest::newRow("site of its own country") << "wof" << ownSite << true;
+    QTest::newRow("not relayed from there") << "oman" << ownSite << false;
+    // The row's text around the codes is the interface's and its language's.
+    QTest::newRow("display words are not searched") << "relayed" << relayed << false;
+    // The record's value, not its text: a frequency written with blanks or a fraction.
+    StationRecord padded9420 = record(" 9420 ", "Example", "", "", "");
+    padded9420.frequencyKhz = 9420;
+    QTest::newRow("frequency by value") << "9.42" << padded9420 << true;
+    StationRecord textOnly = record("9420", "Example", "", "", "");
+    textOnly.frequencyKhz = 0;
+    QTest::newRow("the value counts, not the text") << "9420" << textOnly << false;
 }
 
 void TestOnAirSearch::matching() {

@@ -1,3 +1,4 @@
+#include "schedulefixture.h"
 #include "schedulereader.h"
 #include "testsupport.h"
 
@@ -7,24 +8,19 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-const QByteArray header = "kHz:75;Time(UTC):93;Days:59;ITU:49;Station:201;Lng:49;Target:62;"
-                          "Remarks:135;P:35;Start:60;Stop:60;\r\n";
+using ScheduleFixture::describe;
+using ScheduleFixture::header;
 
 QDateTime utc(const QString &text) {
     QDateTime instant = QDateTime::fromString(text, Qt::ISODate);
     instant.setTimeSpec(Qt::UTC);
     return instant;
-}
-
-QString describe(const StationRecord &r) {
-    QStringList fields;
-    for (int i = 0; i < StationRecord::fieldCount; ++i)
-        fields << r.field(i);
-    return fields.join('|');
 }
 
 // A line of the schedule with the given columns and the rest empty.
@@ -57,10 +53,12 @@ bool runsOn(const QString &days, const QDate &day) {
     const QString name = dayNames.at(day.dayOfWeek() - 1);
     if (text.isEmpty())
         return true;
-    if (QRegularExpression("^[1-7]+$").match(text).hasMatch())
+    static const QRegularExpression digits("^[1-7]+$");
+    if (digits.match(text).hasMatch())
         return text.contains(QString::number(day.dayOfWeek()));
-    const QString oneDay = "(?:Mo|Tu|We|Th|Fr|Sa|Su)";
-    const QRegularExpression item("^(" + oneDay + ")-(" + oneDay + ")$|^(?:" + oneDay + ")+$");
+    static const QString oneDay = "(?:Mo|Tu|We|Th|Fr|Sa|Su)";
+    static const QRegularExpression item("^(" + oneDay + ")-(" + oneDay + ")$|^(?:" + oneDay +
+                                         ")+$");
     const QStringList items = text.split(',');
     if (std::all_of(items.begin(), items.end(),
                     [&](const QString &i) { return item.match(i).hasMatch(); })) {
@@ -82,12 +80,14 @@ bool runsOn(const QString &days, const QDate &day) {
         }
         return false;
     }
-    const auto date = QRegularExpression("^(\\d{1,2})([A-Z][a-z]{2})$").match(text);
+    static const QRegularExpression dateOfMonth("^(\\d{1,2})([A-Z][a-z]{2})$");
+    const auto date = dateOfMonth.match(text);
     if (date.hasMatch() && monthNames.contains(date.captured(2)) && date.captured(1).toInt() >= 1 &&
         date.captured(1).toInt() <= 31)
         return day.day() == date.captured(1).toInt() &&
                day.month() == monthNames.indexOf(date.captured(2)) + 1;
-    const auto nth = QRegularExpression("^([1-5])\\.(\\w\\w)$").match(text);
+    static const QRegularExpression nthDay("^([1-5])\\.(\\w\\w)$");
+    const auto nth = nthDay.match(text);
     if (nth.hasMatch() && dayNames.contains(nth.captured(2)))
         return nth.captured(2) == name && (day.day() - 1) / 7 + 1 == nth.captured(1).toInt();
     return true;
@@ -95,10 +95,12 @@ bool runsOn(const QString &days, const QDate &day) {
 
 // ddmm as month * 100 + day; 0 for empty, -1 for anything else.
 int dateOf(QString text) {
-    text = text.remove(QRegularExpression("\\[[^\\]]*\\]")).trimmed();
+    static const QRegularExpression note("\\[[^\\]]*\\]");
+    static const QRegularExpression fourDigits("^\\d{4}$");
+    text = text.remove(note).trimmed();
     if (text.isEmpty())
         return 0;
-    if (!QRegularExpression("^\\d{4}$").match(text).hasMatch())
+    if (!fourDigits.match(text).hasMatch())
         return -1;
     const int day = text.left(2).toInt();
     const int month = text.mid(2).toInt();
@@ -201,7 +203,10 @@ private slots:
     void missingFile();
     void notARegularFile_data();
     void notARegularFile();
+    void unreadableFileNamesItsPath();
     void logLinesAndSummary();
+    void absurdLinesAreSkippedWithOneWarning();
+    void longFieldIsClipped();
     void realSeason_data();
     void realSeason();
     void realLines_data();
@@ -210,6 +215,8 @@ private slots:
     void countsMatchASimpleReading();
     void fewRowsReadUnknown_data();
     void fewRowsReadUnknown();
+    void bytesAndFileReadAlike();
+    void changedLinesAreReadAfresh();
 
 private:
     QList<StationRecord> read(const QByteArray &content, const QDateTime &instant,
@@ -225,9 +232,8 @@ void TestScheduleReader::initTestCase() {
 
 QList<StationRecord> TestScheduleReader::read(const QByteArray &content, const QDateTime &instant,
                                               const QString &station) {
-    TestSupport::writeFile(path, content);
     ScheduleReader reader;
-    const QList<StationRecord> records = reader.readOnAir(path, station, instant).records;
+    const QList<StationRecord> records = reader.readOnAir(content, station, instant).records;
     [&] { QCOMPARE(reader.errorCode(), 0); }();
     return records;
 }
@@ -547,7 +553,9 @@ void TestScheduleReader::emptyCodesReadEmpty() {
     QCOMPARE(record.language, "");
     QCOMPARE(record.targetArea, "");
     QCOMPARE(record.homeCountry, "");
-    QCOMPARE(record.transmitterSite, "");
+    QCOMPARE(record.relayCountryCode, "");
+    QCOMPARE(record.relayCountry, "");
+    QCOMPARE(record.siteCode, "");
     QVERIFY(recorder.lines(QtWarningMsg).isEmpty());
 }
 
@@ -574,18 +582,23 @@ void TestScheduleReader::eachUnknownCodeIsLoggedOncePerScan() {
                                   "Unknown country code \"QQQ\" lines: 1",
                                   "Unknown target area \"SQq\" lines: 1",
                                   "************** Unknown language code \"ABC\" lines: 1"};
-    TestSupport::writeFile(path, content);
     ScheduleReader reader;
     for (int scan = 0; scan < 2; ++scan) {
         // Every scan tells again, also of lines an earlier scan has read.
         TestSupport::MessageRecorder recorder;
-        const auto records = reader.readOnAir(path, QString(), utc("2026-12-12T10:00:00")).records;
+        const auto records =
+            reader.readOnAir(content, QString(), utc("2026-12-12T10:00:00")).records;
         QCOMPARE(records.size(), 4);
         QCOMPARE(recorder.lines(QtWarningMsg), expected);
         QCOMPARE(records.at(0).language, "English, Unknown");
         QCOMPARE(records.at(1).targetArea, "Unknown");
-        QCOMPARE(records.at(2).transmitterSite, "relayed from QQQ");
+        QCOMPARE(records.at(2).relayCountryCode, "QQQ");
+        QCOMPARE(records.at(2).relayCountry, "QQQ");
     }
+    // The day's scan tells as the list's does.
+    TestSupport::MessageRecorder recorder;
+    QCOMPARE(reader.readDay(content, "Navy", QDate(2026, 12, 12)).size(), 4);
+    QCOMPARE(recorder.lines(QtWarningMsg), expected);
 }
 
 void TestScheduleReader::order_data() {
@@ -691,13 +704,12 @@ void TestScheduleReader::otherBands() {
     QByteArray content = header;
     for (const char *frequency : {"16.3", "152", "153", "5025", "5860", "6000", "26101", "abc", ""})
         content += line(frequency, "0000-2400");
-    TestSupport::writeFile(path, content);
     ScheduleReader reader;
     // The same reader both ways: what one scan saw must not leak into the next.
     for (bool first : {!withOtherBands, withOtherBands}) {
         QStringList found;
         for (const StationRecord &record :
-             reader.readOnAir(path, QString(), utc("2026-12-12T10:00:00"), first).records)
+             reader.readOnAir(content, QString(), utc("2026-12-12T10:00:00"), first).records)
             found << record.band + ' ' + record.frequency;
         if (first == withOtherBands)
             QCOMPARE(found, expected);
@@ -708,26 +720,37 @@ void TestScheduleReader::homeCountryAndSite_data() {
     QTest::addColumn<QByteArray>("country");
     QTest::addColumn<QByteArray>("remark");
     QTest::addColumn<QString>("homeCountry");
+    // Relay code, relay country and site, joined by "|".
     QTest::addColumn<QString>("site");
     QTest::addColumn<QStringList>("warnings");
 
     QTest::newRow("relay with site") << QByteArray("POL") << QByteArray("/LTU-v") << "Poland"
-                                     << "relayed from Lithuania (v)" << QStringList();
+                                     << "LTU|Lithuania|v" << QStringList();
     QTest::newRow("relay country alone")
         << QByteArray("G") << QByteArray("/UZB") << "United Kingdom"
-        << "relayed from Uzbekistan" << QStringList();
+        << "UZB|Uzbekistan|" << QStringList();
     QTest::newRow("site code alone") << QByteArray("CHN") << QByteArray("n") << "China"
-                                     << "n" << QStringList();
+                                     << "||n" << QStringList();
     QTest::newRow("blanks around") << QByteArray(" B ") << QByteArray(" /CYP ") << "Brazil"
-                                   << "relayed from Cyprus" << QStringList();
+                                   << "CYP|Cyprus|" << QStringList();
     QTest::newRow("empty") << QByteArray("") << QByteArray("") << ""
-                           << "" << QStringList();
+                           << "||" << QStringList();
     QTest::newRow("unknown country") << QByteArray("QQQ") << QByteArray("/QQR-x") << "QQQ"
-                                     << "relayed from QQR (x)"
+                                     << "QQR|QQR|x"
                                      << QStringList{"Unknown country code \"QQQ\" lines: 1",
                                                     "Unknown country code \"QQR\" lines: 1"};
+    QTest::newRow("site after the second dash")
+        << QByteArray("D") << QByteArray("/AUT-m-2") << "Germany"
+        << "AUT|Austria|m-2" << QStringList();
+    QTest::newRow("dash without site") << QByteArray("D") << QByteArray("/AUT-") << "Germany"
+                                       << "AUT|Austria|" << QStringList();
+    // Without a country after it, "/" is no relay: the remark stays the site, as written.
     QTest::newRow("slash alone stays") << QByteArray("D") << QByteArray("/") << "Germany"
-                                       << "/" << QStringList();
+                                       << "||/" << QStringList();
+    QTest::newRow("slash and site stay") << QByteArray("D") << QByteArray("/-x") << "Germany"
+                                         << "||/-x" << QStringList();
+    QTest::newRow("accented site") << QByteArray("F") << QByteArray("/F-Iss\xe9") << "France"
+                                   << QString::fromUtf8("F|France|Issé") << QStringList();
 }
 
 void TestScheduleReader::homeCountryAndSite() {
@@ -742,9 +765,10 @@ void TestScheduleReader::homeCountryAndSite() {
         read(header + "9420;0000-2400;;" + country + ";Example Radio;GR;Eu;" + remark + ";1;;\r\n",
              utc("2026-12-12T10:00:00"));
     QCOMPARE(records.size(), 1);
-    QCOMPARE(records.first().homeCountry, homeCountry);
-    QCOMPARE(records.first().transmitterSite, site);
-    QCOMPARE(records.first().country, QString::fromLatin1(country));
+    const StationRecord &record = records.first();
+    QCOMPARE(record.homeCountry, homeCountry);
+    QCOMPARE(record.relayCountryCode + '|' + record.relayCountry + '|' + record.siteCode, site);
+    QCOMPARE(record.country, QString::fromLatin1(country));
     QCOMPARE(recorder.lines(QtWarningMsg), warnings);
 }
 
@@ -832,11 +856,36 @@ void TestScheduleReader::missingFile() {
     QCOMPARE(recorder.lines(QtDebugMsg),
              QStringList{"Start parsing on the air. Current UTC time: \"10:00\""});
 
-    // A later good read clears the error.
+    // A later good read clears the error, from a file or from bytes.
     TestSupport::writeFile(path, header);
     reader.readOnAir(path, QString(), utc("2026-12-12T10:00:00"));
     QCOMPARE(reader.errorCode(), 0);
     QVERIFY(reader.errorText().isEmpty());
+    reader.readOnAir(missing, QString(), utc("2026-12-12T10:00:00"));
+    QCOMPARE(reader.errorCode(), -1);
+    reader.readDay(header, QString(), QDate(2026, 12, 12));
+    QCOMPARE(reader.errorCode(), 0);
+    QVERIFY(reader.errorText().isEmpty());
+}
+
+void TestScheduleReader::unreadableFileNamesItsPath() {
+    // No descriptor left makes the open fail whoever runs the test, the superuser too.
+    TestSupport::writeFile(path, header + line("9420", "0000-2400"));
+    ScheduleReader reader;
+    rlimit previous;
+    getrlimit(RLIMIT_NOFILE, &previous);
+    const int lowestFree = ::dup(0);
+    ::close(lowestFree);
+    rlimit limited = previous;
+    limited.rlim_cur = rlim_t(lowestFree);
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &limited), 0);
+    const bool empty =
+        reader.readOnAir(path, QString(), utc("2026-12-12T10:00:00")).records.isEmpty();
+    setrlimit(RLIMIT_NOFILE, &previous);
+    QVERIFY(empty);
+    QCOMPARE(reader.errorCode(), -1);
+    QCOMPARE(reader.errorText(),
+             "The database file cannot be read! " + path + ": Too many open files");
 }
 
 void TestScheduleReader::logLinesAndSummary() {
@@ -856,6 +905,52 @@ void TestScheduleReader::logLinesAndSummary() {
     TestSupport::writeFile(path, header);
     QVERIFY(reader.readOnAir(path, QString(), utc("2026-12-12T09:05:00")).records.isEmpty());
     QCOMPARE(reader.errorCode(), 0);
+
+    // Bytes are read as a file is, with the same lines.
+    recorder.clear();
+    const OnAirScan fromBytes =
+        reader.readOnAir(header + line("9420", "0000-2400"), QString(), utc("2026-12-12T09:05:00"));
+    QCOMPARE(fromBytes.records.size(), 1);
+    QCOMPARE(recorder.lines(QtDebugMsg),
+             QStringList({"Start parsing on the air. Current UTC time: \"09:05\"",
+                          "Parsing complete, ms: " + QString::number(fromBytes.milliseconds)}));
+}
+
+void TestScheduleReader::absurdLinesAreSkippedWithOneWarning() {
+    // A station name of 1 MiB, and a line of nothing but semicolons, among good lines.
+    const QByteArray semicolons(3 * 1024 * 1024, ';');
+    TestSupport::writeFile(path, header + line("9420", "0000-2400") +
+                                     line("9500", "0000-2400", "", QByteArray(1 << 20, 'N')) +
+                                     semicolons + "\r\n" + line("9600", "0000-2400"));
+    for (bool day : {false, true}) {
+        TestSupport::MessageRecorder recorder;
+        ScheduleReader reader;
+        QStringList frequencies;
+        if (day) {
+            for (const DayTransmission &t : reader.readDay(path, QString(), QDate(2026, 12, 12)))
+                frequencies << t.record.frequency;
+        } else {
+            for (const StationRecord &r :
+                 reader.readOnAir(path, QString(), utc("2026-12-12T10:00:00")).records)
+                frequencies << r.frequency;
+        }
+        QCOMPARE(frequencies, QStringList({"9600", "9420"}));
+        QCOMPARE(recorder.lines(QtWarningMsg),
+                 QStringList{"Skipped lines longer than 4096 bytes: 2"});
+    }
+}
+
+void TestScheduleReader::longFieldIsClipped() {
+    // Under the line bound, but far past any real name: clipped, and found by its clipped form.
+    const QByteArray name = "Radio " + QByteArray(3000, 'N');
+    const QString clipped = QString::fromLatin1(name.left(256));
+    const auto records =
+        read(header + line("9420", "0000-2400", "", name), utc("2026-12-12T10:00:00"));
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().name, clipped);
+    QCOMPARE(read(header + line("9420", "0000-2400", "", name), utc("2026-12-12T10:00:00"), clipped)
+                 .size(),
+             1);
 }
 
 void TestScheduleReader::realSeason_data() {
@@ -865,17 +960,18 @@ void TestScheduleReader::realSeason_data() {
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
 
-    // Records as name|frequency|band|time|language|country|target area|home country|site.
+    // Records as name|frequency|band|time|language|country|target area|home country|relay
+    // code|relay country|site.
     const QString bbcEnglish =
-        "BBC|639|MW|14:00 - 14:30|English|G|Middle East|United Kingdom|relayed from Cyprus";
+        "BBC|639|MW|14:00 - 14:30|English|G|Middle East|United Kingdom|CYP|Cyprus|";
     const QString bbcArabic =
-        "BBC|639|MW|14:00 - 14:30|Arabic|G|Middle East|United Kingdom|relayed from Cyprus";
+        "BBC|639|MW|14:00 - 14:30|Arabic|G|Middle East|United Kingdom|CYP|Cyprus|";
     const QString pastMidnight =
-        "CNR1 Jammer/Firedrake|21550|13 m|21:30 - 15:00|Mandarin|CHN|China|China|d";
+        "CNR1 Jammer/Firedrake|21550|13 m|21:30 - 15:00|Mandarin|CHN|China|China|||d";
     const QString accented = QString::fromUtf8(
-        "Rádio Inconfidência|15190|19 m|00:00 - 24:00|Portuguese|B|Brazil|Brazil|c");
+        "Rádio Inconfidência|15190|19 m|00:00 - 24:00|Portuguese|B|Brazil|Brazil|||c");
     const QString saturdayOnly = "Trans World Radio|1467|MW|14:00 - 14:15|Kangri|IND|South "
-                                 "Asia|India|relayed from Kyrgyzstan";
+                                 "Asia|India|KGZ|Kyrgyzstan|";
 
     QTest::newRow("Saturday afternoon")
         << "2026-06-13T14:10"
@@ -927,10 +1023,10 @@ void TestScheduleReader::realLines_data() {
     const QByteArrayList polish = {"1386;1530-1600;;POL;Polskie Radio;PO;BLR;/LTU-v;5;;",
                                    "1386;1530-1600;;POL;Polskie Radio;D;EEu;/LTU-v;4;;"};
     const QString polishRecord = "Polskie Radio|1386|MW|15:30 - 16:00|Polish|POL|Belarus|Poland|"
-                                 "relayed from Lithuania (v)";
+                                 "LTU|Lithuania|v";
     const QString germanRecord = "Polskie Radio|1386|MW|15:30 - 16:00|German|POL|East Europe "
                                  "(often including North Africa/Middle East)|Poland|"
-                                 "relayed from Lithuania (v)";
+                                 "LTU|Lithuania|v";
     QTest::newRow("Polskie Radio pair: summer")
         << polish << "2026-06-13T15:45" << false << QStringList{polishRecord};
     QTest::newRow("Polskie Radio pair: winter")
@@ -940,34 +1036,31 @@ void TestScheduleReader::realLines_data() {
                                 "639;1500-1530;;G;BBC;A;ME;/CYP;1;;"};
     QTest::newRow("boundary minute: the earlier one has ended")
         << bbc << "2026-06-13T15:00" << false
-        << QStringList{
-               "BBC|639|MW|15:00 - 15:30|Arabic|G|Middle East|United Kingdom|relayed from Cyprus"};
+        << QStringList{"BBC|639|MW|15:00 - 15:30|Arabic|G|Middle East|United Kingdom|CYP|Cyprus|"};
     QTest::newRow("boundary minute: the minute before")
         << bbc << "2026-06-13T14:59" << false
-        << QStringList{
-               "BBC|639|MW|14:30 - 15:00|English|G|Middle East|United Kingdom|relayed from Cyprus"};
+        << QStringList{"BBC|639|MW|14:30 - 15:00|English|G|Middle East|United Kingdom|CYP|Cyprus|"};
 
     QTest::newRow("country as the target")
         << QByteArrayList{"11775;1000-1100;;CHN;China National Radio 6;HK;CHN;n;1;;"}
         << "2026-06-13T10:30" << false
-        << QStringList{"China National Radio 6|11775|25 m|10:00 - 11:00|Hakka|CHN|China|China|n"};
+        << QStringList{"China National Radio 6|11775|25 m|10:00 - 11:00|Hakka|CHN|China|China|||n"};
     QTest::newRow("code list")
         << QByteArrayList{"531;0450-1330;;ALG;R.Algiers Int.;A,F;NAf;fk;1;;"} << "2026-06-13T10:30"
         << false
         << QStringList{"R.Algiers Int.|531|MW|04:50 - 13:30|Arabic, French|ALG|North "
-                       "Africa|Algeria|fk"};
+                       "Africa|Algeria|||fk"};
     QTest::newRow("code list outside the bands")
         << QByteArrayList{"2514;0000-2400;;CAN;VCS Halifax Radio;E,F;ENA;sm;1;;"}
         << "2026-06-13T10:30" << true
         << QStringList{"VCS Halifax Radio|2514|Other|00:00 - 24:00|English, French|CAN|Eastern "
-                       "North America|Canada|sm"};
+                       "North America|Canada|||sm"};
     QTest::newRow("padded name (blanks added)")
         << QByteArrayList{"639;1430-1500;;G;  BBC ;E;ME;/CYP;1;;"} << "2026-06-13T14:45" << false
-        << QStringList{
-               "BBC|639|MW|14:30 - 15:00|English|G|Middle East|United Kingdom|relayed from Cyprus"};
+        << QStringList{"BBC|639|MW|14:30 - 15:00|English|G|Middle East|United Kingdom|CYP|Cyprus|"};
     QTest::newRow("short time (leading zero dropped)")
         << QByteArrayList{"7385;930-1000;We-Mo;CHN;Xizang RTV;TB;CHN;t;1;;"} << "2026-06-13T09:45"
-        << false << QStringList{"Xizang RTV|7385|41 m|09:30 - 10:00|Tibetan|CHN|China|China|t"};
+        << false << QStringList{"Xizang RTV|7385|41 m|09:30 - 10:00|Tibetan|CHN|China|China|||t"};
 }
 
 void TestScheduleReader::realLines() {
@@ -976,18 +1069,19 @@ void TestScheduleReader::realLines() {
     QFETCH(bool, withOtherBands);
     QFETCH(QStringList, expected);
 
-    TestSupport::writeFile(path, header + lines.join("\r\n") + "\r\n");
+    const QByteArray content = header + lines.join("\r\n") + "\r\n";
     ScheduleReader reader;
     TestSupport::MessageRecorder recorder;
     QStringList found;
     for (const StationRecord &r :
-         reader.readOnAir(path, QString(), utc(instant + ":00"), withOtherBands).records)
+         reader.readOnAir(content, QString(), utc(instant + ":00"), withOtherBands).records)
         found << describe(r);
     QCOMPARE(found, expected);
     QVERIFY(recorder.lines(QtWarningMsg).isEmpty());
     // A row's arrow asks for its own name, and finds its row.
     const QString name = expected.first().section('|', 0, 0);
-    QCOMPARE(reader.readOnAir(path, name, utc(instant + ":00"), withOtherBands).records.size(), 1);
+    QCOMPARE(reader.readOnAir(content, name, utc(instant + ":00"), withOtherBands).records.size(),
+             1);
 }
 
 void TestScheduleReader::countsMatchASimpleReading_data() {
@@ -1006,12 +1100,14 @@ void TestScheduleReader::countsMatchASimpleReading() {
     QFETCH(QString, instant);
     QFETCH(bool, withOtherBands);
 
+    // Every value the season has in a column the rules read, in a few thousand lines.
+    static const QByteArray variety =
+        ScheduleFixture::ruleVariety(TestSupport::readFile(TestSupport::dataPath("sked-a26.csv")));
     const QDateTime at = utc(instant + ":00");
-    const QString season = TestSupport::dataPath("sked-a26.csv");
     ScheduleReader reader;
     TestSupport::MessageRecorder recorder;
-    const int count = reader.readOnAir(season, QString(), at, withOtherBands).records.size();
-    QCOMPARE(count, SimpleReading::count(TestSupport::readFile(season), at, withOtherBands));
+    const int count = reader.readOnAir(variety, QString(), at, withOtherBands).records.size();
+    QCOMPARE(count, SimpleReading::count(variety, at, withOtherBands));
     QVERIFY(count > 100);
 }
 
@@ -1036,6 +1132,39 @@ void TestScheduleReader::fewRowsReadUnknown() {
     }
     QVERIFY2(unknown * 100 < records.size(),
              qPrintable(QString("%1 of %2 rows").arg(unknown).arg(records.size())));
+}
+
+void TestScheduleReader::bytesAndFileReadAlike() {
+    const QString season = TestSupport::dataPath("sked-a26.csv");
+    const QByteArray bytes = TestSupport::readFile(season);
+    const QDateTime at = utc("2026-06-13T14:10:00");
+    TestSupport::MessageRecorder quiet;
+    ScheduleReader fromFile;
+    ScheduleReader fromBytes;
+    const auto fileRecords = fromFile.readOnAir(season, QString(), at, true).records;
+    QCOMPARE(fileRecords.size(), 1586);
+    QVERIFY(fileRecords == fromBytes.readOnAir(bytes, QString(), at, true).records);
+    const auto fileDay = fromFile.readDay(season, "BBC", at.date());
+    const auto bytesDay = fromBytes.readDay(bytes, "BBC", at.date());
+    QCOMPARE(fileDay.size(), bytesDay.size());
+    QVERIFY(!fileDay.isEmpty());
+    for (int i = 0; i < fileDay.size(); ++i) {
+        QCOMPARE(describe(fileDay.at(i).record), describe(bytesDay.at(i).record));
+        QCOMPARE(fileDay.at(i).startMinute, bytesDay.at(i).startMinute);
+        QCOMPARE(fileDay.at(i).endMinute, bytesDay.at(i).endMinute);
+    }
+}
+
+void TestScheduleReader::changedLinesAreReadAfresh() {
+    // A reader keeps the records of the lines it has read, by where they stand; a line of
+    // the same place and length but other bytes is another line.
+    const QDateTime at = utc("2026-12-12T10:00:00");
+    ScheduleReader reader;
+    const QByteArray first = header + line("9420", "0000-2400", "", "Radio One");
+    const QByteArray second = header + line("9420", "0000-2400", "", "Radio Two");
+    QCOMPARE(reader.readOnAir(first, QString(), at).records.value(0).name, "Radio One");
+    QCOMPARE(reader.readOnAir(second, QString(), at).records.value(0).name, "Radio Two");
+    QCOMPARE(reader.readDay(first, QString(), at.date()).value(0).record.name, "Radio One");
 }
 
 KELVARA_TEST_MAIN(TestScheduleReader)

@@ -6,6 +6,8 @@ class TestSeason : public QObject {
 private slots:
     void seasonOfADay_data();
     void seasonOfADay();
+    void codeThatNamesNoSeason_data();
+    void codeThatNamesNoSeason();
     void seasonsFollowOneAnother();
 };
 
@@ -47,6 +49,20 @@ void TestSeason::seasonOfADay() {
     QCOMPARE(season.endDay(), endDay);
     QCOMPARE(season.firstDay.dayOfWeek(), 7);
     QVERIFY(season.firstDay <= day && day < season.endDay());
+    const Season named = Season::fromCode(code);
+    QCOMPARE(named, season);
+    QCOMPARE(named.firstDay, firstDay);
+}
+
+void TestSeason::codeThatNamesNoSeason_data() {
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"", "A", "C26", "A-1", "B100", "A2x", "26"})
+        QTest::newRow(code) << code;
+}
+
+void TestSeason::codeThatNamesNoSeason() {
+    QFETCH(QString, code);
+    QVERIFY(!Season::fromCode(code).isValid());
 }
 
 void TestSeason::seasonsFollowOneAnother() {
@@ -58,6 +74,7 @@ void TestSeason::seasonsFollowOneAnother() {
             QCOMPARE(season.firstDay, day);
             QCOMPARE(previous.endDay(), day);
             QVERIFY(season.kind != previous.kind);
+            QVERIFY(previous < season && !(season < previous));
         }
         previous = season;
     }

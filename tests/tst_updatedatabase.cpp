@@ -3,6 +3,7 @@
 #include "testsupport.h"
 #include "updatedatabase.h"
 
+#include "schedulefreshness.h"
 #include "schedulerecord.h"
 #include "season.h"
 
@@ -14,6 +15,7 @@
 
 Q_DECLARE_METATYPE(HttpServer::Response)
 Q_DECLARE_METATYPE(ScheduleRecord)
+Q_DECLARE_METATYPE(ScheduleFreshness::Need)
 
 #include <csignal>
 #include <sys/resource.h>
@@ -40,8 +42,28 @@ QByteArray body(int size) {
     return bytes;
 }
 
+// A schedule of the header and that many transmission lines.
+QByteArray schedule(int entries) {
+    QByteArray bytes = header;
+    for (int i = 0; i < entries; ++i)
+        bytes += QByteArray::number(5900 + i % 4000) + ";0000-0100;;D;Station " +
+                 QByteArray::number(i) + ";E;Eu;;1;;\r\n";
+    return bytes;
+}
+
 QByteArray realSeason() {
     return TestSupport::readFile(TestSupport::dataPath("sked-a26.csv"));
+}
+
+// The real season up to the line break after that share of its bytes.
+QByteArray seasonPart(double share) {
+    const QByteArray all = realSeason();
+    return all.left(all.indexOf('\n', int(all.size() * share)) + 1);
+}
+
+// Its transmission lines: every one of the real season is well formed.
+int entriesOf(const QByteArray &schedule) {
+    return schedule.count('\n') - 1;
 }
 
 QDate utcToday() {
@@ -70,6 +92,7 @@ private slots:
     void unwritableFolderKeepsTheOldFile();
     void shortWriteKeepsTheOldFile();
     void killedWriterLeavesOldOrNewFile();
+    void fullSpeedFloodKeepsMemoryBounded();
     void staleScheduleIsReplaced_data();
     void staleScheduleIsReplaced();
     void freshScheduleMakesNoRequest();
@@ -77,6 +100,15 @@ private slots:
     void quietFailureLeavesAStateAndRetries();
     void usersRequestReportsTheOutcome();
     void seasonFollowsTheUtcDate();
+    void freshness_data();
+    void freshness();
+    void halfASeasonIsRefused_data();
+    void halfASeasonIsRefused();
+    void seasonNeverGoesBackQuietly();
+    void futureDownloadDateIsCheckedAgain();
+    void unwritableRecordStillLimitsRequests();
+    void validatorsAreKeptOnlyClean_data();
+    void validatorsAreKeptOnlyClean();
     void failureInPlainWords_data();
     void failureInPlainWords();
 
@@ -155,18 +187,18 @@ void TestUpdateDatabase::goodBodyIsStored_data() {
     QTest::addColumn<HttpServer::Response>("response");
     QTest::addColumn<int>("entries");
 
-    QTest::newRow("8192 bytes") << body(8192) << HttpServer::ok(body(8192)) << 197;
+    QTest::newRow("2000 entries") << schedule(2000) << HttpServer::ok(schedule(2000)) << 2000;
     QTest::newRow("real season") << realSeason() << HttpServer::ok(realSeason()) << 9391;
+    HttpServer::Response chunked = HttpServer::ok(realSeason());
+    chunked.chunked = true;
+    QTest::newRow("chunked") << realSeason() << chunked << 9391;
     HttpServer::Response compressed = HttpServer::ok(HttpServer::gzip(realSeason()));
     compressed.headers = {{"Content-Encoding", "gzip"}};
     QTest::newRow("gzip") << realSeason() << compressed << 9391;
-    HttpServer::Response unannounced = HttpServer::ok(realSeason());
-    unannounced.noLength = true;
-    QTest::newRow("whole body without length") << realSeason() << unannounced << 9391;
     // LF line ends, a blank line and a stray line of the kind the provider's files hold.
     QByteArray loose = realSeason().replace("\r\n", "\n");
     loose.insert(loose.indexOf('\n', 60000) + 1, "\nnote: revised;\n");
-    QTest::newRow("loose lines") << loose << HttpServer::ok(loose) << 9392;
+    QTest::newRow("loose lines") << loose << HttpServer::ok(loose) << 9391;
 }
 
 void TestUpdateDatabase::goodBodyIsStored() {
@@ -225,10 +257,12 @@ void TestUpdateDatabase::failureKeepsTheOldFile_data() {
     QTest::newRow("closed mid-body") << cut << "Error download file ... Connection closed";
     HttpServer::Response silent;
     silent.silent = true;
-    QTest::newRow("no answer") << silent << "Error download file ... Operation canceled";
+    QTest::newRow("no answer") << silent
+                               << "Error download file ... The server sent nothing for 1.5 s";
     HttpServer::Response malformed;
     malformed.raw = "this is not HTTP at all\r\n\r\n" + body(9000);
-    QTest::newRow("malformed") << malformed << "Error download file ... Connection closed";
+    QTest::newRow("malformed") << malformed
+                               << "Error download file ... The server's reply is not HTTP";
     QTest::newRow("connection refused")
         << HttpServer::Response() << "Error download file ... Connection refused";
 
@@ -284,6 +318,60 @@ void TestUpdateDatabase::failureKeepsTheOldFile_data() {
     unknown.headers = {{"Content-Encoding", "br"}};
     QTest::newRow("unknown encoding")
         << unknown << "Error download file ... The reply uses an unknown encoding: br";
+
+    // Parts of a season, each a schedule in shape.
+    HttpServer::Response cutAtLineBreak = HttpServer::ok(realSeason());
+    cutAtLineBreak.noLength = true;
+    cutAtLineBreak.cutAfter = seasonPart(0.8).size();
+    QTest::newRow("cut at a line break, no length")
+        << cutAtLineBreak
+        << "The server's reply may be cut short: it gave no length and ended with the connection";
+    const QByteArray part = seasonPart(0.6);
+    HttpServer::Response shortLength = HttpServer::ok(realSeason());
+    shortLength.headers = {{"Content-Length", QByteArray::number(part.size())}};
+    QTest::newRow("short length") << shortLength
+                                  << QString("Error download file ... The server sent more than "
+                                             "the %1 bytes it announced")
+                                         .arg(part.size());
+    HttpServer::Response partial = HttpServer::ok(part);
+    partial.status = 206;
+    partial.reason = "Partial Content";
+    QTest::newRow("206") << partial
+                         << "Error download file ... The server answered with status 206 "
+                            "instead of the file";
+    QTest::newRow("a tenth") << HttpServer::ok(seasonPart(0.1))
+                             << QString("The server did not send a whole schedule (entries: %1, "
+                                        "a season has at least 2000)")
+                                    .arg(entriesOf(seasonPart(0.1)));
+    QTest::newRow("1999 entries") << HttpServer::ok(schedule(1999))
+                                  << "The server did not send a whole schedule (entries: 1999, a "
+                                     "season has at least 2000)";
+    QTest::newRow("blank padding")
+        << HttpServer::ok(schedule(1) + QByteArray("\r\n").repeated(5000))
+        << "The server did not send a whole schedule (entries: 1, a season has at least 2000)";
+    // Eleven fields with a number first, as the old check wanted, and nothing else right.
+    QByteArray garbage = header;
+    for (int i = 0; i < 1744; ++i)
+        garbage += QByteArray::number(i) + ";x" + QByteArray::number(i) + ";;;;;;;;;\r\n";
+    QTest::newRow("garbage lines") << HttpServer::ok(garbage) << notSchedule;
+    QTest::newRow("a 1 MiB field")
+        << HttpServer::ok(realSeason() + "26100;0000-2400;;GRC;" + QByteArray(1 << 20, 'N') +
+                          ";E;Eu;;1;;\r\n")
+        << "The server did not send a schedule: a line is longer than 4096 bytes";
+    HttpServer::Response flood = HttpServer::ok(realSeason());
+    flood.chunked = true;
+    flood.endless = true;
+    QTest::newRow("fast chunked flood") << flood << tooLarge;
+    HttpServer::Response cutChunked = HttpServer::ok(realSeason());
+    cutChunked.chunked = true;
+    cutChunked.cutAfter = realSeason().size() / 2;
+    QTest::newRow("cut chunked") << cutChunked << "Error download file ... Connection closed";
+    HttpServer::Response loop;
+    loop.status = 302;
+    loop.reason = "Found";
+    loop.headers = {{"Location", "/dx/" + seasonPath.mid(4).toLatin1()}};
+    QTest::newRow("redirect loop")
+        << loop << "Error download file ... The server redirects in a loop";
 }
 
 void TestUpdateDatabase::failureKeepsTheOldFile() {
@@ -331,10 +419,10 @@ void TestUpdateDatabase::failureThenSuccess() {
     QSignalSpy finished(&updater, &UpdateDatabase::finished);
     QSignalSpy errors(&updater, &UpdateDatabase::errorHappen);
 
-    server.setResponse(seasonPath, HttpServer::ok(body(10000)));
+    server.setResponse(seasonPath, HttpServer::ok(schedule(2000)));
     runUpdate(updater, finished, errors);
-    QCOMPARE(downloader->bodySize(), 10000);
-    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), body(10000));
+    QCOMPARE(downloader->bodySize(), schedule(2000).size());
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), schedule(2000));
 
     HttpServer::Response notFound;
     notFound.status = 404;
@@ -344,19 +432,19 @@ void TestUpdateDatabase::failureThenSuccess() {
     runUpdate(updater, finished, errors);
     QCOMPARE(downloader->error(), -1);
     QVERIFY(!downloader->errorString().isEmpty());
-    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), body(10000));
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), schedule(2000));
 
-    server.setResponse(seasonPath, HttpServer::ok(body(12000)));
+    server.setResponse(seasonPath, HttpServer::ok(schedule(2100)));
     errors.clear();
     runUpdate(updater, finished, errors);
     QCOMPARE(downloader->error(), 0);
     QVERIFY(downloader->errorString().isEmpty());
     QCOMPARE(finished.size(), 1);
-    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), body(12000));
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), schedule(2100));
 }
 
 void TestUpdateDatabase::secondRequestWhileBusyIsDropped() {
-    HttpServer::Response slow = HttpServer::ok(body(10000));
+    HttpServer::Response slow = HttpServer::ok(schedule(2000));
     slow.delayMs = 300;
     server.setResponse(seasonPath, slow);
     const int before = server.requestCount(seasonPath);
@@ -400,7 +488,7 @@ void TestUpdateDatabase::cancelKeepsTheOldFile() {
     updater.updateDatabase();
     QCOMPARE(updater.bytesReceived(), 0);
     QCOMPARE(updater.bytesTotal(), -1);
-    QTRY_VERIFY_WITH_TIMEOUT(updater.bytesReceived() >= 500, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(updater.bytesReceived() >= 100, 10000);
     QCOMPARE(updater.bytesTotal(), sizeKnown ? 20000 : -1);
     QVERIFY(updater.isUpdating());
 
@@ -424,13 +512,13 @@ void TestUpdateDatabase::cancelKeepsTheOldFile() {
 void TestUpdateDatabase::missingFoldersAreCreated() {
     QDir(qEnvironmentVariable("XDG_DATA_HOME")).removeRecursively();
     QVERIFY(!QFileInfo::exists(qEnvironmentVariable("XDG_DATA_HOME")));
-    server.setResponse(seasonPath, HttpServer::ok(body(8192)));
+    server.setResponse(seasonPath, HttpServer::ok(schedule(2000)));
     UpdateDatabase updater;
     QSignalSpy finished(&updater, &UpdateDatabase::finished);
     QSignalSpy errors(&updater, &UpdateDatabase::errorHappen);
     runUpdate(updater, finished, errors);
     QCOMPARE(finished.size(), 1);
-    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), body(8192));
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), schedule(2000));
 }
 
 void TestUpdateDatabase::unwritableFolderKeepsTheOldFile() {
@@ -484,6 +572,53 @@ void TestUpdateDatabase::killedWriterLeavesOldOrNewFile() {
         QVERIFY2(stored == oldSchedule || stored == newSchedule,
                  qPrintable(QString("after %1 ms: %2 bytes").arg(delay).arg(stored.size())));
     }
+}
+
+namespace {
+
+// The process's resident memory now and at its peak since the peak was last reset, in kB.
+qint64 memoryFigure(const char *name) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(qstrlen(name)).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+void TestUpdateDatabase::fullSpeedFloodKeepsMemoryBounded() {
+    // A sender in a process of its own, not slowed by this one's event loop.
+    QProcess sender;
+    sender.start(QStringLiteral(KELVARA_FLOOD_SENDER), QStringList());
+    QVERIFY(sender.waitForReadyRead(10000));
+    const int port = sender.readLine().trimmed().toInt();
+    QVERIFY(port > 0);
+
+    UpdateDatabase updater;
+    updater.setUrlHead(QString("http://127.0.0.1:%1/dx/").arg(port));
+    QSignalSpy finished(&updater, &UpdateDatabase::finished);
+    QSignalSpy errors(&updater, &UpdateDatabase::errorHappen);
+    // The peak from here on: the kernel's high-water mark reset to what is resident now.
+    QFile clear("/proc/self/clear_refs");
+    QVERIFY(clear.open(QIODevice::WriteOnly) && clear.write("5") == 1);
+    clear.close();
+    const qint64 idle = memoryFigure("VmRSS:");
+    updater.updateDatabase();
+    QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 20000);
+    const qint64 peak = memoryFigure("VmHWM:");
+    sender.kill();
+    sender.waitForFinished();
+
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(errors.first().first().toString(),
+             "Error download file ... The reply is larger than 32 MB");
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), oldSchedule);
+    QVERIFY2(idle > 0 && peak - idle < 64 * 1024,
+             qPrintable(QString("idle %1 kB, peak %2 kB").arg(idle).arg(peak)));
 }
 
 void TestUpdateDatabase::storeOld(const ScheduleRecord &record) {
@@ -684,9 +819,10 @@ void TestUpdateDatabase::usersRequestReportsTheOutcome() {
     QCOMPARE(notices.first().first().toString(), "Updated: A26, 9,391 entries");
     QCOMPARE(finished.size(), 1);
     QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), realSeason());
-    // The stored file was of this season: the request asked whether it had changed.
-    QVERIFY(server.lastRequestHeaders("/dx/sked-a26.csv").join('\n').contains("If-Modified-Since"));
+    // The stored file was of this season, and still the whole file was asked for.
+    QVERIFY(!server.lastRequestHeaders("/dx/sked-a26.csv").join('\n').contains("If-"));
 
+    // A 304 to a request that asked for none confirms nothing.
     HttpServer::Response notModified;
     notModified.status = 304;
     notModified.reason = "Not Modified";
@@ -694,10 +830,11 @@ void TestUpdateDatabase::usersRequestReportsTheOutcome() {
     notices.clear();
     finished.clear();
     runUpdate(updater, notices, errors);
-    QCOMPARE(notices.size(), 1);
-    QCOMPARE(notices.first().first().toString(), "Already up to date");
+    QCOMPARE(notices.size(), 0);
     QCOMPARE(finished.size(), 0);
-    QCOMPARE(errors.size(), 0);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().first().toString(),
+             "Error download file ... The server answered with status 304 instead of the file");
     QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), realSeason());
 }
 
@@ -713,6 +850,253 @@ void TestUpdateDatabase::seasonFollowsTheUtcDate() {
     runUpdate(updater, finished, errors);
     QCOMPARE(server.requestCount("/dx/sked-a26.csv") - before, 1);
     QCOMPARE(updater.season(), "A26");
+}
+
+void TestUpdateDatabase::freshness_data() {
+    QTest::addColumn<ScheduleRecord>("record");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<ScheduleFreshness::Need>("need");
+
+    const QDateTime now = utc(2026, 11, 20);
+    QTest::newRow("this season, recent")
+        << recordOf("B26", utc(2026, 11, 15)) << now << ScheduleFreshness::Fresh;
+    QTest::newRow("this season, a week old")
+        << recordOf("B26", utc(2026, 11, 12)) << now << ScheduleFreshness::Revalidate;
+    QTest::newRow("earlier season")
+        << recordOf("A26", utc(2026, 9, 1)) << now << ScheduleFreshness::Replace;
+    QTest::newRow("nothing known") << ScheduleRecord() << now << ScheduleFreshness::Replace;
+    // A clock set back across the change-over: the newer schedule stays.
+    QTest::newRow("later season") << recordOf("A27", utc(2027, 4, 1)) << now
+                                  << ScheduleFreshness::Fresh;
+    ScheduleRecord noSeason = recordOf("", utc(2027, 4, 1));
+    QTest::newRow("downloaded in the future, no season")
+        << noSeason << now << ScheduleFreshness::Replace;
+    QTest::newRow("downloaded in the future, this season")
+        << recordOf("B26", utc(2027, 1, 5)) << now << ScheduleFreshness::Revalidate;
+    ScheduleRecord confirmedLater = recordOf("B26", utc(2026, 11, 2));
+    confirmedLater.confirmed = utc(2030, 1, 1);
+    QTest::newRow("confirmed in the future")
+        << confirmedLater << now << ScheduleFreshness::Revalidate;
+}
+
+void TestUpdateDatabase::freshness() {
+    QFETCH(ScheduleRecord, record);
+    QFETCH(QDateTime, now);
+    QFETCH(ScheduleFreshness::Need, need);
+    QCOMPARE(ScheduleFreshness::need(record, now), need);
+}
+
+void TestUpdateDatabase::halfASeasonIsRefused_data() {
+    QTest::addColumn<QString>("storedSeason");
+    QTest::addColumn<bool>("quiet");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("same season, the user's request") << "B26" << false << false;
+    QTest::newRow("same season, the weekly check") << "B26" << true << false;
+    QTest::newRow("the season before") << "A26" << false << true;
+}
+
+void TestUpdateDatabase::halfASeasonIsRefused() {
+    QFETCH(QString, storedSeason);
+    QFETCH(bool, quiet);
+    QFETCH(bool, taken);
+
+    // The stored schedule is a whole season of 9,391 entries; the server sends 45 % of one.
+    const QByteArray stored = realSeason().replace("Voice of", "Old voice of");
+    TestSupport::writeFile(UpdateDatabase::databasePath(), stored);
+    ScheduleRecord record = recordOf(storedSeason, utc(2026, 11, 2));
+    if (storedSeason == "A26")
+        record.downloaded = utc(2026, 9, 2);
+    record.entries = 9391;
+    QVERIFY(record.save(ScheduleRecord::pathFor(UpdateDatabase::databasePath())));
+    const QByteArray part = seasonPart(0.45);
+    server.setResponse("/dx/sked-b26.csv", HttpServer::ok(part));
+
+    UpdateDatabase updater;
+    updater.setUrlHead(server.url("/dx/"));
+    updater.setClock([] { return utc(2026, 11, 20); });
+    QSignalSpy finished(&updater, &UpdateDatabase::finished);
+    QSignalSpy errors(&updater, &UpdateDatabase::errorHappen);
+    TestSupport::MessageRecorder recorder;
+    if (quiet) {
+        updater.checkSchedule();
+        waitForQuietRequest(updater);
+    } else {
+        runUpdate(updater, finished, errors);
+    }
+    const QString refused = QString("The server's schedule has %1 entries, fewer than half of the "
+                                    "stored one's 9391")
+                                .arg(entriesOf(part));
+    if (taken) {
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), part);
+        return;
+    }
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), stored);
+    if (quiet) {
+        QCOMPARE(errors.size(), 0);
+        QVERIFY(updater.quietUpdateFailed());
+        QVERIFY(recorder.lines(QtWarningMsg).contains("Schedule not updated \"" + refused + "\""));
+    } else {
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().first().toString(), refused);
+    }
+}
+
+void TestUpdateDatabase::seasonNeverGoesBackQuietly() {
+    // B26 is stored; the clock says A26 (set back), then moves on to the next day.
+    storeOld(recordOf("B26", utc(2026, 11, 2)));
+    server.setResponse("/dx/sked-a26.csv", HttpServer::ok(realSeason()));
+    const int before = server.requestCount("/dx/sked-a26.csv");
+    QDateTime now = utc(2026, 10, 20);
+    UpdateDatabase updater;
+    updater.setUrlHead(server.url("/dx/"));
+    updater.setClock([&now] { return now; });
+    QSignalSpy state(&updater, &UpdateDatabase::stateChanged);
+    updater.checkSchedule();
+    QVERIFY(!updater.isUpdating());
+    updater.retry();
+    QVERIFY(!updater.isUpdating());
+    now = now.addDays(1);
+    updater.checkSchedule();
+    QVERIFY(!updater.isUpdating());
+    QCOMPARE(state.size(), 0);
+    QCOMPARE(server.requestCount("/dx/sked-a26.csv"), before);
+    QCOMPARE(updater.season(), "B26");
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), oldSchedule);
+
+    // The user may still ask for the season the clock names.
+    QSignalSpy finished(&updater, &UpdateDatabase::finished);
+    QSignalSpy errors(&updater, &UpdateDatabase::errorHappen);
+    runUpdate(updater, finished, errors);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(updater.season(), "A26");
+}
+
+void TestUpdateDatabase::futureDownloadDateIsCheckedAgain() {
+    ScheduleRecord record = recordOf("B26", utc(2031, 1, 1));
+    record.entityTag = "\"abc\"";
+    storeOld(record);
+    HttpServer::Response notModified;
+    notModified.status = 304;
+    notModified.reason = "Not Modified";
+    server.setResponse("/dx/sked-b26.csv", notModified);
+    const int before = server.requestCount("/dx/sked-b26.csv");
+    UpdateDatabase updater;
+    updater.setUrlHead(server.url("/dx/"));
+    updater.setClock([] { return utc(2026, 11, 20); });
+    updater.checkSchedule();
+    waitForQuietRequest(updater);
+    QCOMPARE(server.requestCount("/dx/sked-b26.csv") - before, 1);
+    // Asked by the tag alone: a date in the future would make any server say "not modified".
+    const QList<QByteArray> sent = server.lastRequestHeaders("/dx/sked-b26.csv");
+    QVERIFY(sent.contains("If-None-Match: \"abc\""));
+    QVERIFY(!sent.join('\n').contains("If-Modified-Since"));
+    QVERIFY(!updater.quietUpdateFailed());
+
+    // No record, and the file dated in the future: replaced at the first look.
+    storeOld(ScheduleRecord());
+    QFile file(UpdateDatabase::databasePath());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(utc(2031, 1, 1), QFileDevice::FileModificationTime));
+    file.close();
+    server.setResponse("/dx/sked-b26.csv", HttpServer::ok(realSeason()));
+    UpdateDatabase restarted;
+    restarted.setUrlHead(server.url("/dx/"));
+    restarted.setClock([] { return utc(2026, 11, 20); });
+    restarted.checkSchedule();
+    waitForQuietRequest(restarted);
+    QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), realSeason());
+}
+
+void TestUpdateDatabase::unwritableRecordStillLimitsRequests() {
+    storeOld(recordOf("A26", utc(2026, 9, 20)));
+    // A folder where the record goes: no one, the superuser included, can write it.
+    const QString recordPath = ScheduleRecord::pathFor(UpdateDatabase::databasePath());
+    QFile::remove(recordPath);
+    QVERIFY(QDir().mkpath(recordPath));
+    HttpServer::Response missing;
+    missing.status = 404;
+    missing.reason = "Not Found";
+    server.setResponse("/dx/sked-b26.csv", missing);
+    const int before = server.requestCount("/dx/sked-b26.csv");
+
+    QDateTime now = utc(2026, 11, 20, 8);
+    UpdateDatabase updater;
+    updater.setUrlHead(server.url("/dx/"));
+    updater.setClock([&now] { return now; });
+    QSignalSpy notices(&updater, &UpdateDatabase::notice);
+    updater.checkSchedule();
+    waitForQuietRequest(updater);
+    now = utc(2026, 11, 20, 20);
+    updater.lookAgain();
+    updater.checkSchedule();
+    QVERIFY(!updater.isUpdating());
+    QCOMPARE(server.requestCount("/dx/sked-b26.csv") - before, 1);
+    // The next day asks again; the user is told only once.
+    now = utc(2026, 11, 21, 8);
+    updater.checkSchedule();
+    waitForQuietRequest(updater);
+    QCOMPARE(server.requestCount("/dx/sked-b26.csv") - before, 2);
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.first().first().toString(),
+             "Kelvara cannot write " + recordPath +
+                 ", so it looks for a new schedule at every start (once a day while it runs).");
+    QDir(recordPath).removeRecursively();
+}
+
+void TestUpdateDatabase::validatorsAreKeptOnlyClean_data() {
+    QTest::addColumn<QByteArray>("entityTag");
+    QTest::addColumn<QByteArray>("lastModified");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("clean") << QByteArray("W/\"5f2a-61c\"")
+                           << QByteArray("Sun, 01 Nov 2026 09:30:00 GMT") << true;
+    QTest::newRow("too long") << QByteArray(300, 'e') << QByteArray(300, 'm') << false;
+    QTest::newRow("control characters")
+        << QByteArray("\"a\"\x01") << QByteArray("Sun, 01 Nov 2026\t09:30:00 GMT") << false;
+    QTest::newRow("beyond ASCII") << QByteArray("\"\xc3\xa9\"")
+                                  << QByteArray("Sun, 01 Nov 2026 09:30:00 GMT\xff") << false;
+}
+
+void TestUpdateDatabase::validatorsAreKeptOnlyClean() {
+    QFETCH(QByteArray, entityTag);
+    QFETCH(QByteArray, lastModified);
+    QFETCH(bool, kept);
+
+    // From the server's reply.
+    HttpServer::Response reply = HttpServer::ok(realSeason());
+    reply.headers = {{"ETag", entityTag}, {"Last-Modified", lastModified}};
+    server.setResponse(seasonPath, reply);
+    {
+        UpdateDatabase updater;
+        QSignalSpy finished(&updater, &UpdateDatabase::finished);
+        QSignalSpy errors(&updater, &UpdateDatabase::errorHappen);
+        runUpdate(updater, finished, errors);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(updater.scheduleRecord().entityTag, kept ? entityTag : QByteArray());
+        QCOMPARE(updater.scheduleRecord().lastModified, kept ? lastModified : QByteArray());
+    }
+
+    // From a record written by hand, with a line break that would start a header of its own.
+    ScheduleRecord record = recordOf("B26", utc(2026, 11, 2));
+    record.entityTag = kept ? entityTag : entityTag + "\r\nX-Injected: 1";
+    record.lastModified = kept ? lastModified : lastModified + "\r\nX-Injected: 1";
+    storeOld(record);
+    HttpServer::Response notModified;
+    notModified.status = 304;
+    notModified.reason = "Not Modified";
+    server.setResponse("/dx/sked-b26.csv", notModified);
+    UpdateDatabase updater;
+    updater.setUrlHead(server.url("/dx/"));
+    updater.setClock([] { return utc(2026, 11, 20); });
+    updater.checkSchedule();
+    waitForQuietRequest(updater);
+    const QByteArray sent = server.lastRequestHeaders("/dx/sked-b26.csv").join('\n');
+    QVERIFY(!sent.contains("X-Injected"));
+    QCOMPARE(sent.contains("If-None-Match: " + entityTag), kept);
+    QCOMPARE(sent.contains("If-Modified-Since: " + lastModified), kept);
 }
 
 void TestUpdateDatabase::failureInPlainWords_data() {
@@ -750,6 +1134,84 @@ void TestUpdateDatabase::failureInPlainWords_data() {
            "Details: The database file does not exist! /x/eibi.csv";
     QTest::newRow("version check")
         << "Host www.vostrel.example not found" << true << "Host www.vostrel.example not found";
+
+    // Each failure in its own words, with the detail after them.
+    const auto explained = [](const QString &what, const QString &advice, const QString &text,
+                              bool kept = true) {
+        return what + (kept ? "\n\nThe stored schedule was kept." : QString()) + "\n\n" + advice +
+               "\n\nDetails: " + text;
+    };
+    const QString again = "Choose Update Database again later.";
+    const QString url = "http://www.eibispace.de/dx/sked-b26.csv";
+    const QString cut = "The server sent only part of the schedule, or not the file asked for.";
+    const QStringList rows = {
+        "not found",
+        "Error download file ... Error transferring " + url + " - server replied: Not Found",
+        explained("The schedule was not found on the server.",
+                  "The provider may not have published this season's file yet. " + again, "%1"),
+        "server error",
+        "Error download file ... Error transferring " + url +
+            " - server replied: Internal Server Error",
+        explained("The server could not send the schedule.", again, "%1"),
+        "time-out",
+        "Error download file ... The server sent nothing for 30 s",
+        explained("The server took too long to answer.",
+                  "Check the internet connection, or try again later.", "%1"),
+        "trickle",
+        "Error download file ... The transfer took longer than 120 s",
+        explained("The server took too long to answer.",
+                  "Check the internet connection, or try again later.", "%1"),
+        "loop",
+        "Error download file ... The server redirects in a loop",
+        explained("The server sent the request round in a loop.",
+                  "The provider's site is probably being changed. " + again, "%1"),
+        "long chain",
+        "Error download file ... Redirected more than 5 times",
+        explained("The server sent the request round in a loop.",
+                  "The provider's site is probably being changed. " + again, "%1"),
+        "portal elsewhere",
+        "Error download file ... Redirected to another host: login.example",
+        explained("The server's reply was not a schedule.",
+                  "If this network shows a sign-in page (hotel, train, café), sign in with the "
+                  "browser first. Then choose Update Database again.",
+                  "%1"),
+        "long line",
+        "The server did not send a schedule: a line is longer than 4096 bytes",
+        explained("The server's reply was not a schedule.", again, "%1"),
+        "no length",
+        "The server's reply may be cut short: it gave no length and ended with the connection",
+        explained(cut, again, "%1"),
+        "short length",
+        "Error download file ... The server sent more than the 51234 bytes it "
+        "announced",
+        explained(cut, again, "%1"),
+        "206",
+        "Error download file ... The server answered with status 206 instead of the file",
+        explained(cut, again, "%1"),
+        "too few",
+        "The server did not send a whole schedule (entries: 951, a season has at "
+        "least 2000)",
+        explained(cut, again, "%1"),
+        "half",
+        "The server's schedule has 4000 entries, fewer than half of the stored one's 9391",
+        explained(cut, again, "%1"),
+        "cut",
+        "Error download file ... Connection closed",
+        explained(cut, again, "%1"),
+        "unreadable file",
+        "The database file cannot be read! /x/eibi.csv: Permission denied",
+        explained("The stored schedule cannot be read.",
+                  "Check that your user may read the file (its place is below), or remove it "
+                  "and download the schedule again.",
+                  "%1", false),
+        "version document",
+        "The version document cannot be read: no current_version",
+        explained("The published version could not be read.", "Try Check for Updates again later.",
+                  "%1", false),
+    };
+    for (int i = 0; i < rows.size(); i += 3)
+        QTest::newRow(qPrintable(rows.at(i)))
+            << rows.at(i + 1) << true << rows.at(i + 2).arg(rows.at(i + 1));
 }
 
 void TestUpdateDatabase::failureInPlainWords() {

@@ -8,6 +8,14 @@ WindowDialog {
 
     property alias text: body.text
 
+    // Drawn here, plainly: Material's own is drawn through an elevation effect, which the
+    // software renderer skips, and the page would show through the text.
+    background: Rectangle {
+        color: Style.backgroundColor
+        radius: 2
+        border.color: Style.separatorColor
+    }
+
     Label {
         id: body
         width: dialog.availableWidth

@@ -4,18 +4,21 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
 
 #include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class HttpReplyParser;
+class QTcpSocket;
 
-// Fetches the body of one URL at a time: either keeps it until the owner takes it (small
-// documents), or hands it on piece by piece as it arrives (the schedule), never holding more
-// than one piece. Compressed replies are decoded here, under the same size limit.
+// Fetches the body of one URL at a time over HTTP or HTTPS: either keeps it until the owner
+// takes it (small documents), or hands it on piece by piece as it arrives (the schedule),
+// never holding more than one piece. It talks HTTP on a socket of its own so that what it
+// buffers is bounded whatever the sender's speed or framing; compressed replies are decoded
+// here, under the same size limit.
 class FileDownloader : public QObject {
     Q_OBJECT
 public:
@@ -25,8 +28,11 @@ public:
     static constexpr int defaultTotalTimeout = 120000;
     // No body the application asks for comes near this, decoded.
     static constexpr qint64 maximumSize = 32 * 1024 * 1024;
-    // The pieces a body is read and handed on in.
+    // The pieces a body is read and handed on in; the socket buffers no more than this.
     static constexpr int chunkSize = 64 * 1024;
+    // After the announced end of a reply, how long the server has to close the connection
+    // before the reply counts as ended by its own framing.
+    static constexpr int closeWait = 1000;
 
     using Headers = QList<QPair<QByteArray, QByteArray>>;
 
@@ -36,7 +42,7 @@ public:
     // Keeps the body for downloadedData().
     void download(const QString &url);
     // Hands the body on through bodyReceived() and keeps none of it; headers go with the
-    // request.
+    // request. A request with If-None-Match or If-Modified-Since also takes 304 for an answer.
     void stream(const QString &url, const Headers &headers = Headers());
     // Ends the transfer under way as a failure with this text; the first reason stays.
     void cancel(const QString &reason);
@@ -52,6 +58,9 @@ public:
     QByteArray replyHeader(const QByteArray &name) const;
     // The decoded bytes of the last body.
     qint64 bodySize() const { return received; }
+    // Whether the last reply's end was told by the reply itself (a length, a chunked
+    // encoding), not only by the connection closing, which a cut connection does too.
+    bool bodyDelimited() const { return delimited; }
 
     // Redirects stay on the host they start from: the same scheme and port, or HTTPS.
     static bool redirectAllowed(const QUrl &from, const QUrl &to);
@@ -72,15 +81,22 @@ private:
     struct Inflater;
 
     void start(const QString &url, const Headers &headers, bool keepBody);
-    void takeMetaData(QNetworkReply *reply);
-    void readBody(QNetworkReply *reply);
+    void connectTo(const QUrl &target);
+    void sendRequest();
+    void readSome();
+    void takeHeaders();
+    void takeBody(const char *data, int size);
+    void replyEnded();
+    void connectionClosed();
+    void socketFailed();
     void inflate(const char *data, int size);
     void deliver(const char *data, int size);
-    void fileDownloaded(QNetworkReply *pReply);
+    // Ends the transfer; the outcome is reported from the event loop, never from inside a
+    // read or a handler of the owner's.
+    void endTransfer(const QString &failureText = QString());
+    void report();
 
     bool busy = false;
-    // Made on the first request: building one costs start-up time that nothing needs there.
-    QNetworkAccessManager *manager = nullptr;
     QByteArray buffer;
     // The body under way, until it has arrived whole.
     QByteArray pending;
@@ -89,16 +105,26 @@ private:
     int transferTimeout = defaultTransferTimeout;
     int totalTimeout = defaultTotalTimeout;
 
-    QNetworkReply *current = nullptr;
+    // The transfer under way.
+    QTcpSocket *socket = nullptr;
+    std::unique_ptr<HttpReplyParser> parser;
     QUrl hop;
+    QSet<QUrl> visited;
+    Headers requestHeaders;
     bool keep = true;
+    bool notModifiedAccepted = false;
     bool bodyWanted = false;
+    bool ending = false;
+    bool delimited = false;
     QString failure;
     qint64 received = 0;
+    qint64 wireBytes = 0;
     int status = 0;
-    QList<QPair<QByteArray, QByteArray>> headers;
+    Headers headers;
     std::unique_ptr<Inflater> inflater;
     QByteArray input;
     QByteArray output;
     QTimer deadline;
+    QTimer idle;
+    QTimer closing;
 };

@@ -9,6 +9,7 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -30,6 +31,11 @@ ModelStations::ModelStations(QObject *parent)
     , m_clock(new MinuteClock(this))
     , m_includeOtherBands(readSettings(otherBandsKey, false).toBool()) {
     connect(m_clock, &MinuteClock::minuteChanged, this, &ModelStations::refreshInPlace);
+    rescanPause.setSingleShot(true);
+    connect(&rescanPause, &QTimer::timeout, this, [this] {
+        if (std::exchange(rescanWaiting, false))
+            rescan();
+    });
     connect(m_updater, &UpdateDatabase::errorHappen, this, &ModelStations::errorHappen);
     // The user's request ends in its own toast; a quiet one changes the list and nothing else.
     connect(m_updater, &UpdateDatabase::finished, this,
@@ -268,5 +274,10 @@ QStringList ModelStations::getStationsList() const {
 }
 
 void ModelStations::rescan() {
+    if (rescanPause.isActive()) {
+        rescanWaiting = true;
+        return;
+    }
     updateModel(filteredStation, true);
+    rescanPause.start(rescanPauseMs);
 }

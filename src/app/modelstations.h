@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -65,7 +66,10 @@ public:
     // The station names on the list, each once, in the user's alphabetical order.
     Q_INVOKABLE QStringList getStationsList() const;
     // Reads the schedule again for the list as it stands: the same station, if one is chosen.
+    // Rescans faster than the list can follow are one: the first at once, the last after a
+    // pause.
     Q_INVOKABLE void rescan();
+    static constexpr int rescanPauseMs = 250;
     // The station the list is narrowed to, or empty.
     QString station() const { return filteredStation; }
 
@@ -125,4 +129,6 @@ private:
     bool built = false;
     bool m_automaticUpdates = false;
     QString filteredStation;
+    QTimer rescanPause;
+    bool rescanWaiting = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "season.h"
+
 #include <QDateTime>
 
 struct ScheduleRecord;
@@ -17,7 +19,15 @@ public:
 
     static constexpr int revalidateAfterDays = 7;
 
+    // A time of the record after utcNow counts as unknown: a clock set wrong, then right,
+    // must not make a schedule fresh for ever.
     static Need need(const ScheduleRecord &record, const QDateTime &utcNow);
+    // The stored schedule's season: the one the record names, or else the one it was
+    // downloaded in; invalid when unknown.
+    static Season storedSeason(const ScheduleRecord &record, const QDateTime &utcNow);
+    // Whether the stored schedule is of a season after utcNow's: a clock set back. It is
+    // never replaced by an earlier season's without the user asking.
+    static bool isAhead(const ScheduleRecord &record, const QDateTime &utcNow);
     // At most one request a UTC day without the user asking.
     static bool mayAskAutomatically(const ScheduleRecord &record, const QDateTime &utcNow);
 };

@@ -20,6 +20,18 @@ QString writeTime(const QDateTime &time) {
 
 } // namespace
 
+QByteArray ScheduleRecord::cleanValidator(const QByteArray &value) {
+    // Real ones are a few dozen characters.
+    constexpr int maximumSize = 128;
+    if (value.isEmpty() || value.size() > maximumSize)
+        return QByteArray();
+    for (char c : value) {
+        if (c < 0x20 || c > 0x7e)
+            return QByteArray();
+    }
+    return value;
+}
+
 QString ScheduleRecord::pathFor(const QString &schedulePath) {
     const QFileInfo schedule(schedulePath);
     return schedule.path() + QLatin1Char('/') + schedule.completeBaseName() +
@@ -38,8 +50,9 @@ ScheduleRecord ScheduleRecord::load(const QString &path) {
     record.downloaded = readTime(object, "downloaded");
     record.confirmed = readTime(object, "confirmed");
     record.lastAutomatic = readTime(object, "lastAutomatic");
-    record.entityTag = object.value(QLatin1String("etag")).toString().toLatin1();
-    record.lastModified = object.value(QLatin1String("lastModified")).toString().toLatin1();
+    record.entityTag = cleanValidator(object.value(QLatin1String("etag")).toString().toUtf8());
+    record.lastModified =
+        cleanValidator(object.value(QLatin1String("lastModified")).toString().toUtf8());
     record.entries = object.value(QLatin1String("entries")).toInt(-1);
     return record;
 }

@@ -15,6 +15,10 @@ struct ScheduleRecord {
     QByteArray lastModified; // the server's Last-Modified for it
     int entries = -1;        // transmission lines; -1 when unknown
 
+    // A validator (ETag, Last-Modified) as it may be kept and sent back: short visible ASCII,
+    // or else nothing. A line break in one would split the request's headers.
+    static QByteArray cleanValidator(const QByteArray &value);
+
     // "eibi.json" beside "eibi.csv".
     static QString pathFor(const QString &schedulePath);
     // An empty record when there is no file or it cannot be read.

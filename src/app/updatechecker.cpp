@@ -44,13 +44,22 @@ void UpdateChecker::takeResult() {
     if (downloader->error() != 0) {
         errorText = downloader->errorString();
     } else {
+        // Anything but a version number is an unreadable document, never "no updates".
         QJsonParseError status;
         const QJsonDocument document =
             QJsonDocument::fromJson(downloader->downloadedData(), &status);
-        if (status.error != QJsonParseError::NoError || !document.isObject())
-            errorText = status.errorString();
+        const QJsonValue version = document.object().value(QStringLiteral("current_version"));
+        const QString unreadable = QStringLiteral("The version document cannot be read: ");
+        if (status.error != QJsonParseError::NoError)
+            errorText = unreadable + status.errorString();
+        else if (!document.isObject() || !version.isString())
+            errorText = unreadable + QStringLiteral("no current_version");
+        else if (QVersionNumber::fromString(version.toString()).isNull())
+            errorText =
+                unreadable +
+                QStringLiteral("\"%1\" is no version number").arg(version.toString().left(32));
         else
-            published = document.object().value(QStringLiteral("current_version")).toString();
+            published = version.toString();
     }
     if (errorText.trimmed().isEmpty() && isNewer(published, AppInfo::version()))
         newVersionFound = true;

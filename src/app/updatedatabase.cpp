@@ -18,6 +18,30 @@ QString notScheduleText() {
     return QStringLiteral("The server did not send a schedule");
 }
 
+QString longLineText() {
+    return QStringLiteral("The server did not send a schedule: a line is longer than %1 bytes")
+        .arg(ScheduleCheck::maximumLineBytes);
+}
+
+QString undelimitedText() {
+    return QStringLiteral(
+        "The server's reply may be cut short: it gave no length and ended with the connection");
+}
+
+QString fewEntriesText(int entries) {
+    return QStringLiteral(
+               "The server did not send a whole schedule (entries: %1, a season has at least %2)")
+        .arg(entries)
+        .arg(ScheduleCheck::minimumEntries);
+}
+
+QString fewerThanHalfText(int entries, int stored) {
+    return QStringLiteral(
+               "The server's schedule has %1 entries, fewer than half of the stored one's %2")
+        .arg(entries)
+        .arg(stored);
+}
+
 // The date form of HTTP headers: "Sun, 29 Mar 2026 10:00:00 GMT".
 QByteArray httpDate(const QDateTime &time) {
     return QLocale::c()
@@ -60,10 +84,9 @@ bool UpdateDatabase::existDatabase() const {
 }
 
 QString UpdateDatabase::season() const {
-    if (!record.season.isEmpty() || !record.downloaded.isValid())
-        return record.season;
     // A schedule from before the record: the season it was fetched in.
-    return Season::of(record.downloaded.toUTC().date()).code();
+    const Season stored = ScheduleFreshness::storedSeason(record, clock());
+    return stored.isValid() ? stored.code() : record.season;
 }
 
 int UpdateDatabase::entries() const {
@@ -98,6 +121,10 @@ void UpdateDatabase::lookAgain() {
 void UpdateDatabase::loadRecord() {
     storedBefore = existDatabase();
     record = ScheduleRecord::load(ScheduleRecord::pathFor(databasePath()));
+    // The record may not have been written: the running application still remembers.
+    if (lastAutomatic.isValid() &&
+        (!record.lastAutomatic.isValid() || record.lastAutomatic < lastAutomatic))
+        record.lastAutomatic = lastAutomatic;
     countedEntries = -1;
     if (!record.downloaded.isValid()) {
         // A schedule from before the record: its file time says when it came.
@@ -108,24 +135,38 @@ void UpdateDatabase::loadRecord() {
 }
 
 void UpdateDatabase::saveRecord() {
-    if (!record.save(ScheduleRecord::pathFor(databasePath())))
-        qWarning() << "Error write schedule record" << ScheduleRecord::pathFor(databasePath());
+    const QString path = ScheduleRecord::pathFor(databasePath());
+    if (record.save(path))
+        return;
+    qWarning() << "Error write schedule record" << path;
+    if (toldRecordUnwritable)
+        return;
+    // Told once: every start will look at the schedule again, since nothing remembers.
+    toldRecordUnwritable = true;
+    emit notice(tr("Kelvara cannot write %1, so it looks for a new schedule at every start "
+                   "(once a day while it runs).")
+                    .arg(QDir::toNativeSeparators(path)));
 }
 
 void UpdateDatabase::updateDatabase() {
     const QDate today = clock().toUTC().date();
     seasonFileName(today);
     if (downloader->isBusy()) {
-        // A quiet request for the same file is under way: its outcome goes to the user.
-        if (origin == Quiet) {
-            origin = User;
+        // A quiet request for the same file is under way: its outcome goes to the user. One
+        // that only asks whether the file changed is not what the user asked for: the whole
+        // file follows it.
+        if (origin == Quiet && requested == Season::of(today)) {
+            if (conditional)
+                userWaiting = true;
+            else
+                origin = User;
             return;
         }
         qWarning() << "File downloader busy ...";
         return;
     }
-    const Season season = Season::of(today);
-    request(season, existDatabase() && record.season == season.code(), User);
+    // Always the whole file: a copy kept after a bad round must never be confirmed by a 304.
+    request(Season::of(today), false, User);
 }
 
 void UpdateDatabase::keepCurrent(int firstCheckDelay) {
@@ -142,14 +183,15 @@ void UpdateDatabase::checkSchedule() {
     if (need == ScheduleFreshness::Fresh || !ScheduleFreshness::mayAskAutomatically(record, now))
         return;
     record.lastAutomatic = now;
+    lastAutomatic = now;
     saveRecord();
     request(Season::of(now.date()), need == ScheduleFreshness::Revalidate, Quiet);
 }
 
 void UpdateDatabase::retry() {
-    if (downloader->isBusy())
-        return;
     const QDateTime now = clock().toUTC();
+    if (downloader->isBusy() || ScheduleFreshness::isAhead(record, now))
+        return;
     const ScheduleFreshness::Need need = ScheduleFreshness::need(record, now);
     request(Season::of(now.date()), existDatabase() && need != ScheduleFreshness::Replace, Quiet);
 }
@@ -168,11 +210,13 @@ void UpdateDatabase::request(const Season &season, bool conditionalRequest, Orig
 
     FileDownloader::Headers headers;
     if (conditional) {
-        if (!record.entityTag.isEmpty())
-            headers.append({"If-None-Match", record.entityTag});
-        if (!record.lastModified.isEmpty())
-            headers.append({"If-Modified-Since", record.lastModified});
-        else if (record.downloaded.isValid())
+        const QByteArray entityTag = ScheduleRecord::cleanValidator(record.entityTag);
+        const QByteArray lastModified = ScheduleRecord::cleanValidator(record.lastModified);
+        if (!entityTag.isEmpty())
+            headers.append({"If-None-Match", entityTag});
+        if (!lastModified.isEmpty())
+            headers.append({"If-Modified-Since", lastModified});
+        else if (record.downloaded.isValid() && record.downloaded <= clock())
             headers.append({"If-Modified-Since", httpDate(record.downloaded)});
     }
     downloader->stream(urlHead + season.fileName(), headers);
@@ -190,9 +234,10 @@ void UpdateDatabase::takeBody(const QByteArray &chunk) {
     if (!failureText.isEmpty())
         return;
     check.feed(chunk.constData(), chunk.size());
-    // A page that does not start as a schedule need not be read to its end.
-    if (check.headerRefused() && check.size() >= minimumSize) {
-        failureText = notScheduleText();
+    // A page that does not start as a schedule, or a line no schedule has, need not be read
+    // to its end.
+    if (check.lineTooLong() || (check.headerRefused() && check.size() >= minimumSize)) {
+        failureText = check.lineTooLong() ? longLineText() : notScheduleText();
         downloader->cancel(failureText);
         return;
     }
@@ -209,18 +254,44 @@ void UpdateDatabase::takeBody(const QByteArray &chunk) {
 }
 
 QString UpdateDatabase::explainFailure(const QString &text) const {
+    const auto has = [&text](const char *part) { return text.contains(QLatin1String(part)); };
     const auto startsWith = [&text](const char *head) {
         return text.startsWith(QLatin1String(head));
     };
     const QString kept = existDatabase() ? tr("The stored schedule was kept.")
                                          : tr("There is no stored schedule yet.");
+    const QString again = tr("Choose Update Database again later.");
     QString what;
     QString fate = kept;
     QString advice;
-    if (text == notScheduleText() || text.endsWith(QLatin1String("size is too small!"))) {
+    // The most particular first: several of these texts start alike.
+    if (has("The server redirects in a loop") || has("Redirected more than")) {
+        what = tr("The server sent the request round in a loop.");
+        advice = tr("The provider's site is probably being changed. ") + again;
+    } else if (has("The server sent nothing for") || has("The transfer took longer than")) {
+        what = tr("The server took too long to answer.");
+        advice = tr("Check the internet connection, or try again later.");
+    } else if (startsWith("Error download file ... Error transferring ") &&
+               text.endsWith(QLatin1String(" - server replied: Not Found"))) {
+        what = tr("The schedule was not found on the server.");
+        advice = tr("The provider may not have published this season's file yet. ") + again;
+    } else if (startsWith("Error download file ... Error transferring ")) {
+        what = tr("The server could not send the schedule.");
+        advice = again;
+    } else if (text == notScheduleText() || text.endsWith(QLatin1String("size is too small!")) ||
+               has("Redirected to another host")) {
         what = tr("The server's reply was not a schedule.");
         advice = tr("If this network shows a sign-in page (hotel, train, café), sign in with the "
                     "browser first. Then choose Update Database again.");
+    } else if (text == longLineText()) {
+        what = tr("The server's reply was not a schedule.");
+        advice = again;
+    } else if (text == undelimitedText() || startsWith("The server did not send a whole") ||
+               startsWith("The server's schedule has ") || has("The server sent more than") ||
+               has("The server sent more after") || has("The server answered with status") ||
+               has("Connection closed")) {
+        what = tr("The server sent only part of the schedule, or not the file asked for.");
+        advice = again;
     } else if (startsWith("Error download file ... ")) {
         what = tr("The schedule could not be downloaded.");
         advice = tr("Check the internet connection, then choose Update Database again.");
@@ -237,6 +308,15 @@ QString UpdateDatabase::explainFailure(const QString &text) const {
         what = tr("The stored schedule is not a file that can be read.");
         fate.clear();
         advice = tr("Remove or rename it (its place is below), then download the schedule again.");
+    } else if (startsWith("The database file cannot be read! ")) {
+        what = tr("The stored schedule cannot be read.");
+        fate.clear();
+        advice = tr("Check that your user may read the file (its place is below), or remove it "
+                    "and download the schedule again.");
+    } else if (startsWith("The version document cannot be read")) {
+        what = tr("The published version could not be read.");
+        fate.clear();
+        advice = tr("Try Check for Updates again later.");
     } else {
         return text;
     }
@@ -268,6 +348,32 @@ void UpdateDatabase::fail(Origin from, const QString &text) {
 }
 
 void UpdateDatabase::onFinishedDownloads() {
+    takeDownload();
+    if (userWaiting && !downloader->isBusy()) {
+        userWaiting = false;
+        updateDatabase();
+    }
+}
+
+QString UpdateDatabase::refusal() const {
+    if (check.size() < minimumSize)
+        return QStringLiteral("Error download file ... size is too small!");
+    if (check.lineTooLong())
+        return longLineText();
+    if (!check.isSchedule())
+        return notScheduleText();
+    if (!downloader->bodyDelimited())
+        return undelimitedText();
+    if (check.entries() < ScheduleCheck::minimumEntries)
+        return fewEntriesText(check.entries());
+    // A schedule of the same season that lost half its lines is a cut copy, not a revision.
+    const int stored = existDatabase() && season() == requested.code() ? entries() : -1;
+    if (stored > 0 && qint64(check.entries()) * 2 < stored)
+        return fewerThanHalfText(check.entries(), stored);
+    return QString();
+}
+
+void UpdateDatabase::takeDownload() {
     const Origin from = origin;
     origin = Idle;
     const std::unique_ptr<ScheduleWriter> written = std::move(writer);
@@ -293,10 +399,8 @@ void UpdateDatabase::onFinishedDownloads() {
             emit notice(QStringLiteral("Already up to date"));
         return;
     }
-    if (failure.isEmpty() && check.size() < minimumSize)
-        failure = QStringLiteral("Error download file ... size is too small!");
-    if (failure.isEmpty() && !check.isSchedule())
-        failure = notScheduleText();
+    if (failure.isEmpty())
+        failure = refusal();
     if (failure.isEmpty())
         failure = written ? written->commit() : notScheduleText();
     if (!failure.isEmpty()) {
@@ -305,14 +409,14 @@ void UpdateDatabase::onFinishedDownloads() {
         return;
     }
 
-    const QDateTime lastAutomatic = record.lastAutomatic;
+    const QDateTime lastAsked = record.lastAutomatic;
     record = ScheduleRecord();
     record.season = requested.code();
     record.downloaded = now;
     record.confirmed = now;
-    record.lastAutomatic = lastAutomatic;
-    record.entityTag = downloader->replyHeader("ETag");
-    record.lastModified = downloader->replyHeader("Last-Modified");
+    record.lastAutomatic = lastAsked;
+    record.entityTag = ScheduleRecord::cleanValidator(downloader->replyHeader("ETag"));
+    record.lastModified = ScheduleRecord::cleanValidator(downloader->replyHeader("Last-Modified"));
     record.entries = check.entries();
     saveRecord();
     storedBefore = true;

@@ -55,8 +55,8 @@ public:
     static QString storeSchedule(const QString &path, const QByteArray &body);
 
     bool existDatabase() const;
-    // The user's request: the current season's file, asked for conditionally when the stored
-    // one is of this season. The outcome goes to the user: notice() or errorHappen().
+    // The user's request: the current season's whole file, never asked for conditionally.
+    // The outcome goes to the user: notice() or errorHappen().
     void updateDatabase();
     // Looks at the stored schedule shortly after start and once a day from then on; the delay
     // keeps the first request, and the network manager it makes, out of the first frame's way.
@@ -99,7 +99,8 @@ signals:
     // A new schedule file has been written completely.
     void finished();
     void errorHappen(QString text);
-    // The outcome of the user's request, for a toast: "Updated: B26, 10,060 entries".
+    // The outcome of the user's request, for a toast: "Updated: B26, 10,060 entries"; and,
+    // once, that the schedule's record cannot be written.
     void notice(QString text);
     void recordChanged();
     void stateChanged();
@@ -114,6 +115,9 @@ private:
     enum Origin { Idle, User, Quiet };
 
     void request(const Season &season, bool conditional, Origin from);
+    void takeDownload();
+    // Why the body just received must not replace the stored schedule; empty when it may.
+    QString refusal() const;
     void takeBody(const QByteArray &chunk);
     void fail(Origin from, const QString &text);
     void loadRecord();
@@ -128,6 +132,11 @@ private:
     bool storedBefore = false;
     mutable int countedEntries = -1;
     bool quietFailure = false;
+    // The last request made without the user asking, also when the record cannot keep it.
+    QDateTime lastAutomatic;
+    bool toldRecordUnwritable = false;
+    // The user asked while a quiet conditional request was under way.
+    bool userWaiting = false;
 
     // The request under way.
     Origin origin = Idle;

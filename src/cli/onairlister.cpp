@@ -1,6 +1,7 @@
 #include "onairlister.h"
 
 #include "onairsearch.h"
+#include "schedulecheck.h"
 #include "schedulereader.h"
 
 #include <QCommandLineParser>
@@ -42,6 +43,28 @@ QString clock(int minutes) {
     return QStringLiteral("%1:%2")
         .arg(minutes / 60, 2, 10, QLatin1Char('0'))
         .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+// Why the file is not a schedule, by the check a download passes; empty when it is one. A
+// header alone is an empty schedule.
+QString notScheduleReason(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString(); // the reader tells why
+    ScheduleCheck check;
+    QByteArray piece(64 * 1024, Qt::Uninitialized);
+    qint64 count = 0;
+    while (!check.headerRefused() && !check.lineTooLong() &&
+           (count = file.read(piece.data(), piece.size())) > 0)
+        check.feed(piece.constData(), count);
+    if (check.isSchedule() || check.isEmptySchedule())
+        return QString();
+    if (check.headerRefused() || check.size() == 0)
+        return QStringLiteral("it does not start with the data set's header line");
+    if (check.lineTooLong())
+        return QStringLiteral("a line is longer than %1 bytes")
+            .arg(ScheduleCheck::maximumLineBytes);
+    return QStringLiteral("its lines are not the data set's");
 }
 
 } // namespace
@@ -105,15 +128,17 @@ QString OnAirLister::json(const QList<StationRecord> &records) {
 }
 
 QDateTime OnAirLister::readInstant(const QString &text) {
+    // The date and the time apart: read together they would be a local time, which a
+    // daylight-saving gap can make invalid.
     const QString trimmed = text.trimmed();
-    for (const char *format : {"yyyy-MM-dd HH:mm", "yyyy-MM-ddTHH:mm"}) {
-        QDateTime instant = QDateTime::fromString(trimmed, QLatin1String(format));
-        if (instant.isValid()) {
-            instant.setTimeSpec(Qt::UTC);
-            return instant;
-        }
-    }
-    return QDateTime();
+    if (trimmed.size() != 16 ||
+        (trimmed.at(10) != QLatin1Char(' ') && trimmed.at(10) != QLatin1Char('T')))
+        return QDateTime();
+    const QDate date = QDate::fromString(trimmed.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(trimmed.mid(11), QStringLiteral("HH:mm"));
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::UTC);
 }
 
 int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream &err) const {
@@ -186,6 +211,11 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
     if (!QFileInfo::exists(path)) {
         err << program << ": there is no schedule at " << path
             << " (Kelvara downloads one; or name a file with --file)\n";
+        return Failure;
+    }
+    const QString reason = notScheduleReason(path);
+    if (!reason.isEmpty()) {
+        err << program << ": " << path << " is not a schedule: " << reason << '\n';
         return Failure;
     }
     const OnAirSearch search(parser.value(searchOption));

@@ -17,7 +17,6 @@ namespace {
 struct Countries {
     PackedCodeIndex index{10};
     std::vector<QString> names;
-    std::vector<QString> relays; // "relayed from " and the name, shared by the records
 };
 
 const char *const unknownCountry = "Unknown country code";
@@ -60,7 +59,6 @@ const Countries &countries() {
                 continue;
             table->index.insert(key, int(table->names.size()));
             table->names.push_back(line.mid(tab + 1).trimmed());
-            table->relays.push_back(QStringLiteral("relayed from ") + table->names.back());
         }
         return table;
     }();
@@ -71,7 +69,7 @@ template <typename Text> int countryRow(const Text &code) {
     return countries().index.find(packedCode(code));
 }
 
-template <typename Text> QString homeCountry(const Text &code, CodeWarnings *warnings) {
+template <typename Text> QString nameOrCode(const Text &code, CodeWarnings *warnings) {
     if (code.isEmpty())
         return QString();
     const int row = countryRow(code);
@@ -82,32 +80,6 @@ template <typename Text> QString homeCountry(const Text &code, CodeWarnings *war
     else
         warnQuoted(unknownCountry, toText(code));
     return toText(code);
-}
-
-template <typename Text> QString site(const Text &remark, CodeWarnings *warnings) {
-    if (!remark.startsWith(QLatin1Char('/')))
-        return toText(remark);
-    const int dash = remark.indexOf(QLatin1Char('-'));
-    const Text code = dash < 0 ? remark.mid(1) : remark.mid(1, dash - 1);
-    if (code.isEmpty())
-        return toText(remark);
-    const int row = countryRow(code);
-    QString text;
-    if (row >= 0) {
-        if (dash < 0)
-            return countries().relays[size_t(row)];
-        text = countries().relays[size_t(row)];
-    } else {
-        if (warnings)
-            warnings->note(unknownCountry, code);
-        else
-            warnQuoted(unknownCountry, toText(code));
-        text = QStringLiteral("relayed from ") + toText(code);
-    }
-    const Text siteCode = dash < 0 ? Text() : remark.mid(dash + 1);
-    if (!siteCode.isEmpty())
-        text += QStringLiteral(" (") + toText(siteCode) + QLatin1Char(')');
-    return text;
 }
 
 } // namespace
@@ -122,18 +94,10 @@ const QString *countryName(QStringView code) {
     return row < 0 ? nullptr : &countries().names[size_t(row)];
 }
 
-QString homeCountryName(QLatin1String code, CodeWarnings *warnings) {
-    return homeCountry(code, warnings);
+QString countryNameOrCode(QLatin1String code, CodeWarnings *warnings) {
+    return nameOrCode(code, warnings);
 }
 
-QString homeCountryName(QStringView code, CodeWarnings *warnings) {
-    return homeCountry(code, warnings);
-}
-
-QString transmitterSite(QLatin1String remark, CodeWarnings *warnings) {
-    return site(remark, warnings);
-}
-
-QString transmitterSite(QStringView remark, CodeWarnings *warnings) {
-    return site(remark, warnings);
+QString countryNameOrCode(QStringView code, CodeWarnings *warnings) {
+    return nameOrCode(code, warnings);
 }

@@ -55,7 +55,7 @@ QString OnAirSearch::searchableText(const StationRecord &record) {
     const QChar apart = QLatin1Char('\n');
     return fold(record.name.trimmed() + apart + record.language + apart + record.targetArea +
                 apart + record.country + apart + record.homeCountry + apart +
-                record.transmitterSite);
+                record.relayCountryCode + apart + record.relayCountry + apart + record.siteCode);
 }
 
 bool OnAirSearch::matches(const StationRecord &record) const {
@@ -63,7 +63,7 @@ bool OnAirSearch::matches(const StationRecord &record) const {
 }
 
 bool OnAirSearch::matches(const StationRecord &record, const QString &foldedText) const {
-    return matches(record.frequency.trimmed().toDouble(), foldedText);
+    return matches(record.frequencyKhz, foldedText);
 }
 
 bool OnAirSearch::matches(double frequency, const QString &foldedText) const {

@@ -4,6 +4,11 @@ namespace {
 
 const char headerStart[] = "kHz";
 constexpr int headerStartSize = sizeof(headerStart) - 1;
+constexpr int windowSize = 9; // "HHmm-HHmm"
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 } // namespace
 
@@ -18,6 +23,8 @@ void ScheduleCheck::feed(const char *data, qint64 size) {
             continue;
         if (linesEnded == 0 && lineBytes < headerStartSize && c != headerStart[lineBytes])
             headerPrefix = false;
+        if (!isBlank(c))
+            blank = false;
         if (c == ';') {
             ++semicolons;
         } else if (semicolons == 0) {
@@ -25,8 +32,17 @@ void ScheduleCheck::feed(const char *data, qint64 size) {
                 ++frequencyDigits;
             else if (c != '.' && c != ' ')
                 frequencyBroken = true;
+        } else if (semicolons == 1) {
+            if (isBlank(c)) {
+                windowBroken |= windowChars > 0 && windowChars < windowSize;
+            } else {
+                const bool fits = windowChars == 4 ? c == '-' : (c >= '0' && c <= '9');
+                windowBroken |= !fits || windowChars >= windowSize;
+                ++windowChars;
+            }
         }
-        ++lineBytes;
+        if (++lineBytes > maximumLineBytes)
+            longLine = true;
     }
     if (size > 0) {
         total += size;
@@ -38,20 +54,24 @@ void ScheduleCheck::endLine() {
     if (linesEnded == 0) {
         headerAccepted =
             headerPrefix && lineBytes >= headerStartSize && semicolons == headerSemicolons;
-    } else if (lineBytes > 0) {
+    } else if (!blank) {
         ++dataLines;
-        if (semicolons == lineSemicolons && frequencyDigits > 0 && !frequencyBroken)
+        if (semicolons == lineSemicolons && frequencyDigits > 0 && !frequencyBroken &&
+            windowChars == windowSize && !windowBroken)
             ++shapedLines;
     }
     ++linesEnded;
     lineBytes = 0;
+    blank = true;
     semicolons = 0;
     frequencyDigits = 0;
     frequencyBroken = false;
+    windowChars = 0;
+    windowBroken = false;
 }
 
 bool ScheduleCheck::isSchedule() const {
-    if (!headerAccepted || last != '\n' || dataLines == 0)
+    if (!headerAccepted || longLine || last != '\n' || shapedLines == 0)
         return false;
     const qint64 stray = qint64(dataLines) - shapedLines;
     return stray * 100 <= qint64(dataLines) * strayPercent;

@@ -4,6 +4,7 @@
 #include "codewarnings.h"
 #include "countrytable.h"
 #include "languagetable.h"
+#include "schedulecheck.h"
 #include "schedulerules.h"
 #include "targetareatable.h"
 
@@ -29,6 +30,8 @@ namespace {
 using Field = LineField;
 
 constexpr int minimumFields = 11;
+// Far more than any real field: a longer one would only cost the window its layout time.
+constexpr int maximumFieldBytes = 256;
 // More than a season's lines: the records of an earlier file are dropped at some point.
 constexpr int maximumMadeRecords = 32768;
 
@@ -127,14 +130,31 @@ const uchar *nextSemicolon(const uchar *from, const uchar *to) {
 }
 
 // The line that starts at line, without its LF or CR LF; line moves on to the next one.
-Field takeLine(const uchar *&line, const uchar *end) {
-    const uchar *newline = static_cast<const uchar *>(std::memchr(line, '\n', size_t(end - line)));
-    const uchar *start = line;
-    const uchar *finish = newline ? newline : end;
-    line = newline ? newline + 1 : end;
-    if (newline && finish > start && finish[-1] == '\r')
-        --finish;
-    return Field{start, int(finish - start)};
+// Lines too long for a schedule are passed over, never read, and counted in skipped.
+Field takeLine(const uchar *&line, const uchar *end, int *skipped) {
+    for (;;) {
+        const uchar *newline =
+            static_cast<const uchar *>(std::memchr(line, '\n', size_t(end - line)));
+        const uchar *start = line;
+        const uchar *finish = newline ? newline : end;
+        line = newline ? newline + 1 : end;
+        if (newline && finish > start && finish[-1] == '\r')
+            --finish;
+        if (finish - start <= ScheduleCheck::maximumLineBytes)
+            return Field{start, int(finish - start)};
+        ++*skipped;
+    }
+}
+
+// One warning a scan, however many lines: the lines themselves could fill the log.
+void warnOfLongLines(int skipped) {
+    if (skipped > 0)
+        qWarning() << "Skipped lines longer than" << ScheduleCheck::maximumLineBytes
+                   << "bytes:" << skipped;
+}
+
+Field clippedField(const uchar *start, const uchar *finish) {
+    return Field{start, qMin(int(finish - start), maximumFieldBytes)};
 }
 
 // Empty, blank, or one bracketed note such as "[0923]": no date at all.
@@ -161,7 +181,7 @@ int cutFields(const uchar *begin, const uchar *finish, Field *fields) {
     for (; finish - word >= 8; word += 8) {
         for (quint64 marks = semicolonMarks(word); marks; marks &= marks - 1) {
             const uchar *separator = word + (__builtin_ctzll(marks) >> 3);
-            fields[count++] = Field{start, int(separator - start)};
+            fields[count++] = clippedField(start, separator);
             start = separator + 1;
             if (count == minimumFields)
                 return count;
@@ -169,13 +189,13 @@ int cutFields(const uchar *begin, const uchar *finish, Field *fields) {
     }
     for (; word < finish; ++word) {
         if (*word == ';') {
-            fields[count++] = Field{start, int(word - start)};
+            fields[count++] = clippedField(start, word);
             start = word + 1;
             if (count == minimumFields)
                 return count;
         }
     }
-    fields[count++] = Field{start, int(finish - start)};
+    fields[count++] = clippedField(start, finish);
     return count;
 }
 
@@ -230,17 +250,128 @@ public:
 
     const uchar *data = nullptr;
     qint64 size = 0;
-    // The first line after the header, which is never data.
-    const uchar *firstLine() const {
-        const uchar *line =
-            size > 0 ? static_cast<const uchar *>(std::memchr(data, '\n', size_t(size))) : nullptr;
-        return line ? line + 1 : data + size;
-    }
 
 private:
     QFile &file;
     QByteArray content;
     bool mapped = false;
+};
+
+// dayCount days with nothing on them yet.
+QList<QList<DayTransmission>> emptyDays(int dayCount) {
+    QList<QList<DayTransmission>> days;
+    for (int day = 0; day < dayCount; ++day)
+        days.append(QList<DayTransmission>());
+    return days;
+}
+
+const uchar *bytesOf(const QByteArray &schedule) {
+    return reinterpret_cast<const uchar *>(schedule.constData());
+}
+
+// What the on-the-air list asks of a line: that its window holds the instant, on the day its
+// broadcast began (the day before, for the part after midnight).
+class OnAirSelection {
+public:
+    static constexpr bool warnsOfBadWindows = true;
+
+    OnAirSelection(const QDateTime &now, QList<StationRecord> &records)
+        : nowHHmm(now.time().hour() * 100 + now.time().minute())
+        , today(now.date())
+        , yesterday(now.date().addDays(-1))
+        , records(records) {}
+
+    bool coversWindow(int start, int finish) {
+        bool afterMidnight = false;
+        if (!ScheduleRules::windowHolds(start, finish, nowHHmm, &afterMidnight))
+            return false;
+        broadcastDay = afterMidnight ? &yesterday : &today;
+        return true;
+    }
+    // runsOn tells whether the line runs on a given CalendarDay.
+    template <typename RunsOn> bool runs(const RunsOn &runsOn) const {
+        return runsOn(*broadcastDay);
+    }
+    // A row from the record given, to be finished in place: the list copies what it is given,
+    // and copies cost atomic counts.
+    StationRecord &add(const StationRecord &from) {
+        records.append(from);
+        return records.last();
+    }
+    void added() {}
+    void finish() { std::sort(records.begin(), records.end(), listedBefore); }
+
+private:
+    const int nowHHmm;
+    const ScheduleRules::CalendarDay today;
+    const ScheduleRules::CalendarDay yesterday;
+    const ScheduleRules::CalendarDay *broadcastDay = &today;
+    QList<StationRecord> &records;
+};
+
+// What a station's days ask of a line: each part of its window on each of the days, where
+// the part after midnight runs by the day before's days, dates and season.
+class DaysSelection {
+public:
+    static constexpr bool warnsOfBadWindows = false;
+
+    DaysSelection(const QDate &firstDay, int dayCount)
+        : days(emptyDays(dayCount)) {
+        // One more at the front: the day before the first, whose broadcasts run into it.
+        for (int i = -1; i < dayCount; ++i)
+            calendar.push_back(ScheduleRules::CalendarDay(firstDay.addDays(i)));
+        runsOnDay.resize(calendar.size());
+    }
+
+    bool coversWindow(int start, int finish) {
+        ScheduleRules::windowOnDay(start, finish, &own, &fromDayBefore);
+        return !own.isEmpty() || !fromDayBefore.isEmpty();
+    }
+    template <typename RunsOn> bool runs(const RunsOn &runsOn) {
+        for (size_t i = 0; i < calendar.size(); ++i)
+            runsOnDay[i] = runsOn(calendar[i]);
+        for (size_t day = 0; day + 1 < calendar.size(); ++day) {
+            if ((!fromDayBefore.isEmpty() && runsOnDay[day]) ||
+                (!own.isEmpty() && runsOnDay[day + 1]))
+                return true;
+        }
+        return false;
+    }
+    StationRecord &add(const StationRecord &from) {
+        record = from;
+        return record;
+    }
+    void added() {
+        for (int day = 0; day < days.size(); ++day) {
+            if (!fromDayBefore.isEmpty() && runsOnDay[size_t(day)])
+                days[day].append(DayTransmission{record, fromDayBefore.first, fromDayBefore.last});
+            if (!own.isEmpty() && runsOnDay[size_t(day) + 1])
+                days[day].append(DayTransmission{record, own.first, own.last});
+        }
+    }
+    void finish() {
+        for (QList<DayTransmission> &day : days)
+            std::sort(day.begin(), day.end(), inDayOrder);
+    }
+
+    QList<QList<DayTransmission>> days;
+
+private:
+    // The list's order, and a frequency's parts by their start.
+    static bool inDayOrder(const DayTransmission &a, const DayTransmission &b) {
+        if (a.record.bandIndex != b.record.bandIndex ||
+            a.record.frequencyKhz != b.record.frequencyKhz)
+            return listedBefore(a.record, b.record);
+        if (a.startMinute != b.startMinute)
+            return a.startMinute < b.startMinute;
+        return a.record.sourceOffset < b.record.sourceOffset;
+    }
+
+    std::vector<ScheduleRules::CalendarDay> calendar;
+    std::vector<char> runsOnDay; // by the calendar's days
+    ScheduleRules::DayPart own;
+    ScheduleRules::DayPart fromDayBefore;
+    StationRecord record;
 };
 
 } // namespace
@@ -272,8 +403,14 @@ bool ScheduleReader::isCandidate(const LineField *fields, int count, const QStri
             : fields[8].size != 0 && ScheduleRules::isInactiveMark(fields[8].data, fields[8].size))
         return false;
     if (!stationName.isEmpty()) {
+        // Every byte decodes to one UTF-16 unit: most names differ in length already, and a
+        // plain ASCII one needs no decoding.
         const Field station = trimmed(fields[4]);
-        if (decode(station.chars(), station.size) != stationName)
+        if (station.size != stationName.size())
+            return false;
+        if (isAscii(station.chars(), station.size)
+                ? stationName != station.latin1()
+                : decode(station.chars(), station.size) != stationName)
             return false;
     }
     return true;
@@ -290,23 +427,30 @@ void ScheduleReader::fillRecord(StationRecord &record, const LineField *fields, 
     const Field countryCode = trimmed(fields[3]);
     record.homeCountry =
         isAscii(countryCode.chars(), countryCode.size)
-            ? homeCountryName(countryCode.latin1(), &warnings)
-            : homeCountryName(decode(countryCode.chars(), countryCode.size), &warnings);
+            ? countryNameOrCode(countryCode.latin1(), &warnings)
+            : countryNameOrCode(decode(countryCode.chars(), countryCode.size), &warnings);
+
+    // "/ABC-x": relayed from country ABC, its site x. Without a country code the remark is
+    // a site as written, "/" and all.
     const Field remark = trimmed(fields[7]);
-    record.transmitterSite = isAscii(remark.chars(), remark.size)
-                                 ? transmitterSite(remark.latin1(), &warnings)
-                                 : transmitterSite(decode(remark.chars(), remark.size), &warnings);
-    const QString remarkText = decode(remark.chars(), remark.size);
-    if (remarkText.startsWith(QLatin1Char('/'))) {
-        const int dash = remarkText.indexOf(QLatin1Char('-'));
-        record.relayCountryCode = dash < 0 ? remarkText.mid(1) : remarkText.mid(1, dash - 1);
-        const QString *relayName = countryName(QStringView(record.relayCountryCode));
-        record.relayCountry = relayName ? *relayName : record.relayCountryCode;
-        if (dash >= 0)
-            record.siteCode = remarkText.mid(dash + 1);
-    } else {
-        record.siteCode = remarkText;
+    Field relay{remark.data, 0};
+    Field site = remark;
+    if (remark.size > 1 && remark.data[0] == '/') {
+        const uchar *const remarkEnd = remark.data + remark.size;
+        const uchar *dash =
+            static_cast<const uchar *>(std::memchr(remark.data + 1, '-', size_t(remark.size - 1)));
+        relay = Field{remark.data + 1, int((dash ? dash : remarkEnd) - remark.data - 1)};
+        if (relay.size > 0)
+            site = dash ? Field{dash + 1, int(remarkEnd - dash - 1)} : Field{remarkEnd, 0};
+        else
+            relay = Field{remark.data, 0};
     }
+    record.relayCountryCode = decode(relay.chars(), relay.size);
+    record.relayCountry = isAscii(relay.chars(), relay.size)
+                              ? countryNameOrCode(relay.latin1(), &warnings)
+                              : countryNameOrCode(QStringView(record.relayCountryCode), &warnings);
+    record.siteCode = decode(site.chars(), site.size);
+
     record.bandIndex = band;
     record.frequencyKhz = frequency;
     record.startTime = start;
@@ -324,9 +468,13 @@ void ScheduleReader::lookUpCodes(const LineField *fields, QString *language, QSt
                       : targetAreaName(decode(areaCode.chars(), areaCode.size), true, &warnings);
 }
 
-bool ScheduleReader::open(const QString &path) {
+void ScheduleReader::clearError() {
     m_errorCode = 0;
     m_errorText.clear();
+}
+
+bool ScheduleReader::open(const QString &path) {
+    clearError();
     if (!QFile::exists(path)) {
         m_errorCode = -1;
         m_errorText = QStringLiteral("The database file does not exist! ") + path;
@@ -343,72 +491,56 @@ bool ScheduleReader::open(const QString &path) {
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_errorCode = -1;
-        m_errorText = file.errorString();
+        m_errorText = QStringLiteral("The database file cannot be read! ") + path +
+                      QStringLiteral(": ") + file.errorString();
         return false;
     }
     return true;
 }
 
-OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationName) {
-    return readOnAir(path, stationName, QDateTime::currentDateTimeUtc());
-}
-
-OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationName,
-                                    const QDateTime &utcNow, bool withOtherBands) {
-    const QDateTime now = utcNow.toUTC();
-    OnAirScan scan;
-    scan.clock = now.toString(QStringLiteral("HH:mm"));
-    qDebug() << "Start parsing on the air. Current UTC time:" << scan.clock;
-    QElapsedTimer timer;
-    timer.start();
-
-    if (!open(path))
-        return scan;
-    QList<StationRecord> &records = scan.records;
-
-    const int nowHHmm = now.time().hour() * 100 + now.time().minute();
-    const ScheduleRules::CalendarDay today(now.date());
-    const ScheduleRules::CalendarDay yesterday(now.date().addDays(-1));
-
-    // The file is scanned in place; only the fields of kept lines are ever decoded.
-    FileBytes bytes(file);
-    const uchar *const data = bytes.data;
-    const uchar *const end = data + bytes.size;
-    const uchar *line = bytes.firstLine();
+template <typename Selection>
+void ScheduleReader::scan(const uchar *data, qint64 size, const QString &stationName,
+                          bool withOtherBands, Selection &selection) {
+    const uchar *const end = data + size;
+    // The first line is the header, never data.
+    const uchar *line =
+        size > 0 ? static_cast<const uchar *>(std::memchr(data, '\n', size_t(size))) : nullptr;
+    line = line ? line + 1 : end;
 
     Field fields[minimumFields];
-    ScheduleRules::DateRange dateRange;
+    LineDays lineDays;
+    const uchar *thisLine = nullptr;
+    auto runsByTheLine = [&lineDays, &thisLine](const ScheduleRules::CalendarDay &day) {
+        return runsOn(lineDays, thisLine, day);
+    };
     auto isCandidate = [&](const uchar *begin, const uchar *finish) {
-        return this->isCandidate(fields, cutFields(begin, finish, fields), stationName, &dateRange);
+        if (!this->isCandidate(fields, cutFields(begin, finish, fields), stationName,
+                               &lineDays.dates))
+            return false;
+        lineDays.daysAt = int(fields[2].data - begin);
+        lineDays.daysSize = fields[2].size;
+        lineDays.persistenceAt = int(fields[8].data - begin);
+        lineDays.persistenceSize = fields[8].size;
+        return true;
     };
 
     // Keeps the record of a line whose look-ups warned of nothing; one whose band is -1 was
     // left out for its band before the rest was read.
     StationRecord outsideTheBands;
     outsideTheBands.bandIndex = -1;
-    auto remember = [this, &fields, &dateRange](qint64 key, const uchar *bytes, int lineSize,
-                                                const StationRecord &record) {
+    auto remember = [this, &lineDays](qint64 key, const uchar *bytes, int lineSize,
+                                      const StationRecord &record) {
         if (madeRecords.size() >= maximumMadeRecords)
             madeRecords.clear();
         madeRecords.insert(key,
                            MadeRecord{QByteArray(reinterpret_cast<const char *>(bytes), lineSize),
-                                      record, dateRange, int(fields[2].data - bytes),
-                                      fields[2].size, int(fields[8].data - bytes), fields[8].size});
-    };
-    // The checks that depend on the day, on what an earlier scan found of the line.
-    auto runsOn = [](const MadeRecord &made, const uchar *bytes,
-                     const ScheduleRules::CalendarDay &day) {
-        return (made.daysSize == 0 ||
-                ScheduleRules::daysAllow(bytes + made.daysAt, made.daysSize, day)) &&
-               ScheduleRules::dateRangeAllows(made.dates, day) &&
-               (made.persistenceSize == 0 ||
-                ScheduleRules::persistenceAllows(bytes + made.persistenceAt, made.persistenceSize,
-                                                 day));
+                                      record, lineDays});
     };
 
+    int longLines = 0;
     while (line < end) {
-        const Field current = takeLine(line, end);
-        const uchar *thisLine = current.data;
+        const Field current = takeLine(line, end, &longLines);
+        thisLine = current.data;
         const uchar *lineEnd = current.data + current.size;
 
         // The time window is tested first, on the raw bytes: it rejects most lines. Whatever
@@ -419,19 +551,16 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
         ++windowStart;
         int start = 0;
         int finish = 0;
-        const bool timeRead = readWindow(windowStart, lineEnd, &start, &finish);
-        if (!timeRead) {
-            if (isCandidate(thisLine, lineEnd)) {
+        if (!readWindow(windowStart, lineEnd, &start, &finish)) {
+            if (Selection::warnsOfBadWindows && isCandidate(thisLine, lineEnd)) {
                 const QString wholeLine =
                     decode(reinterpret_cast<const char *>(thisLine), int(lineEnd - thisLine));
                 qWarning() << "Error parse time!" << wholeLine.split(QLatin1Char(';'));
             }
             continue;
         }
-        bool afterMidnight = false;
-        if (!ScheduleRules::windowHolds(start, finish, nowHHmm, &afterMidnight))
+        if (!selection.coversWindow(start, finish))
             continue;
-        const ScheduleRules::CalendarDay &broadcastDay = afterMidnight ? yesterday : today;
 
         // A record depends on its line alone: a line seen by an earlier scan gives it again,
         // with what that scan found of its days. Found by where it stood; its bytes tell
@@ -446,22 +575,20 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
             if (!withOtherBands && (band < 0 || band == otherBandIndex()))
                 continue;
             if (band >= 0) {
+                const LineDays &madeDays = made->days;
                 if ((!stationName.isEmpty() && made->record.name != stationName) ||
-                    !runsOn(*made, thisLine, broadcastDay))
+                    !selection.runs([&madeDays, thisLine](const ScheduleRules::CalendarDay &day) {
+                        return runsOn(madeDays, thisLine, day);
+                    }))
                     continue;
-                records.append(made->record);
-                records.last().sourceOffset = lineKey;
+                StationRecord &record = selection.add(made->record);
+                record.sourceOffset = lineKey;
+                selection.added();
                 continue;
             }
         }
 
-        if (!isCandidate(thisLine, lineEnd))
-            continue;
-        if ((fields[2].size != 0 &&
-             !ScheduleRules::daysAllow(fields[2].data, fields[2].size, broadcastDay)) ||
-            !ScheduleRules::dateRangeAllows(dateRange, broadcastDay) ||
-            (fields[8].size != 0 &&
-             !ScheduleRules::persistenceAllows(fields[8].data, fields[8].size, broadcastDay)))
+        if (!isCandidate(thisLine, lineEnd) || !selection.runs(runsByTheLine))
             continue;
 
         // The look-ups come before the band test: their warnings are due for every line
@@ -480,9 +607,7 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
             }
             band = otherBandIndex();
         }
-        // Filled in place: the list copies what it is given, and copies cost atomic counts.
-        records.append(StationRecord());
-        StationRecord &record = records.last();
+        StationRecord &record = selection.add(StationRecord());
         fillRecord(record, fields, band, frequency, start, finish);
         record.language = std::move(language);
         record.targetArea = std::move(targetArea);
@@ -490,90 +615,100 @@ OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationN
         // A line with an unknown code is read afresh each time, so that every scan warns.
         if (warnings.noted() == warned)
             remember(lineKey, thisLine, lineSize, record);
+        selection.added();
     }
-    std::sort(records.begin(), records.end(), listedBefore);
+    selection.finish();
     warnings.flush();
+    warnOfLongLines(longLines);
+}
 
-    scan.milliseconds = timer.elapsed();
-    qDebug() << "Parsing complete, ms:" << scan.milliseconds;
+OnAirScan ScheduleReader::startOnAir(const QDateTime &utcNow, QElapsedTimer *timer) {
+    OnAirScan scan;
+    scan.clock = utcNow.toUTC().toString(QStringLiteral("HH:mm"));
+    qDebug() << "Start parsing on the air. Current UTC time:" << scan.clock;
+    timer->start();
     return scan;
+}
+
+void ScheduleReader::selectOnAir(const uchar *data, qint64 size, const QString &stationName,
+                                 const QDateTime &utcNow, bool withOtherBands,
+                                 const QElapsedTimer &timer, OnAirScan *scan) {
+    OnAirSelection selection(utcNow.toUTC(), scan->records);
+    this->scan(data, size, stationName, withOtherBands, selection);
+    scan->milliseconds = timer.elapsed();
+    qDebug() << "Parsing complete, ms:" << scan->milliseconds;
+}
+
+OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationName) {
+    return readOnAir(path, stationName, QDateTime::currentDateTimeUtc());
+}
+
+OnAirScan ScheduleReader::readOnAir(const QString &path, const QString &stationName,
+                                    const QDateTime &utcNow, bool withOtherBands) {
+    QElapsedTimer timer;
+    OnAirScan scan = startOnAir(utcNow, &timer);
+    if (!open(path))
+        return scan;
+    // The file is scanned in place; only the fields of kept lines are ever decoded.
+    const FileBytes bytes(file);
+    selectOnAir(bytes.data, bytes.size, stationName, utcNow, withOtherBands, timer, &scan);
+    return scan;
+}
+
+OnAirScan ScheduleReader::readOnAir(const QByteArray &schedule, const QString &stationName,
+                                    const QDateTime &utcNow, bool withOtherBands) {
+    QElapsedTimer timer;
+    OnAirScan scan = startOnAir(utcNow, &timer);
+    clearError();
+    selectOnAir(bytesOf(schedule), schedule.size(), stationName, utcNow, withOtherBands, timer,
+                &scan);
+    return scan;
+}
+
+QList<QList<DayTransmission>> ScheduleReader::selectDays(const uchar *data, qint64 size,
+                                                         const QString &stationName,
+                                                         const QDate &firstDay, int dayCount,
+                                                         bool withOtherBands) {
+    DaysSelection selection(firstDay, qMax(dayCount, 0));
+    scan(data, size, stationName, withOtherBands, selection);
+    return selection.days;
+}
+
+QList<QList<DayTransmission>> ScheduleReader::readDays(const QString &path,
+                                                       const QString &stationName,
+                                                       const QDate &firstDay, int dayCount,
+                                                       bool withOtherBands) {
+    if (!open(path))
+        return emptyDays(dayCount);
+    const FileBytes bytes(file);
+    return selectDays(bytes.data, bytes.size, stationName, firstDay, dayCount, withOtherBands);
+}
+
+QList<QList<DayTransmission>> ScheduleReader::readDays(const QByteArray &schedule,
+                                                       const QString &stationName,
+                                                       const QDate &firstDay, int dayCount,
+                                                       bool withOtherBands) {
+    clearError();
+    return selectDays(bytesOf(schedule), schedule.size(), stationName, firstDay, dayCount,
+                      withOtherBands);
 }
 
 QList<DayTransmission> ScheduleReader::readDay(const QString &path, const QString &stationName,
                                                const QDate &utcDay, bool withOtherBands) {
-    QList<DayTransmission> day;
-    if (!open(path))
-        return day;
-    const ScheduleRules::CalendarDay today(utcDay);
-    const ScheduleRules::CalendarDay dayBefore(utcDay.addDays(-1));
+    return readDays(path, stationName, utcDay, 1, withOtherBands).constFirst();
+}
 
-    FileBytes bytes(file);
-    const uchar *const end = bytes.data + bytes.size;
-    Field fields[minimumFields];
-    ScheduleRules::DateRange dates;
-    auto runsOn = [&fields, &dates](const ScheduleRules::CalendarDay &calendarDay) {
-        return (fields[2].size == 0 ||
-                ScheduleRules::daysAllow(fields[2].data, fields[2].size, calendarDay)) &&
-               ScheduleRules::dateRangeAllows(dates, calendarDay) &&
-               (fields[8].size == 0 ||
-                ScheduleRules::persistenceAllows(fields[8].data, fields[8].size, calendarDay));
-    };
+QList<DayTransmission> ScheduleReader::readDay(const QByteArray &schedule,
+                                               const QString &stationName, const QDate &utcDay,
+                                               bool withOtherBands) {
+    return readDays(schedule, stationName, utcDay, 1, withOtherBands).constFirst();
+}
 
-    for (const uchar *line = bytes.firstLine(); line < end;) {
-        const Field current = takeLine(line, end);
-        const uchar *thisLine = current.data;
-        const uchar *lineEnd = current.data + current.size;
-
-        // A line whose window does not read is never on the air; the list's scans warn of it.
-        const uchar *windowStart = nextSemicolon(thisLine, lineEnd);
-        int start = 0;
-        int finish = 0;
-        if (windowStart == lineEnd || !readWindow(windowStart + 1, lineEnd, &start, &finish))
-            continue;
-        ScheduleRules::DayPart own;
-        ScheduleRules::DayPart fromDayBefore;
-        ScheduleRules::windowOnDay(start, finish, &own, &fromDayBefore);
-        if (!isCandidate(fields, cutFields(thisLine, lineEnd, fields), stationName, &dates))
-            continue;
-        const bool ownRuns = !own.isEmpty() && runsOn(today);
-        const bool carriedRuns = !fromDayBefore.isEmpty() && runsOn(dayBefore);
-        if (!ownRuns && !carriedRuns)
-            continue;
-
-        QString language;
-        QString targetArea;
-        lookUpCodes(fields, &language, &targetArea);
-        const double frequency = frequencyOf(fields[0]);
-        int band = bandIndex(frequency);
-        if (band < 0) {
-            if (!withOtherBands || !(frequency > 0))
-                continue;
-            band = otherBandIndex();
-        }
-        DayTransmission transmission;
-        fillRecord(transmission.record, fields, band, frequency, start, finish);
-        transmission.record.language = std::move(language);
-        transmission.record.targetArea = std::move(targetArea);
-        transmission.record.sourceOffset = thisLine - bytes.data;
-        if (carriedRuns) {
-            transmission.startMinute = fromDayBefore.first;
-            transmission.endMinute = fromDayBefore.last;
-            day.append(transmission);
-        }
-        if (ownRuns) {
-            transmission.startMinute = own.first;
-            transmission.endMinute = own.last;
-            day.append(transmission);
-        }
-    }
-    std::sort(day.begin(), day.end(), [](const DayTransmission &a, const DayTransmission &b) {
-        if (a.record.bandIndex != b.record.bandIndex ||
-            a.record.frequencyKhz != b.record.frequencyKhz)
-            return listedBefore(a.record, b.record);
-        if (a.startMinute != b.startMinute)
-            return a.startMinute < b.startMinute;
-        return a.record.sourceOffset < b.record.sourceOffset;
-    });
-    warnings.flush();
-    return day;
+bool ScheduleReader::runsOn(const LineDays &days, const uchar *line,
+                            const ScheduleRules::CalendarDay &day) {
+    return (days.daysSize == 0 ||
+            ScheduleRules::daysAllow(line + days.daysAt, days.daysSize, day)) &&
+           ScheduleRules::dateRangeAllows(days.dates, day) &&
+           (days.persistenceSize == 0 ||
+            ScheduleRules::persistenceAllows(line + days.persistenceAt, days.persistenceSize, day));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codewarnings.h"
+#include "daytransmission.h"
 #include "schedulerules.h"
 #include "stationrecord.h"
 
@@ -14,6 +15,7 @@
 #include <memory>
 
 class LanguageTable;
+class QElapsedTimer;
 class QTextCodec;
 struct LineField;
 
@@ -24,15 +26,9 @@ struct OnAirScan {
     qint64 milliseconds = 0; // how long the scan took
 };
 
-// One transmission's minutes on a UTC day, [startMinute, endMinute) counted from 00:00: a
-// window across midnight gives two, one at each edge of the day.
-struct DayTransmission {
-    StationRecord record;
-    int startMinute = 0;
-    int endMinute = 0;
-};
-
-// Reads the stored schedule and selects the transmissions on the air at a given UTC time.
+// Reads the stored schedule and selects the transmissions on the air at a given UTC time, or
+// on given UTC days. Every selection takes a line the same way, by the same rules; each reads
+// the whole file once. A schedule is given by its path, or as the bytes of a whole file.
 class ScheduleReader {
 public:
     ScheduleReader();
@@ -49,18 +45,43 @@ public:
     OnAirScan readOnAir(const QString &path, const QString &stationName);
     OnAirScan readOnAir(const QString &path, const QString &stationName, const QDateTime &utcNow,
                         bool withOtherBands = false);
+    OnAirScan readOnAir(const QByteArray &schedule, const QString &stationName,
+                        const QDateTime &utcNow, bool withOtherBands = false);
 
     // A station's transmissions on a UTC day, by the same rules, minute for minute, as
     // readOnAir: the days, dates and season of the day each part belongs to (the part after
     // midnight is the day before's). In the list's order, then by start.
     QList<DayTransmission> readDay(const QString &path, const QString &stationName,
                                    const QDate &utcDay, bool withOtherBands = false);
+    QList<DayTransmission> readDay(const QByteArray &schedule, const QString &stationName,
+                                   const QDate &utcDay, bool withOtherBands = false);
+    // The same for dayCount consecutive days from firstDay, from one reading of the file: one
+    // list per day, each as readDay gives it (all empty when the file cannot be read).
+    QList<QList<DayTransmission>> readDays(const QString &path, const QString &stationName,
+                                           const QDate &firstDay, int dayCount,
+                                           bool withOtherBands = false);
+    QList<QList<DayTransmission>> readDays(const QByteArray &schedule, const QString &stationName,
+                                           const QDate &firstDay, int dayCount,
+                                           bool withOtherBands = false);
 
     // 0 after a successful open, -1 after a failed one.
     int errorCode() const { return m_errorCode; }
     const QString &errorText() const { return m_errorText; }
 
 private:
+    // Where, in a line, what decides its days lies: the days and persistence columns, and the
+    // date range read from its date columns.
+    struct LineDays {
+        ScheduleRules::DateRange dates;
+        int daysAt = 0; // from the line's start
+        int daysSize = 0;
+        int persistenceAt = 0;
+        int persistenceSize = 0;
+    };
+
+    // Whether the line that starts at line runs on the day by its days, dates and season.
+    static bool runsOn(const LineDays &days, const uchar *line,
+                       const ScheduleRules::CalendarDay &day);
     QString decode(const char *bytes, int size) const;
     // The checks of a line cut into fields that come before the time window: enough fields,
     // readable date columns, an active entry, the chosen station.
@@ -72,6 +93,20 @@ private:
     // band's index and the frequency are already known.
     void fillRecord(StationRecord &record, const LineField *fields, int band, double frequency,
                     int start, int finish);
+    // Takes every line of a schedule's bytes through the one path of all selections; the
+    // selection decides which times and days it asks for and keeps what it is given.
+    template <typename Selection>
+    void scan(const uchar *data, qint64 size, const QString &stationName, bool withOtherBands,
+              Selection &selection);
+    // The start of an on-the-air selection, logged, with its timer started.
+    static OnAirScan startOnAir(const QDateTime &utcNow, QElapsedTimer *timer);
+    void selectOnAir(const uchar *data, qint64 size, const QString &stationName,
+                     const QDateTime &utcNow, bool withOtherBands, const QElapsedTimer &timer,
+                     OnAirScan *scan);
+    QList<QList<DayTransmission>> selectDays(const uchar *data, qint64 size,
+                                             const QString &stationName, const QDate &firstDay,
+                                             int dayCount, bool withOtherBands);
+    void clearError();
 
     int m_errorCode = 0;
     QString m_errorText;
@@ -85,11 +120,7 @@ private:
     struct MadeRecord {
         QByteArray line;
         StationRecord record;
-        ScheduleRules::DateRange dates;
-        int daysAt; // where the days column starts in the line
-        int daysSize;
-        int persistenceAt;
-        int persistenceSize;
+        LineDays days;
     };
     QHash<qint64, MadeRecord> madeRecords;
 };

@@ -26,6 +26,17 @@ Season Season::of(const QDate &utcDay) {
     return season;
 }
 
+Season Season::fromCode(const QString &code) {
+    const QString letter = code.left(1).toUpper();
+    bool number = false;
+    const int year = code.mid(1).toInt(&number);
+    if (!number || year < 0 || year > 99 || code.size() > 3 ||
+        (letter != QLatin1String("A") && letter != QLatin1String("B")))
+        return Season();
+    // A day well inside the season: its first day is worked out the usual way.
+    return of(QDate(2000 + year, letter == QLatin1String("A") ? 6 : 12, 1));
+}
+
 QString Season::code() const {
     // The year's last two digits as a number: the files of 2009 were named "sked-a9.csv".
     return QLatin1Char(kind == Summer ? 'A' : 'B') + QString::number(((year % 100) + 100) % 100);

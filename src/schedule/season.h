@@ -14,6 +14,8 @@ struct Season {
 
     // The season that holds the UTC day.
     static Season of(const QDate &utcDay);
+    // The season of a code such as "B26" (of this century); invalid when it is none.
+    static Season fromCode(const QString &code);
     // The last Sunday of the month, as a day of that month.
     static int lastSunday(int year, int month);
 
@@ -24,6 +26,8 @@ struct Season {
     // The day after its last: the next season's first day.
     QDate endDay() const;
 
+    bool isValid() const { return firstDay.isValid(); }
     bool operator==(const Season &other) const { return kind == other.kind && year == other.year; }
+    bool operator<(const Season &other) const { return firstDay < other.firstDay; }
     bool operator!=(const Season &other) const { return !(*this == other); }
 };

@@ -11,8 +11,7 @@ struct StationRecord {
     QString language;
     QString country; // the code as written
     QString targetArea;
-    QString homeCountry;     // the country column in words
-    QString transmitterSite; // where it is sent from: a relay country in words, or a site code
+    QString homeCountry; // the country column in words
 
     // Where the record stands in the list (see listedBefore), worked out once by the reader.
     int bandIndex = 0;       // the band's place in the band bar
@@ -21,7 +20,8 @@ struct StationRecord {
     int endTime = 0;         // HHmm as a number, as written: below startTime across midnight
 
     // Where it is sent from, as codes: "/ABC-x" in the remarks is site x of country ABC, a
-    // relay; anything else there is a site of the station's own country, as written.
+    // relay; anything else there (a lone "/" too) is a site of the station's own country, as
+    // written. The words around them are the interface's.
     QString relayCountryCode; // ABC, or empty when not relayed
     QString relayCountry;     // ABC in words, or the code itself when the table lacks it
     QString siteCode;         // x, or the plain remark; empty when none is given
@@ -30,18 +30,13 @@ struct StationRecord {
     // lets a rebuild tell which rows stayed.
     qint64 sourceOffset = 0;
 
-    static constexpr int fieldCount = 9;
-
     // The daily window in minutes of the day, [startMinute, endMinute), end 1440 for 24:00.
     int startMinute() const { return startTime / 100 * 60 + startTime % 100; }
     int endMinute() const { return endTime / 100 * 60 + endTime % 100; }
     // On the air the whole day, every day the line allows.
     bool allDay() const { return startTime == 0 && endTime == 2400; }
 
-    // Field k in the order above; the list model's roles map onto it.
-    const QString &field(int index) const;
-
-    // The texts alone; where the line stood is not compared.
+    // Everything a row shows, texts and values; where the line stood is not compared.
     bool operator==(const StationRecord &other) const;
     bool operator!=(const StationRecord &other) const { return !(*this == other); }
 };

@@ -53,6 +53,15 @@ Item {
             tryCompare(toastManager, "count", 0, 1500)
         }
 
+        function test_floodShowsOnlyTheNewest() {
+            for (var i = 0; i < 1000; ++i)
+                toastManager.show("notice " + i)
+            compare(toastManager.count, toastManager.maximumShown)
+            compare(toastModel().get(0).text, "notice 999")
+            compare(toastModel().get(toastManager.maximumShown - 1).text, "notice 996")
+            toastModel().clear()
+        }
+
         function test_durationHasAFloor() {
             var toast = createTemporaryObject(toastComponent, root)
             toast.show("short", 100)

@@ -13,7 +13,7 @@ Item {
     // The menu is made when first opened: nothing of it is needed to show the list.
     readonly property alias contextMenu: contextMenuLoader.item
     readonly property alias searchOpen: searchBar.visible
-    readonly property alias onAir: onAirFilter
+    readonly property OnAirFilterModel onAir: onAirFilter
     // What the search field holds, and the field once made.
     property string searchText
     property TextField searchField: null

@@ -7,7 +7,13 @@ import com.vostrel.Kelvara 1.0
 ListView {
     id: toastManager
 
+    // More notices at once than anyone can read: the oldest make room, so that a flood of
+    // them costs no more than a few.
+    readonly property int maximumShown: 4
+
     function show(text) {
+        if (notices.count >= toastManager.maximumShown)
+            notices.remove(notices.count - 1)
         notices.insert(0, { "text": text })
     }
 
