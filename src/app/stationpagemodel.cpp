@@ -1,6 +1,5 @@
 #include "stationpagemodel.h"
 
-#include "minuteclock.h"
 #include "updatedatabase.h"
 
 #include <QLocale>
@@ -130,9 +129,7 @@ void StationPageModel::follow(bool reread) {
         today = now.date();
     }
     minuteNow = now.time().hour() * 60 + now.time().minute();
-    // Today's; the days after it only as far as the next transmission needs.
-    readDays(1);
-    const Start next = nextStart();
+    const Next next = nextAfter(now);
     const int show = dayToShow(next);
 
     if (reread || show != shownDay) {
@@ -169,51 +166,46 @@ void StationPageModel::follow(bool reread) {
 }
 
 void StationPageModel::readDays(int count) {
+    const int missing = count - days.size();
+    if (missing <= 0)
+        return;
     const QString station = m_station.trimmed();
-    while (days.size() < count) {
-        // A failed read is not tried again each minute: the next reload does.
-        if (station.isEmpty() || readFailed) {
+    // A failed read is not tried again each minute: the next reload does.
+    if (station.isEmpty() || readFailed) {
+        for (int day = 0; day < missing; ++day)
             days.append(QList<DayTransmission>());
+        return;
+    }
+    days += reader->readDays(UpdateDatabase::databasePath(), station, today.addDays(days.size()),
+                             missing, true);
+    if (reader->errorCode() < 0) {
+        readFailed = true;
+        failure = reader->errorText();
+    }
+}
+
+StationPageModel::Next StationPageModel::nextAfter(const QDateTime &now) {
+    // Today and tomorrow hold the 24 hours after any instant of today.
+    readDays(2);
+    for (int day = 0; day < daysLookedAhead; ++day) {
+        if (day > 0)
+            readDays(daysLookedAhead + 1);
+        const QList<TransmissionStart> starts = startsAfter(days, today, now.addDays(day));
+        if (starts.isEmpty())
             continue;
+        Next next;
+        next.day = int(today.daysTo(starts.first().at.date()));
+        next.minute = starts.first().transmission.startMinute;
+        for (const TransmissionStart &start : starts) {
+            if (start.at == starts.first().at)
+                next.parts << start.transmission;
         }
-        days.append(reader->readDay(UpdateDatabase::databasePath(), station,
-                                    today.addDays(days.size()), true));
-        if (reader->errorCode() < 0) {
-            readFailed = true;
-            failure = reader->errorText();
-        }
+        return next;
     }
+    return Next();
 }
 
-bool StationPageModel::begins(int day, const DayTransmission &part) const {
-    if (part.startMinute > 0 || day == 0)
-        return true;
-    // At midnight a line that ran until the end of the day before goes on.
-    const QList<DayTransmission> &before = days.at(day - 1);
-    return std::none_of(before.cbegin(), before.cend(), [&part](const DayTransmission &earlier) {
-        return earlier.record.sourceOffset == part.record.sourceOffset &&
-               earlier.endMinute == 24 * 60;
-    });
-}
-
-StationPageModel::Start StationPageModel::nextStart() {
-    for (int day = 0; day <= daysLookedAhead; ++day) {
-        readDays(day + 1);
-        Start found;
-        for (const DayTransmission &part : qAsConst(days.at(day))) {
-            if ((day > 0 || part.startMinute > minuteNow) &&
-                (found.day < 0 || part.startMinute < found.minute) && begins(day, part)) {
-                found.day = day;
-                found.minute = part.startMinute;
-            }
-        }
-        if (found.day >= 0)
-            return found;
-    }
-    return Start();
-}
-
-int StationPageModel::dayToShow(const Start &next) const {
+int StationPageModel::dayToShow(const Next &next) const {
     const QList<DayTransmission> &todays = days.at(0);
     const bool left = std::any_of(todays.cbegin(), todays.cend(), [this](const DayTransmission &p) {
         return p.endMinute > minuteNow;
@@ -239,25 +231,28 @@ void StationPageModel::fillEntries() {
     });
 }
 
-void StationPageModel::markEntries(const Start &next) {
+void StationPageModel::markEntries(const Next &next) {
     const bool isToday = shownDay == 0;
     for (Entry &entry : m_entries) {
-        entry.onAir =
-            isToday && entry.part.startMinute <= minuteNow && minuteNow < entry.part.endMinute;
-        entry.ended = isToday && entry.part.endMinute <= minuteNow;
-        entry.upNext = next.day == shownDay && entry.part.startMinute == next.minute &&
-                       begins(shownDay, entry.part);
+        const DayTransmission &part = entry.part;
+        entry.onAir = isToday && part.startMinute <= minuteNow && minuteNow < part.endMinute;
+        entry.ended = isToday && part.endMinute <= minuteNow;
+        entry.upNext =
+            next.day == shownDay && part.startMinute == next.minute &&
+            std::any_of(next.parts.cbegin(), next.parts.cend(),
+                        [&part](const DayTransmission &starting) {
+                            return starting.record.sourceOffset == part.record.sourceOffset;
+                        });
     }
 }
 
-QString StationPageModel::describe(const Start &next) const {
+QString StationPageModel::describe(const Next &next) const {
     if (next.day < 0)
         return QString();
     QStringList frequencies;
-    for (const DayTransmission &part : days.at(next.day)) {
+    for (const DayTransmission &part : next.parts) {
         const QString frequency = part.record.frequency.trimmed();
-        if (part.startMinute == next.minute && begins(next.day, part) &&
-            !frequencies.contains(frequency))
+        if (!frequencies.contains(frequency))
             frequencies << frequency;
     }
     const QString time = QTime(0, 0).addSecs(next.minute * 60).toString(QStringLiteral("HH:mm"));

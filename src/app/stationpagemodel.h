@@ -1,5 +1,7 @@
 #pragma once
 
+#include "daytransmission.h"
+#include "minuteclock.h"
 #include "schedulereader.h"
 
 #include <QAbstractListModel>
@@ -11,8 +13,6 @@
 #include <QVector>
 
 #include <memory>
-
-#include "minuteclock.h"
 
 // One station's page: its transmissions on a UTC day in time order, those on the air marked
 // and the next one called out. The day is today while anything of today is left; once nothing
@@ -102,25 +102,26 @@ signals:
     void nowChanged();
 
 private:
-    struct Start {
+    // The next transmissions to begin, all at one instant.
+    struct Next {
         int day = -1; // days after today; -1 for none
         int minute = 0;
+        QList<DayTransmission> parts;
     };
 
     // Brings the page to the clock's minute; reread reads the schedule afresh.
     void follow(bool reread);
     // The one place the schedule is read: the station's days from today on, until there are
-    // count of them.
+    // count of them, those missing from one reading of the file.
     void readDays(int count);
-    // Whether a part begins a transmission, rather than going on with one of the day before
-    // across midnight.
-    bool begins(int day, const DayTransmission &part) const;
-    Start nextStart();
+    // Looked for a day at a time, reading the rest of the week only when the day after the
+    // instant has none.
+    Next nextAfter(const QDateTime &now);
     // The day to show: today while anything of it is left, else the next start's day.
-    int dayToShow(const Start &next) const;
+    int dayToShow(const Next &next) const;
     void fillEntries();
-    void markEntries(const Start &next);
-    QString describe(const Start &next) const;
+    void markEntries(const Next &next);
+    QString describe(const Next &next) const;
 
     bool complete = true;
     QString m_station;
