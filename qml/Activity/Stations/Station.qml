@@ -75,10 +75,11 @@ Item {
         id: listView
         objectName: "listViewStation"
 
+        // A page's keys move by a screen, within the page.
         function scrollBy(distance) {
             const top = listView.originY
-            const bottom = Math.max(top, listView.originY + listView.contentHeight - listView.height)
-            listView.contentY = Math.min(bottom, Math.max(top, listView.contentY + distance))
+            const end = Math.max(top, top + listView.contentHeight - listView.height)
+            listView.contentY = Math.min(end, Math.max(top, listView.contentY + distance))
         }
 
         anchors.top: status.bottom

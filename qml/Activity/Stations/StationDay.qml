@@ -28,10 +28,13 @@ Item {
         font.pixelSize: Style.fontSize
         font.bold: true
         elide: Text.ElideRight
-        text: stationDay.transmissions.daysAhead === 0 ? qsTr("Today (UTC), %1").arg(stationDay.transmissions.dateText)
-              : stationDay.transmissions.daysAhead === 1
-                ? qsTr("Tomorrow (UTC), %1").arg(stationDay.transmissions.dateText)
-                : qsTr("%1 (UTC)").arg(stationDay.transmissions.dateText)
+        text: {
+            const date = stationDay.transmissions.dateText
+            const ahead = stationDay.transmissions.daysAhead
+            return ahead === 0 ? qsTr("Today (UTC), %1").arg(date)
+                               : ahead === 1 ? qsTr("Tomorrow (UTC), %1").arg(date)
+                                             : qsTr("%1 (UTC)").arg(date)
+        }
     }
 
     StationDayPlot {

@@ -10,7 +10,6 @@ Item {
 
     required property ModelStations stations
     property int listViewStationsContY: 0
-    readonly property alias names: stationNames
 
     signal backRequested()
     // The user asks for this station's page.
