@@ -2,6 +2,7 @@
 // colour on its frequency's row, the line at the current minute, only the part in sight when
 // scrolled; and the bar found under a point.
 #include "minuteclock.h"
+#include "schedulefixture.h"
 #include "stationdayplot.h"
 #include "stationpagemodel.h"
 #include "testsupport.h"
@@ -13,13 +14,13 @@
 
 namespace {
 
-const QByteArray fixture =
-    "kHz:75;Time(UTC):93;Days:59;ITU:49;Station:201;Lng:49;Target:62;Remarks:135;P:35;"
-    "Start:60;Stop:60;\r\n"
-    "15500;1200-1300;;GRC;Example Radio;E;NAm;;;;\r\n"
-    "9420;2300-0100;;GRC;Example Radio;GR;Eu;;;;\r\n"
-    "1386;1300-1330;;GRC;Example Radio;GR;Eu;;;;\r\n"
-    "6000;1200-1230;;CUB;Late Radio;S;Car;;;;\r\n";
+// The schedule of the tests: the season file's header and these lines.
+QByteArray fixture() {
+    return ScheduleFixture::header + "15500;1200-1300;;GRC;Example Radio;E;NAm;;;;\r\n"
+                                     "9420;2300-0100;;GRC;Example Radio;GR;Eu;;;;\r\n"
+                                     "1386;1300-1330;;GRC;Example Radio;GR;Eu;;;;\r\n"
+                                     "6000;1200-1230;;CUB;Late Radio;S;Car;;;;\r\n";
+}
 
 constexpr int labelWidth = 60;
 constexpr int rowHeight = 20;
@@ -49,7 +50,7 @@ private:
 };
 
 void TestStationDayPlot::init() {
-    TestSupport::writeFile(UpdateDatabase::databasePath(), fixture);
+    TestSupport::writeFile(UpdateDatabase::databasePath(), fixture());
     now = QDateTime(QDate(2026, 6, 13), QTime(12, 10), Qt::UTC);
     clock.setSource([this] { return now; });
     page = std::make_unique<StationPageModel>();

@@ -2,6 +2,7 @@
 // time order, what is on the air and what comes next, the next day's once nothing of today is
 // left, and the minute followed without reading the schedule again.
 #include "minuteclock.h"
+#include "schedulefixture.h"
 #include "stationpagemodel.h"
 #include "testsupport.h"
 #include "updatedatabase.h"
@@ -10,18 +11,18 @@
 
 namespace {
 
-const QByteArray fixture =
-    "kHz:75;Time(UTC):93;Days:59;ITU:49;Station:201;Lng:49;Target:62;Remarks:135;P:35;"
-    "Start:60;Stop:60;\r\n"
-    "1386;1200-1230;;GRC;Example Radio;GR;Eu;;;;\r\n"
-    "4625;1400-1500;;GRC;Example Radio;GR;Eu;;;;\r\n"
-    "6000;1200-1230;;CUB;Late Radio;S;Car;;;;\r\n"
-    "7300;1000-1100;Mo;KOR;Monday Radio;K;As;;;;\r\n"
-    "9420;2300-0100;;GRC;Example Radio;GR;Eu;;;;\r\n"
-    "9420;0600-0700;;GRC;Example Radio;GR;Eu;;;;\r\n"
-    "9500;0000-2400;;GRC;All Day Radio;GR;Eu;;;;\r\n"
-    "15500;0800-0900;Mo-Fr;GRC;Example Radio;GR;Eu;;;;\r\n"
-    "15500;1200-1300;;GRC;Example Radio;E;NAm;/MLI;;;\r\n";
+// The schedule of the tests: the season file's header and these lines.
+QByteArray fixture() {
+    return ScheduleFixture::header + "1386;1200-1230;;GRC;Example Radio;GR;Eu;;;;\r\n"
+                                     "4625;1400-1500;;GRC;Example Radio;GR;Eu;;;;\r\n"
+                                     "6000;1200-1230;;CUB;Late Radio;S;Car;;;;\r\n"
+                                     "7300;1000-1100;Mo;KOR;Monday Radio;K;As;;;;\r\n"
+                                     "9420;2300-0100;;GRC;Example Radio;GR;Eu;;;;\r\n"
+                                     "9420;0600-0700;;GRC;Example Radio;GR;Eu;;;;\r\n"
+                                     "9500;0000-2400;;GRC;All Day Radio;GR;Eu;;;;\r\n"
+                                     "15500;0800-0900;Mo-Fr;GRC;Example Radio;GR;Eu;;;;\r\n"
+                                     "15500;1200-1300;;GRC;Example Radio;E;NAm;/MLI;;;\r\n";
+}
 
 // 2026-06-13 is a Saturday.
 QDateTime utc(int day, int hour, int minute, int second = 0) {
@@ -69,7 +70,7 @@ private:
 };
 
 void TestStationPageModel::init() {
-    TestSupport::writeFile(UpdateDatabase::databasePath(), fixture);
+    TestSupport::writeFile(UpdateDatabase::databasePath(), fixture());
     clock.setSource([this] { return now; });
 }
 
@@ -223,7 +224,7 @@ void TestStationPageModel::anotherStationOrScheduleIsReadAgain() {
     QCOMPARE(resets.size(), 1);
     QCOMPARE(rows(page), QStringList{"720-750 6000 on"});
 
-    QByteArray moved = fixture;
+    QByteArray moved = fixture();
     moved.replace("6000;1200-1230", "6010;1200-1245");
     TestSupport::writeFile(UpdateDatabase::databasePath(), moved);
     page.reload();
