@@ -363,11 +363,22 @@ void TestMainWindow::menuOpensThePages() {
     QCOMPARE(evaluate("stackView.currentItem.contextMenu.itemAt(7).text").toString(),
              "Check for Updates");
     // "About" is the seventh entry (the separators count).
+    QQuickItem *list = item("listViewOnAir");
+    list->setProperty("contentY", 1234.0);
+    QSignalSpy rebuilds(model, &ModelStations::rebuilt);
     evaluate("stackView.currentItem.contextMenu.itemAt(6).triggered()");
-    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 2);
+    QVERIFY(settlesAt(2));
     QTRY_VERIFY(!menu->property("visible").toBool());
     evaluate("stackView.pop()");
-    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
+    QVERIFY(settlesAt(1));
+    // Back from Settings too: the list is read no more than from About, and stands where it was.
+    evaluate("applicationWindow.openPage(\"settings\")");
+    QVERIFY(settlesAt(2));
+    evaluate("applicationWindow.goBack()");
+    QVERIFY(settlesAt(1));
+    QCOMPARE(rebuilds.size(), 0);
+    QCOMPARE(list->property("contentY").toDouble(), 1234.0);
+    list->setProperty("contentY", 0.0);
 }
 
 void TestMainWindow::menuEntriesUncutAtTheLargestScale() {
