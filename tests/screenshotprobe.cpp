@@ -73,8 +73,8 @@ int main(int argc, char *argv[]) {
         QTimer::singleShot(3000, [&] {
             auto *page = root->findChild<StationPageModel *>();
             int first = 0;
-            while (page && first < page->rowCount() &&
-                   !page->entries().at(first).onAir && !page->entries().at(first).upNext)
+            while (page && first < page->rowCount() && !page->entries().at(first).onAir &&
+                   !page->entries().at(first).upNext)
                 ++first;
             QObject *list = root->findChild<QObject *>(QStringLiteral("listViewStation"));
             QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, first),
