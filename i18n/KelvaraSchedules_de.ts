@@ -241,6 +241,10 @@ Suchdauer: %3 ms</translation>
         <source>Download schedule</source>
         <translation>Sendeplan herunterladen</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the schedule, showing the stored one</source>
+        <translation>Aktualisierung fehlgeschlagen, der gespeicherte Sendeplan wird gezeigt</translation>
+    </message>
 </context>
 <context>
     <name>PageHeader</name>

@@ -220,6 +220,8 @@ void TestMainWindow::rowOpensItsStationsPage() {
     const QString station = row->property("mName").toString();
     const QPoint middle = row->mapToScene(QPointF(row->width() / 3, row->height() / 2)).toPoint();
 
+    // An open search holds the transmissions outside the bands too, and goes on holding them.
+    const int held = model->rowCount();
     QSignalSpy rebuilds(model, &ModelStations::rebuilt);
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
     if (open == "click") {
@@ -246,7 +248,7 @@ void TestMainWindow::rowOpensItsStationsPage() {
     QVERIFY(page->property("count").toInt() > 0);
     // The station's own day above its own rows; the list below is untouched.
     QVERIFY(item("dayPlot")->height() > 0);
-    QCOMPARE(model->rowCount(), onAirCount);
+    QCOMPARE(model->rowCount(), held);
 
     const QString path = UpdateDatabase::databasePath();
     QVERIFY(QFile::rename(path, path + ".away"));
@@ -273,7 +275,7 @@ void TestMainWindow::rowOpensItsStationsPage() {
     QCOMPARE(again, row);
     QCOMPARE(rebuilds.size(), 0);
     QCOMPARE(resets.size(), 0);
-    QCOMPARE(model->rowCount(), onAirCount);
+    QCOMPARE(model->rowCount(), held);
     QVERIFY(!evaluate("errorHappen").value<QObject *>() ||
             !evaluate("errorHappen.visible").toBool());
     // The keys are the list's again.

@@ -125,6 +125,21 @@ Item {
             ]
         }
 
+        // Under another page the list keeps its search and its rows, and the lines above it
+        // their room: nothing moves, so that back finds the list as it was.
+        function test_hiddenPageKeepsItsSearch() {
+            root.page.search("radio habana")
+            const filter = root.page.onAir
+            tryCompare(list(), "count", 2)
+            const top = list().y
+            root.page.visible = false
+            compare(filter.searchText, "radio habana")
+            compare(list().count, 2)
+            compare(list().y, top)
+            root.page.visible = true
+            compare(list().y, top)
+        }
+
         function test_search(data) {
             const noMatch = findChild(root.page, "noMatch")
             root.page.openSearch()

@@ -12,7 +12,13 @@ Item {
     property int listViewOnAirContY: 0
     // The menu is made when first opened: nothing of it is needed to show the list.
     readonly property alias contextMenu: contextMenuLoader.item
-    readonly property alias searchOpen: searchBar.visible
+    // Whether the search is open. Kept apart from the bar's own visible, which turns false
+    // while the page is hidden under another: the search must stay as it was meanwhile.
+    property bool searchShown: false
+    readonly property bool searchOpen: onTheAir.searchShown
+    // Whether the line under the header says that the stored schedule could not be updated.
+    readonly property bool quietLineShown: onTheAir.stations.schedule.quietUpdateFailed
+                                           && onTheAir.stations.schedule.stored
     readonly property OnAirFilterModel onAir: onAirFilter
     // What the search field holds, and the field once made.
     property string searchText
@@ -27,7 +33,7 @@ Item {
 
     function openSearch() {
         searchBar.active = true
-        searchBar.visible = true
+        onTheAir.searchShown = true
         onTheAir.searchField.forceActiveFocus()
         onTheAir.searchField.selectAll()
     }
@@ -41,7 +47,7 @@ Item {
     function closeSearch() {
         if (onTheAir.searchField)
             onTheAir.searchField.text = ""
-        searchBar.visible = false
+        onTheAir.searchShown = false
         listView.forceActiveFocus()
     }
 
@@ -66,8 +72,8 @@ Item {
     OnAirFilterModel {
         id: onAirFilter
         sourceModel: onTheAir.stations
-        searchText: searchBar.visible ? onTheAir.searchText : ""
-        searchOpen: searchBar.visible
+        searchText: onTheAir.searchShown ? onTheAir.searchText : ""
+        searchOpen: onTheAir.searchShown
     }
 
     ToolButton {
@@ -151,9 +157,9 @@ Item {
         anchors.top: menuButton.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        visible: onTheAir.stations.schedule.quietUpdateFailed && onTheAir.stations.schedule.stored
-        active: quietLine.visible
-        height: quietLine.visible ? quietLine.implicitHeight : 0
+        visible: onTheAir.quietLineShown
+        active: onTheAir.quietLineShown
+        height: onTheAir.quietLineShown ? quietLine.implicitHeight : 0
         sourceComponent: Rectangle {
             implicitHeight: Math.max(quietText.implicitHeight, retryButton.implicitHeight)
             color: Style.headingBackgroundColor
@@ -168,8 +174,10 @@ Item {
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
                 font.pixelSize: Style.fontSize - 1
-                text: qsTr("Schedule %1 \u2014 couldn't update, showing the stored one")
-                      .arg(onTheAir.stations.schedule.season)
+                text: onTheAir.stations.schedule.season !== ""
+                      ? qsTr("Schedule %1 \u2014 couldn't update, showing the stored one")
+                        .arg(onTheAir.stations.schedule.season)
+                      : qsTr("Couldn't update the schedule, showing the stored one")
             }
 
             Button {
@@ -194,9 +202,9 @@ Item {
         anchors.top: quietLine.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        height: searchBar.visible ? searchBar.implicitHeight : 0
+        height: onTheAir.searchShown ? searchBar.implicitHeight : 0
         active: false
-        visible: false
+        visible: onTheAir.searchShown
         sourceComponent: Item {
             implicitHeight: searchField.implicitHeight
 
