@@ -174,14 +174,6 @@ Suchdauer: %3 ms</translation>
         <translation>Auf Sendung</translation>
     </message>
     <message>
-        <source>Back to all stations</source>
-        <translation>Zurück zu allen Sendern</translation>
-    </message>
-    <message>
-        <source>Back to all stations (Esc)</source>
-        <translation>Zurück zu allen Sendern (Esc)</translation>
-    </message>
-    <message>
         <source>Menu</source>
         <translation>Menü</translation>
     </message>
@@ -249,6 +241,10 @@ Suchdauer: %3 ms</translation>
         <source>Download schedule</source>
         <translation>Sendeplan herunterladen</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the schedule, showing the stored one</source>
+        <translation>Aktualisierung fehlgeschlagen, der gespeicherte Sendeplan wird gezeigt</translation>
+    </message>
 </context>
 <context>
     <name>PageHeader</name>
@@ -294,18 +290,60 @@ Suchdauer: %3 ms</translation>
 <context>
     <name>StationDay</name>
     <message>
+        <source>Today (UTC), %1</source>
+        <translation>Heute (UTC), %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow (UTC), %1</source>
+        <translation>Morgen (UTC), %1</translation>
+    </message>
+    <message>
+        <source>%1 (UTC)</source>
+        <translation>%1 (UTC)</translation>
+    </message>
+</context>
+<context>
+    <name>StationDayPlot</name>
+    <message>
         <source>%1 kHz, %2 UTC
 %3, to %4</source>
         <translation>%1 kHz, %2 UTC
 %3, Zielgebiet %4</translation>
     </message>
+</context>
+<context>
+    <name>StationPageModel</name>
     <message>
-        <source>Today (UTC), %1</source>
-        <translation>Heute (UTC), %1</translation>
+        <source>The schedule cannot be read: %1</source>
+        <translation>Der Sendeplan lässt sich nicht lesen: %1</translation>
     </message>
     <message>
-        <source>No transmissions today (UTC)</source>
-        <translation>Heute (UTC) keine Sendungen</translation>
+        <source>No transmissions today or in the next seven days (UTC).</source>
+        <translation>Heute und in den nächsten sieben Tagen keine Sendungen (UTC).</translation>
+    </message>
+    <message>
+        <source>Off the air for the rest of today and the next seven days (UTC).</source>
+        <translation>Für den Rest des Tages und die nächsten sieben Tage nicht auf Sendung (UTC).</translation>
+    </message>
+    <message>
+        <source>No transmissions today (UTC).</source>
+        <translation>Heute keine Sendungen (UTC).</translation>
+    </message>
+    <message>
+        <source>Off the air for the rest of today (UTC).</source>
+        <translation>Für den Rest des Tages nicht auf Sendung (UTC).</translation>
+    </message>
+    <message>
+        <source>Next: %1 on %2 kHz</source>
+        <translation>Als Nächstes: %1 auf %2 kHz</translation>
+    </message>
+    <message>
+        <source>Next: tomorrow, %1 on %2 kHz</source>
+        <translation>Als Nächstes: morgen, %1 auf %2 kHz</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2 on %3 kHz</source>
+        <translation>Als Nächstes: %1, %2 auf %3 kHz</translation>
     </message>
 </context>
 <context>
@@ -328,6 +366,33 @@ Suchdauer: %3 ms</translation>
     </message>
 </context>
 <context>
+    <name>StationTransmission</name>
+    <message>
+        <source>all day</source>
+        <translation>ganztägig</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>On the air</source>
+        <translation>Auf Sendung</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Als Nächstes</translation>
+    </message>
+    <message>
+        <source>%1, to %2</source>
+        <translation>%1, Zielgebiet %2</translation>
+    </message>
+    <message>
+        <source>relayed from %1</source>
+        <translation>über Relais in %1</translation>
+    </message>
+</context>
+<context>
     <name>Stations</name>
     <message>
         <source>Stations</source>
@@ -336,6 +401,18 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>There is no schedule yet, so there are no stations to list. Download the schedule from the main page.</source>
         <translation>Es gibt noch keinen Sendeplan und daher keine Sender. Laden Sie den Sendeplan auf der Hauptseite herunter.</translation>
+    </message>
+    <message>
+        <source>Filter by name</source>
+        <translation>Nach Namen filtern</translation>
+    </message>
+    <message>
+        <source>Filter the stations by name</source>
+        <translation>Sender nach Namen filtern</translation>
+    </message>
+    <message>
+        <source>No station on the air now matches “%1”.</source>
+        <translation>Kein Sender, der jetzt sendet, passt zu „%1“.</translation>
     </message>
 </context>
 <context>

@@ -135,28 +135,25 @@ ApplicationWindow {
         }
     }
 
+    // The list stays below the other pages, as it was: coming back reads nothing and finds
+    // the same rows, the same search and the same place.
     StackView {
         id: stackView
         objectName: "stackView"
 
-        property bool init: false
-
         anchors.fill: parent
         anchors.margins: 0
         initialItem: viewOnTheAir
-        onDepthChanged: {
-            // Without a schedule the page says so itself: no dialog on every return.
-            if (stackView.init && stackView.depth === 1 && modelStations.schedule.stored)
-                modelStations.updateModel("", false)
-            stackView.init = true
-        }
     }
 
     Component {
         id: viewOnTheAir
         OnTheAir {
+            id: onTheAirPage
             stations: modelStations
             onPageRequested: (page) => applicationWindow.openPage(page)
+            onStationRequested: (name) => applicationWindow.openStation(name)
+            StackView.onActivated: onTheAirPage.takeFocus()
         }
     }
 
@@ -210,7 +207,6 @@ ApplicationWindow {
     }
 
     function openStation(name) {
-        modelStations.updateModel(name, false)
         stackView.push(applicationWindow.viewStation, { "focus": "true", "station": name })
     }
 
@@ -226,12 +222,17 @@ ApplicationWindow {
         return stackView.get(0)
     }
 
-    // Back one step: from a page to the one below it, then within the list.
+    // Back one step: within the page shown (a search, a filter), then to the page below it.
+    // False when there is no step back.
     function goBack() {
-        if (stackView.depth > 1)
+        if (stackView.depth === 1)
+            return stackView.get(0).goBack()
+        // The pages over the list are loaded: the page is the loader's item.
+        const loader = stackView.currentItem
+        const page = loader.item
+        if (typeof page.goBack !== "function" || !page.goBack())
             stackView.pop()
-        else
-            stackView.get(0).goBack()
+        return true
     }
 
     Shortcut {
@@ -241,10 +242,8 @@ ApplicationWindow {
 
     Shortcut {
         sequences: ["F5", "Ctrl+R"]
-        onActivated: {
-            applicationWindow.showList()
-            modelStations.rescan()
-        }
+        // The page shown stays: a station's page reads the schedule again with the list.
+        onActivated: modelStations.rescan()
     }
 
     Shortcut {
@@ -262,16 +261,13 @@ ApplicationWindow {
         onActivated: applicationWindow.goBack()
     }
 
+    // On a phone the system's back gesture closes the window: it goes back one step instead,
+    // while there is one.
     onClosing: (close) => {
         if (Qt.platform.os !== "android" && Qt.platform.os !== "ios")
             return
-        if (modelStations.enabledFilter) {
+        if (applicationWindow.goBack())
             close.accepted = false
-            modelStations.updateModel("", false)
-        } else if (stackView.depth > 1) {
-            close.accepted = false
-            stackView.pop()
-        }
     }
 
     Component.onCompleted: {

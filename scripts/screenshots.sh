@@ -15,7 +15,8 @@ trap 'rm -rf "$work"' EXIT
 declare -A screens=([96]=2400x1920 [192]=2880x1920)
 
 # scene theme scale width height dpi language file; "search:TEXT" types TEXT ("+" for a blank)
-# into the list's search
+# into the list's search, "station:NAME" opens the station's page (":rows" after it shows its
+# rows from the first on the air)
 shots=(
   "main 0 100 480 700 96 en on-the-air-light.png"
   "main 1 100 480 700 96 en on-the-air-dark.png"
@@ -25,15 +26,16 @@ shots=(
   "search:radio+habana 0 100 480 700 96 en search.png"
   "search:7780 0 100 480 700 96 en identify-7780.png"
   "search:5.025 1 100 480 700 96 en identify-5025.png"
-  "filtered 0 100 480 700 96 en one-station.png"
   "stations 0 100 480 700 96 en stations.png"
   "settings 0 100 480 700 96 en settings.png"
   "settings 1 100 480 700 96 en settings-dark.png"
   "about 1 100 480 700 96 en about.png"
   "menu 0 100 1280 800 96 de german.png"
   "main 0 100 480 700 192 en on-the-air-192dpi.png"
-  "station 0 100 480 700 96 en station-day.png"
-  "station 1 100 480 700 192 en station-day-dark-192dpi.png"
+  "station:BBC 0 100 480 700 96 en station-day.png"
+  "station:BBC 0 100 1280 800 96 en station-day-wide.png"
+  "station:BBC:rows 0 100 480 700 96 en station-rows.png"
+  "station:BBC 1 100 480 700 192 en station-day-dark-192dpi.png"
 )
 for shot in "${shots[@]}"; do
   read -r scene theme scale width height dpi language file <<<"$shot"

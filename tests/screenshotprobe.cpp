@@ -2,6 +2,7 @@
 // screenshot script under a virtual display.
 #include "modelstations.h"
 #include "startup.h"
+#include "stationpagemodel.h"
 #include "updatedatabase.h"
 
 #include <QGuiApplication>
@@ -45,11 +46,10 @@ int main(int argc, char *argv[]) {
     auto *model = root->findChild<ModelStations *>("modelStations");
 
     QTimer::singleShot(1500, [&] {
-        if (scene == QLatin1String("filtered"))
-            model->updateModel(model->getStationsList().value(model->getStationsList().size() / 3),
-                               false);
-        else if (scene == QLatin1String("station"))
-            run(root, "openStation(\"BBC\")");
+        if (scene.startsWith(QLatin1String("station:")))
+            run(root, QStringLiteral("openStation(\"%1\")")
+                          .arg(scene.section(QLatin1Char(':'), 1, 1)
+                                   .replace(QLatin1Char('+'), QLatin1Char(' '))));
         else if (scene == QLatin1String("stations"))
             run(root, "stackView.push(viewStations)");
         else if (scene == QLatin1String("settings"))
@@ -68,7 +68,21 @@ int main(int argc, char *argv[]) {
             model->updater()->checkSchedule();
         }
     });
-    QTimer::singleShot(3000, [&] {
+    // "station:NAME:rows": the page's rows from the first on the air, below the day.
+    if (scene.startsWith(QLatin1String("station:")) && scene.endsWith(QLatin1String(":rows"))) {
+        QTimer::singleShot(3000, [&] {
+            auto *page = root->findChild<StationPageModel *>();
+            int first = 0;
+            while (page && first < page->rowCount() && !page->entries().at(first).onAir &&
+                   !page->entries().at(first).upNext)
+                ++first;
+            QObject *list = root->findChild<QObject *>(QStringLiteral("listViewStation"));
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, first),
+                                      Q_ARG(int, 0 /* ListView.Beginning */));
+        });
+    }
+    // The stations' pages are taken once the start's summary has faded: it would cover them.
+    QTimer::singleShot(scene.startsWith(QLatin1String("station")) ? 7000 : 3000, [&] {
         window->grabWindow().save(output);
         QCoreApplication::quit();
     });

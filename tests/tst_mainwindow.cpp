@@ -4,6 +4,7 @@
 #include "bandtable.h"
 #include "httpserver.h"
 #include "modelstations.h"
+#include "onairsearch.h"
 #include "startup.h"
 #include "testsupport.h"
 #include "toastmessage.h"
@@ -32,14 +33,14 @@ private slots:
     void initTestCase();
     void cleanup();
     void listShowsTheRowsUnderBandHeadings();
-    void rowArrowNarrowsToOneStation();
+    void rowOpensItsStationsPage_data();
+    void rowOpensItsStationsPage();
     void stationsPageChoosesOneStation();
     void menuOpensThePages();
     void menuEntriesUncutAtTheLargestScale();
     void missingScheduleShowsTheErrorDialog();
     void quietFailureShowsALineWithARetry();
     void keyboardShortcuts();
-    void backFromAStationKeepsThePlace();
     void sizeAndScrollOffsetPersistThroughARestart();
     void absurdStoredSizeIsFitted();
     void hugeFieldsLeaveTheWindowUsable();
@@ -47,6 +48,8 @@ private slots:
 private:
     void start(int rows = onAirCount);
     void stop();
+    // Until the page stack has finished its transition and shows depth pages.
+    bool settlesAt(int depth);
     QVariant evaluate(const QString &expression);
     QQuickItem *item(const char *name) const;
     QList<QQuickItem *> visibleItems(QQuickItem *list, const char *name) const;
@@ -135,7 +138,6 @@ void TestMainWindow::listShowsTheRowsUnderBandHeadings() {
             bands.indexOf(model->data(model->index(row - 1), ModelStations::BandRole).toString()));
     }
     QVERIFY(!visibleItems(list, "rowArrow").isEmpty());
-    QVERIFY(!item("backButton")->isVisible());
 
     // The band bar marks the band of the row at the top of the list, just under the pinned
     // heading, also when scrolled.
@@ -154,34 +156,144 @@ void TestMainWindow::listShowsTheRowsUnderBandHeadings() {
     list->setProperty("contentY", 0.0);
 }
 
-void TestMainWindow::rowArrowNarrowsToOneStation() {
-    QQuickItem *list = item("listViewOnAir");
-    QSignalSpy toasts(model, &ModelStations::notice);
-    const QString station = model->data(model->index(0), ModelStations::NameRole).toString();
-    // The rows are made once the list has laid itself out after the scrolling before.
-    QTRY_VERIFY(!visibleItems(list, "rowArrow").isEmpty());
-    const QList<QQuickItem *> arrows = visibleItems(list, "rowArrow");
-    QVERIFY(QMetaObject::invokeMethod(arrows.first(), "released"));
-    QVERIFY(model->property("enabledFilter").toBool());
-    QVERIFY(model->rowCount() < onAirCount);
-    for (int row = 0; row < model->rowCount(); ++row)
-        QCOMPARE(model->data(model->index(row), ModelStations::NameRole).toString().trimmed(),
-                 station);
-    QTRY_VERIFY(item("backButton")->isVisible());
-    QTRY_VERIFY(visibleItems(list, "rowArrow").isEmpty());
-    QCOMPARE(list->property("count").toInt(), model->rowCount());
+bool TestMainWindow::settlesAt(int depth) {
+    return QTest::qWaitFor(
+        [&] {
+            return evaluate("stackView.depth").toInt() == depth &&
+                   !evaluate("stackView.busy").toBool();
+        },
+        5000);
+}
 
-    QVERIFY(QMetaObject::invokeMethod(item("backButton"), "released"));
-    QVERIFY(!model->property("enabledFilter").toBool());
-    QCOMPARE(model->rowCount(), onAirCount);
-    QTRY_VERIFY(!item("backButton")->isVisible());
-    QCOMPARE(toasts.size(), 0);
+void TestMainWindow::rowOpensItsStationsPage_data() {
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("back");
+    QTest::newRow("49 m, a click, the back button") << "49 m"
+                                                    << ""
+                                                    << "click"
+                                                    << "button";
+    QTest::newRow("31 m, searched, Enter, Esc") << "31 m"
+                                                << "radio"
+                                                << "enter"
+                                                << "esc";
+    QTest::newRow("13 m, searched, a tap, Alt+Left") << "13 m"
+                                                     << "english"
+                                                     << "tap"
+                                                     << "alt";
+}
+
+// A row opens its station's own page; back, the list is where it was, as it was: the same
+// rows, the same search, the same band and offset to the pixel. Nothing is read meanwhile:
+// the schedule is taken away while the station's page is shown.
+void TestMainWindow::rowOpensItsStationsPage() {
+    QFETCH(QString, band);
+    QFETCH(QString, search);
+    QFETCH(QString, open);
+    QFETCH(QString, back);
+    QQuickItem *list = item("listViewOnAir");
+    QObject *onAir = evaluate("stackView.get(0).onAir").value<QObject *>();
+    QVERIFY(onAir);
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    if (!search.isEmpty()) {
+        evaluate(QStringLiteral("stackView.get(0).search(\"%1\")").arg(search));
+        QTRY_VERIFY(list->property("count").toInt() < onAirCount);
+    }
+    const int found = list->property("count").toInt();
+    int first = -1;
+    const int bandIndex = bandLabels().indexOf(band);
+    QVERIFY(QMetaObject::invokeMethod(onAir, "firstRowOfBand", Q_RETURN_ARG(int, first),
+                                      Q_ARG(int, bandIndex)));
+    QVERIFY2(first >= 0, qPrintable(band));
+    // The band's heading at the top, then a little further: an offset no heading makes.
+    QVERIFY(QMetaObject::invokeMethod(list, "showBand", Q_ARG(QVariant, bandIndex)));
+    list->setProperty("contentY", list->property("contentY").toDouble() + 37);
+    QQuickItem *bands = item("scrollbarBands");
+    QTRY_COMPARE(bands->property("currentIndex").toInt(), bandIndex);
+    QQuickItem *row = nullptr;
+    QVERIFY(QMetaObject::invokeMethod(
+        list, "itemAt", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(qreal, list->width() / 3),
+        Q_ARG(qreal, list->property("contentY").toDouble() + list->height() / 2)));
+    QVERIFY(row);
+    const QString station = row->property("mName").toString();
+    const QPoint middle = row->mapToScene(QPointF(row->width() / 3, row->height() / 2)).toPoint();
+
+    // An open search holds the transmissions outside the bands too, and goes on holding them.
+    const int held = model->rowCount();
+    QSignalSpy rebuilds(model, &ModelStations::rebuilt);
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    if (open == "click") {
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, middle);
+    } else if (open == "tap") {
+        QTouchDevice *screen = QTest::createTouchDevice();
+        QTest::touchEvent(window, screen).press(0, middle, window);
+        QTest::touchEvent(window, screen).release(0, middle, window);
+    } else {
+        int index = -1;
+        QVERIFY(QMetaObject::invokeMethod(
+            list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, list->width() / 3),
+            Q_ARG(qreal, list->property("contentY").toDouble() + list->height() / 2)));
+        list->setProperty("currentIndex", index);
+        list->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_Return);
+    }
+    const double place = list->property("contentY").toDouble();
+    QVERIFY(settlesAt(2));
+    QCOMPARE(evaluate("stackView.currentItem.item.station").toString(), station);
+    QCOMPARE(item("pageTitle")->property("text").toString(), station);
+    QQuickItem *page = item("listViewStation");
+    QVERIFY(page);
+    QVERIFY(page->property("count").toInt() > 0);
+    // The station's own day above its own rows; the list below is untouched.
+    QVERIFY(item("dayPlot")->height() > 0);
+    QCOMPARE(model->rowCount(), held);
+
+    const QString path = UpdateDatabase::databasePath();
+    QVERIFY(QFile::rename(path, path + ".away"));
+    if (back == "button") {
+        QQuickItem *button = item("backButton");
+        QTest::mouseClick(
+            window, Qt::LeftButton, Qt::NoModifier,
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    } else {
+        QTest::keyClick(window, back == "esc" ? Qt::Key_Escape : Qt::Key_Left,
+                        back == "esc" ? Qt::NoModifier : Qt::AltModifier);
+    }
+    QVERIFY(settlesAt(1));
+    QVERIFY(!item("listViewStation"));
+    QCOMPARE(list->property("contentY").toDouble(), place);
+    QCOMPARE(list->property("count").toInt(), found);
+    QCOMPARE(evaluate("stackView.get(0).searchText").toString(), search);
+    QCOMPARE(evaluate("stackView.get(0).searchOpen").toBool(), !search.isEmpty());
+    QCOMPARE(bands->property("currentIndex").toInt(), bandIndex);
+    QQuickItem *again = nullptr;
+    QVERIFY(QMetaObject::invokeMethod(
+        list, "itemAt", Q_RETURN_ARG(QQuickItem *, again), Q_ARG(qreal, list->width() / 3),
+        Q_ARG(qreal, list->property("contentY").toDouble() + list->height() / 2)));
+    QCOMPARE(again, row);
+    QCOMPARE(rebuilds.size(), 0);
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(model->rowCount(), held);
+    QVERIFY(!evaluate("errorHappen").value<QObject *>() ||
+            !evaluate("errorHappen.visible").toBool());
+    // The keys are the list's again.
+    QTRY_VERIFY(list->hasActiveFocus() || item("searchField")->hasActiveFocus());
+    QVERIFY(QFile::rename(path + ".away", path));
+
+    evaluate("stackView.get(0).closeSearch()");
+    QTRY_COMPARE(list->property("count").toInt(), onAirCount);
 }
 
 void TestMainWindow::stationsPageChoosesOneStation() {
-    evaluate("stackView.push(viewStations, {\"focus\": \"true\"})");
-    QTRY_VERIFY(item("listViewStations"));
+    QSignalSpy rebuilds(model, &ModelStations::rebuilt);
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    evaluate("applicationWindow.openPage(\"stations\")");
+    QVERIFY(settlesAt(2));
     QQuickItem *stations = item("listViewStations");
+    QVERIFY(stations);
     const QStringList names = model->getStationsList();
     QCOMPARE(stations->property("count").toInt(), names.size());
     // Alphabetical without regard to case: "Adventist" before "AIR".
@@ -189,40 +301,57 @@ void TestMainWindow::stationsPageChoosesOneStation() {
         QVERIFY2(names.at(i - 1).compare(names.at(i), Qt::CaseInsensitive) <= 0,
                  qPrintable(names.at(i - 1) + " / " + names.at(i)));
 
-    QTRY_VERIFY(!visibleItems(stations, "stationArrow").isEmpty());
-    QVERIFY(QMetaObject::invokeMethod(visibleItems(stations, "stationArrow").first(), "released"));
-    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 3);
-    QTRY_VERIFY(item("listViewStation"));
-    QVERIFY(model->property("enabledFilter").toBool());
-    QCOMPARE(item("listViewStation")->property("count").toInt(), model->rowCount());
-    for (int row = 0; row < model->rowCount(); ++row)
-        QCOMPARE(model->data(model->index(row), ModelStations::NameRole).toString().trimmed(),
-                 names.first());
-    // Above the list, the station's day: at least a bar for each transmission on the air.
-    QTRY_VERIFY(visibleItems(item("listViewStation"), "dayBar").size() >= model->rowCount());
-    QCOMPARE(visibleItems(item("listViewStation"), "nowMark").size(), 1);
+    // Typing filters the names at once, as the search finds words.
+    QQuickItem *filter = item("stationsFilter");
+    QTRY_VERIFY(filter->hasActiveFocus());
+    for (const char letter : QByteArray("radio"))
+        QTest::keyClick(window, letter);
+    QTRY_VERIFY(stations->property("count").toInt() < names.size());
+    const int found = stations->property("count").toInt();
+    QVERIFY(found > 10);
+    QCOMPARE(found, int(std::count_if(names.cbegin(), names.cend(), [](const QString &name) {
+                 return OnAirSearch::fold(name).contains("radio");
+             })));
 
-    evaluate("stackView.pop()");
-    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 2);
-    QVERIFY(model->property("enabledFilter").toBool());
+    QTRY_VERIFY(!visibleItems(stations, "stationArrow").isEmpty());
+    const QString first =
+        visibleItems(stations, "stationName").first()->property("text").toString();
+    QVERIFY(OnAirSearch::fold(first).contains("radio"));
+    QVERIFY(QMetaObject::invokeMethod(visibleItems(stations, "stationArrow").first(), "released"));
+    QVERIFY(settlesAt(3));
+    QCOMPARE(evaluate("stackView.currentItem.item.station").toString(), first);
+    QQuickItem *page = item("listViewStation");
+    QVERIFY(page);
+    QVERIFY(page->property("count").toInt() > 0);
+    QCOMPARE(page->property("count").toInt(),
+             evaluate("stackView.currentItem.item.transmissions.rowCount()").toInt());
+    QVERIFY(item("dayPlot")->height() > 0);
+    QCOMPARE(model->rowCount(), onAirCount);
+
+    // Back on the stations page the filter stays; a step back empties it, the next leaves.
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(settlesAt(2));
+    QCOMPARE(filter->property("text").toString(), "radio");
+    QCOMPARE(stations->property("count").toInt(), found);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCOMPARE(filter->property("text").toString(), QString());
+    QCOMPARE(stations->property("count").toInt(), names.size());
+    QCOMPARE(evaluate("stackView.depth").toInt(), 2);
 
     // A click on the line's name, not its arrow, chooses the station too.
-    QTRY_VERIFY(!evaluate("stackView.busy").toBool());
     QQuickItem *name = visibleItems(stations, "stationName").value(1);
     QVERIFY(name);
     const QString second = name->property("text").toString();
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
                       name->mapToScene(QPointF(name->width() / 2, name->height() / 2)).toPoint());
-    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 3);
-    QTRY_COMPARE(evaluate("stackView.currentItem.item.station").toString(), second);
-    evaluate("stackView.pop()");
-    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 2);
-
-    evaluate("stackView.pop()");
-    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
-    QVERIFY(!model->property("enabledFilter").toBool());
+    QVERIFY(settlesAt(3));
+    QCOMPARE(evaluate("stackView.currentItem.item.station").toString(), second);
+    evaluate("applicationWindow.goBack()");
+    QVERIFY(settlesAt(2));
+    evaluate("applicationWindow.goBack()");
+    QVERIFY(settlesAt(1));
     QCOMPARE(model->rowCount(), onAirCount);
-    QTRY_VERIFY(!evaluate("stackView.busy").toBool());
+    QCOMPARE(rebuilds.size(), 0);
 }
 
 void TestMainWindow::menuOpensThePages() {
@@ -236,11 +365,22 @@ void TestMainWindow::menuOpensThePages() {
     QCOMPARE(evaluate("stackView.currentItem.contextMenu.itemAt(7).text").toString(),
              "Check for Updates");
     // "About" is the seventh entry (the separators count).
+    QQuickItem *list = item("listViewOnAir");
+    list->setProperty("contentY", 1234.0);
+    QSignalSpy rebuilds(model, &ModelStations::rebuilt);
     evaluate("stackView.currentItem.contextMenu.itemAt(6).triggered()");
-    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 2);
+    QVERIFY(settlesAt(2));
     QTRY_VERIFY(!menu->property("visible").toBool());
     evaluate("stackView.pop()");
-    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
+    QVERIFY(settlesAt(1));
+    // Back from Settings too: the list is read no more than from About, and stands where it was.
+    evaluate("applicationWindow.openPage(\"settings\")");
+    QVERIFY(settlesAt(2));
+    evaluate("applicationWindow.goBack()");
+    QVERIFY(settlesAt(1));
+    QCOMPARE(rebuilds.size(), 0);
+    QCOMPARE(list->property("contentY").toDouble(), 1234.0);
+    list->setProperty("contentY", 0.0);
 }
 
 void TestMainWindow::menuEntriesUncutAtTheLargestScale() {
@@ -293,13 +433,14 @@ void TestMainWindow::missingScheduleShowsTheErrorDialog() {
     QVERIFY(item("firstStart")->isVisible());
     QVERIFY(item("downloadButton")->isEnabled());
 
-    // The stations page says so too, and coming back opens no dialog again.
+    // The stations page says so too, and coming back reads nothing: no dialog again.
+    QSignalSpy rebuilds(model, &ModelStations::rebuilt);
     evaluate("stackView.push(viewStations)");
     QTRY_VERIFY(item("noSchedule"));
     QTRY_VERIFY(item("noSchedule")->isVisible());
     evaluate("stackView.pop()");
-    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
-    QTest::qWait(300);
+    QVERIFY(settlesAt(1));
+    QCOMPARE(rebuilds.size(), 0);
     QVERIFY(!dialog->property("visible").toBool());
 
     QVERIFY(QFile::rename(path + ".away", path));
@@ -381,18 +522,27 @@ void TestMainWindow::keyboardShortcuts() {
     QTRY_VERIFY(!item("searchBar")->isVisible());
     QTRY_COMPARE(list->property("count").toInt(), onAirCount);
 
-    // Down and Enter open a station; F5 keeps it; Alt+Left, Escape or Backspace come back.
+    // Down and Enter open a station's page; F5 reads it again and stays; Alt+Left, Escape or
+    // Backspace come back, with the keys on the list again.
     for (const auto &[key, modifiers] :
          {std::pair{Qt::Key_Left, Qt::AltModifier}, std::pair{Qt::Key_Escape, Qt::NoModifier},
           std::pair{Qt::Key_Backspace, Qt::NoModifier}}) {
         QTRY_VERIFY(list->hasActiveFocus());
         QTest::keyClick(window, Qt::Key_Down);
+        const QString station = evaluate(QStringLiteral("stackView.get(0).onAir.stationAt(%1)")
+                                             .arg(list->property("currentIndex").toInt()))
+                                    .toString();
+        QVERIFY(!station.isEmpty());
         QTest::keyClick(window, Qt::Key_Return);
-        QTRY_VERIFY(model->property("enabledFilter").toBool());
+        QVERIFY(settlesAt(2));
+        QCOMPARE(evaluate("stackView.currentItem.item.station").toString(), station);
+        QSignalSpy reads(evaluate("stackView.currentItem.item.transmissions").value<QObject *>(),
+                         SIGNAL(dayChanged()));
         QTest::keyClick(window, Qt::Key_F5);
-        QVERIFY(model->property("enabledFilter").toBool());
+        QCOMPARE(reads.size(), 1);
+        QCOMPARE(evaluate("stackView.depth").toInt(), 2);
         QTest::keyClick(window, key, modifiers);
-        QTRY_VERIFY(!model->property("enabledFilter").toBool());
+        QVERIFY2(settlesAt(1), qPrintable(QKeySequence(key | modifiers).toString()));
         QCOMPARE(list->property("count").toInt(), onAirCount);
     }
 
@@ -422,41 +572,6 @@ void TestMainWindow::keyboardShortcuts() {
     QTRY_VERIFY(!window->isVisible());
     stop();
     start();
-}
-
-void TestMainWindow::backFromAStationKeepsThePlace() {
-    QQuickItem *list = item("listViewOnAir");
-    QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 200),
-                                      Q_ARG(int, 1 /* Beginning */)));
-    QTest::qWait(50);
-    const double place = list->property("contentY").toDouble();
-    QVERIFY(place > 1000);
-
-    // Through the Stations page to one station and back, twice over.
-    evaluate("applicationWindow.openPage(\"stations\")");
-    QTRY_VERIFY(item("listViewStations"));
-    evaluate("applicationWindow.openStation(\"BBC\")");
-    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 3);
-    QCOMPARE(evaluate("stackView.currentItem.item.station").toString(), "BBC");
-    QTRY_VERIFY(!evaluate("stackView.busy").toBool());
-    evaluate("applicationWindow.goBack()");
-    QTRY_VERIFY(!evaluate("stackView.busy").toBool());
-    evaluate("applicationWindow.goBack()");
-    QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
-    QTRY_VERIFY(!evaluate("stackView.busy").toBool());
-    QTRY_COMPARE(list->property("contentY").toDouble(), place);
-
-    // The row's own arrow, then back.
-    QQuickItem *row = nullptr;
-    QVERIFY(QMetaObject::invokeMethod(list, "itemAt", Q_RETURN_ARG(QQuickItem *, row),
-                                      Q_ARG(qreal, 10), Q_ARG(qreal, place + 200)));
-    QVERIFY(row);
-    QVERIFY(QMetaObject::invokeMethod(row, "arrowReleased",
-                                      Q_ARG(QString, row->property("mName").toString())));
-    QTRY_VERIFY(model->property("enabledFilter").toBool());
-    evaluate("applicationWindow.goBack()");
-    QTRY_VERIFY(!model->property("enabledFilter").toBool());
-    QTRY_COMPARE(list->property("contentY").toDouble(), place);
 }
 
 void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {

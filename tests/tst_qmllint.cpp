@@ -28,11 +28,13 @@ const QString moduleUri = QString::fromLatin1(qmlModuleUri);
 //   from the data for QQuickOverlay;
 // - a list view's positions (ListView.Beginning, .End) belong to QQuickItemView, where
 //   qmllint does not look for them;
+// - a popup's close policies (Popup.NoAutoClose) are missing from the data for Popup;
 // - Easing, the global of easing curves, is unknown to qmllint: an unqualified access.
 const QRegularExpression knownGap(QStringLiteral(
     "^Warning: Property \"((Ok|Yes|No)\" not found on type \"QtQuick.Controls/Dialog 2.1\"|"
     "overlay\" not found on type \"QQuickOverlay\"|"
-    "(Beginning|End)\" not found on type \"QQuickListView\")"));
+    "(Beginning|End)\" not found on type \"QQuickListView\"|"
+    "NoAutoClose\" not found on type \"QtQuick.Controls/Popup 2.0\")"));
 // The unqualified accesses that the list above allows, by the name accessed.
 const QStringList knownUnqualified = {QStringLiteral("Easing")};
 

@@ -7,7 +7,9 @@
 #include "minuteclock.h"
 #include "modelstations.h"
 #include "onairfiltermodel.h"
-#include "stationdaymodel.h"
+#include "stationdayplot.h"
+#include "stationnamesmodel.h"
+#include "stationpagemodel.h"
 #include "statusbar.h"
 #include "style.h"
 #include "system.h"
@@ -69,7 +71,9 @@ QList<QmlTypeEntry> registerAll() {
     creatable<StatusBar>(types, "StatusBar");
     creatable<OnAirFilterModel>(types, "OnAirFilterModel");
     creatable<BandBarModel>(types, "BandBarModel");
-    creatable<StationDayModel>(types, "StationDayModel");
+    creatable<StationPageModel>(types, "StationPageModel");
+    creatable<StationDayPlot>(types, "StationDayPlot");
+    creatable<StationNamesModel>(types, "StationNamesModel");
     handedOut<MinuteClock>(types, "MinuteClock", "ModelStations", "clock");
     handedOut<UpdateDatabase>(types, "UpdateDatabase", "ModelStations", "schedule");
     return types;

@@ -24,6 +24,12 @@ Item {
         }
     }
 
+    SignalSpy {
+        id: stationRequests
+        target: root.page
+        signalName: "stationRequested"
+    }
+
     TestCase {
         name: "OnTheAir"
         when: windowShown
@@ -95,8 +101,7 @@ Item {
 
         function cleanup() {
             root.page.closeSearch()
-            if (theStations.enabledFilter)
-                theStations.updateModel("", false)
+            stationRequests.clear()
             list().positionViewAtBeginning()
         }
 
@@ -118,6 +123,21 @@ Item {
                 { tag: "outside the bands", typed: "7780", count: 1, bands: ["Other"] },
                 { tag: "nothing", typed: "zzz", count: 0, bands: [] },
             ]
+        }
+
+        // Under another page the list keeps its search and its rows, and the lines above it
+        // their room: nothing moves, so that back finds the list as it was.
+        function test_hiddenPageKeepsItsSearch() {
+            root.page.search("radio habana")
+            const filter = root.page.onAir
+            tryCompare(list(), "count", 2)
+            const top = list().y
+            root.page.visible = false
+            compare(filter.searchText, "radio habana")
+            compare(list().count, 2)
+            compare(list().y, top)
+            root.page.visible = true
+            compare(list().y, top)
         }
 
         function test_search(data) {
@@ -157,8 +177,9 @@ Item {
 
         function test_bandBarJumps(data) {
             const bar = findChild(root.page, "scrollbarBands")
+            // The bar makes its entries once the list has its rows.
+            tryVerify(function() { return bandEntry(data.band) !== null })
             const label = bandEntry(data.band)
-            verify(label)
             mouseClick(label, label.width / 2, label.height / 2)
             tryVerify(function() { return topBand() === data.band }, 1000,
                       "top: " + topBand() + " y " + list().contentY)
@@ -176,22 +197,25 @@ Item {
             compare(view.contentY, before)
         }
 
-        function test_backRestoresThePlace() {
+        // A click on a row asks for its station's page and leaves the list as it is.
+        function test_rowAsksForItsStation() {
             const view = list()
             view.positionViewAtIndex(12, ListView.Beginning)
             wait(50)
             const place = view.contentY
             const row = view.itemAt(view.width / 3, place + view.height / 2)
             verify(row)
-            const name = row.mName
             mouseClick(row, row.width / 3, row.height / 2)
-            verify(theStations.enabledFilter)
-            tryVerify(function() { return view.count < 35 })
-            verify(root.page.goBack())
-            verify(!theStations.enabledFilter)
-            tryCompare(view, "count", 35)
-            tryCompare(view, "contentY", place)
-            verify(name.length > 0)
+            compare(stationRequests.count, 1)
+            compare(stationRequests.signalArguments[0][0], row.mName)
+            const arrow = findChild(row, "rowArrow")
+            mouseClick(arrow)
+            compare(stationRequests.count, 2)
+            compare(stationRequests.signalArguments[1][0], row.mName)
+            compare(view.count, 35)
+            compare(view.contentY, place)
+            // Nothing to go back from on the list itself.
+            verify(!root.page.goBack())
         }
 
         function test_keys() {
@@ -204,11 +228,9 @@ Item {
             verify(view.highlightItem && view.highlightItem.visible)
             const name = root.page.onAir.stationAt(1)
             keyClick(Qt.Key_Return)
-            verify(theStations.enabledFilter)
-            tryCompare(view, "count", 1)
-            compare(root.page.onAir.stationAt(0), name)
-            verify(root.page.goBack())
-            tryCompare(view, "count", 35)
+            compare(stationRequests.count, 1)
+            compare(stationRequests.signalArguments[0][0], name)
+            compare(view.count, 35)
 
             view.forceActiveFocus()
             const top = view.contentY

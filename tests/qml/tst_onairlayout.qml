@@ -128,11 +128,10 @@ Item {
             var right = arrow.mapToItem(page, arrow.width, 0).x
             verify(right <= page.width)
             verify(right <= bar.mapToItem(page, 0, 0).x)
+            let asked = ""
+            page.stationRequested.connect((name) => asked = name)
             mouseClick(arrow)
-            tryCompare(schedule, "enabledFilter", true)
-            compare(schedule.rowCount(), 1)
-            schedule.updateModel("", false)
-            tryCompare(schedule, "enabledFilter", false)
+            compare(asked, rowPart(page, 0, "rowName").text)
         }
 
         function test_scaleAppliesAtOnce() {

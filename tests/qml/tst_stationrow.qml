@@ -29,6 +29,13 @@ Item {
         }
     }
 
+    // Stands for the list's page while another page lies over it.
+    Item {
+        id: hiddenPage
+        width: root.width
+        height: root.height
+    }
+
     TestCase {
         name: "StationRow"
         when: windowShown
@@ -80,6 +87,18 @@ Item {
             var row = createTemporaryObject(rowComponent, root,
                                             { mEndMinute: data.end, mAllDay: data.allDay })
             compare(findNamed(row, "rowUntil").text, data.text)
+        }
+
+        // Hidden under another page, every part reports itself invisible; the row must keep its
+        // height all the same, or the list comes back at another place.
+        function test_keepsItsHeightWhileHidden() {
+            var row = createTemporaryObject(rowComponent, hiddenPage)
+            var shown = row.height
+            verify(findNamed(row, "rowUntil").visible)
+            hiddenPage.visible = false
+            compare(row.height, shown)
+            hiddenPage.visible = true
+            compare(row.height, shown)
         }
 
         function test_emptyFieldsTakeNoLine() {

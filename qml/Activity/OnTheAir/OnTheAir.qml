@@ -12,22 +12,28 @@ Item {
     property int listViewOnAirContY: 0
     // The menu is made when first opened: nothing of it is needed to show the list.
     readonly property alias contextMenu: contextMenuLoader.item
-    readonly property alias searchOpen: searchBar.visible
+    // Whether the search is open. Kept apart from the bar's own visible, which turns false
+    // while the page is hidden under another: the search must stay as it was meanwhile.
+    property bool searchShown: false
+    readonly property bool searchOpen: onTheAir.searchShown
+    // Whether the line under the header says that the stored schedule could not be updated.
+    readonly property bool quietLineShown: onTheAir.stations.schedule.quietUpdateFailed
+                                           && onTheAir.stations.schedule.stored
     readonly property OnAirFilterModel onAir: onAirFilter
     // What the search field holds, and the field once made.
     property string searchText
     property TextField searchField: null
-    // Where the whole list stood when it was narrowed to one station, to return to.
-    property real wideListY: -1
     // From about 720 pixels at 100 % the rows stand in aligned columns under headings.
     readonly property bool wide: onTheAir.width >= Style.dpi * 158
 
     // Asks the window for one of the pages the menu offers: "stations", "settings", "about".
     signal pageRequested(string page)
+    // Asks the window for a station's page.
+    signal stationRequested(string name)
 
     function openSearch() {
         searchBar.active = true
-        searchBar.visible = true
+        onTheAir.searchShown = true
         onTheAir.searchField.forceActiveFocus()
         onTheAir.searchField.selectAll()
     }
@@ -41,33 +47,22 @@ Item {
     function closeSearch() {
         if (onTheAir.searchField)
             onTheAir.searchField.text = ""
-        searchBar.visible = false
+        onTheAir.searchShown = false
         listView.forceActiveFocus()
     }
 
-    // One step back: the search closes, then the one station widens to the whole list.
-    // False when the list is as wide as it gets.
+    // One step back: the search closes. False when there is no step back on this page.
     function goBack() {
         if (onTheAir.searchOpen) {
             onTheAir.closeSearch()
             return true
         }
-        if (onTheAir.stations.enabledFilter) {
-            onTheAir.stations.updateModel("", false)
-            return true
-        }
         return false
     }
 
-    function returnToWideListPlace() {
-        listView.forceLayout()
-        listView.contentY = Math.min(onTheAir.wideListY,
-                                     Math.max(listView.originY, listView.originY
-                                              + listView.contentHeight - listView.height))
-    }
-
-    function showStation(name) {
-        onTheAir.stations.updateModel(name, false)
+    // The list has the keys again, as when the page is shown again.
+    function takeFocus() {
+        listView.forceActiveFocus()
     }
 
     Settings {
@@ -77,26 +72,8 @@ Item {
     OnAirFilterModel {
         id: onAirFilter
         sourceModel: onTheAir.stations
-        searchText: searchBar.visible ? onTheAir.searchText : ""
-        searchOpen: searchBar.visible
-    }
-
-    ToolButton {
-        id: backButton
-        objectName: "backButton"
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.margins: 0
-        icon.source: "qrc:/res/icons/back.svg"
-        icon.width: Style.iconSize
-        icon.height: Style.iconSize
-        enabled: onTheAir.stations.enabledFilter
-        visible: enabled
-        onReleased: onTheAir.stations.updateModel("", false)
-        Accessible.name: qsTr("Back to all stations")
-        ToolTip.visible: hovered
-        ToolTip.delay: 600
-        ToolTip.text: qsTr("Back to all stations (Esc)")
+        searchText: onTheAir.searchShown ? onTheAir.searchText : ""
+        searchOpen: onTheAir.searchShown
     }
 
     ToolButton {
@@ -180,9 +157,9 @@ Item {
         anchors.top: menuButton.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        visible: onTheAir.stations.schedule.quietUpdateFailed && onTheAir.stations.schedule.stored
-        active: quietLine.visible
-        height: quietLine.visible ? quietLine.implicitHeight : 0
+        visible: onTheAir.quietLineShown
+        active: onTheAir.quietLineShown
+        height: onTheAir.quietLineShown ? quietLine.implicitHeight : 0
         sourceComponent: Rectangle {
             implicitHeight: Math.max(quietText.implicitHeight, retryButton.implicitHeight)
             color: Style.headingBackgroundColor
@@ -197,8 +174,10 @@ Item {
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
                 font.pixelSize: Style.fontSize - 1
-                text: qsTr("Schedule %1 \u2014 couldn't update, showing the stored one")
-                      .arg(onTheAir.stations.schedule.season)
+                text: onTheAir.stations.schedule.season !== ""
+                      ? qsTr("Schedule %1 \u2014 couldn't update, showing the stored one")
+                        .arg(onTheAir.stations.schedule.season)
+                      : qsTr("Couldn't update the schedule, showing the stored one")
             }
 
             Button {
@@ -223,9 +202,9 @@ Item {
         anchors.top: quietLine.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        height: searchBar.visible ? searchBar.implicitHeight : 0
+        height: onTheAir.searchShown ? searchBar.implicitHeight : 0
         active: false
-        visible: false
+        visible: onTheAir.searchShown
         sourceComponent: Item {
             implicitHeight: searchField.implicitHeight
 
@@ -287,7 +266,6 @@ Item {
         heading: true
         wide: true
         timeWidth: timeMetrics.advanceWidth
-        showArrow: !onTheAir.stations.enabledFilter
         rightInset: scrollbarBands.width
         mFrequency: qsTr("kHz")
         mName: qsTr("Station")
@@ -309,9 +287,6 @@ Item {
 
         // How tall a band's heading stands above its first row.
         readonly property real headingHeight: headingMetrics.height
-        // Whether the list shows one station only.
-        property bool narrowed: false
-
         // The heading of the band scrolled to the top of the list, and the row below it.
         function showBand(band) {
             const row = onAirFilter.firstRowOfBand(band)
@@ -348,8 +323,8 @@ Item {
         }
 
         function openCurrent() {
-            if (listView.currentIndex >= 0 && !onTheAir.stations.enabledFilter)
-                onTheAir.showStation(onAirFilter.stationAt(listView.currentIndex))
+            if (listView.currentIndex >= 0)
+                onTheAir.stationRequested(onAirFilter.stationAt(listView.currentIndex))
         }
 
         anchors.top: onTheAir.wide ? columnHeadings.bottom : searchBar.bottom
@@ -380,19 +355,17 @@ Item {
             id: row
 
             width: listView.width
-            showArrow: !onTheAir.stations.enabledFilter
             rightInset: scrollbarBands.width
             wide: onTheAir.wide
             timeWidth: timeMetrics.advanceWidth
-            onArrowReleased: (name) => onTheAir.showStation(name)
+            onArrowReleased: (name) => onTheAir.stationRequested(name)
 
             // The whole row does what its arrow does; the arrow stays on top of it.
             MouseArea {
                 anchors.fill: parent
                 z: -1
-                enabled: row.showArrow
-                cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-                onClicked: onTheAir.showStation(row.mName)
+                cursorShape: Qt.PointingHandCursor
+                onClicked: onTheAir.stationRequested(row.mName)
             }
         }
 
@@ -443,23 +416,6 @@ Item {
         textFormat: Text.PlainText
         font.pixelSize: Style.fontSize
         text: qsTr("Nothing on the air now matches “%1”.").arg(onTheAir.searchText)
-    }
-
-    // Narrowing to one station is a new list, and so is widening again; the whole list comes
-    // back where it stood.
-    Connections {
-        target: onAirFilter
-        function onModelAboutToBeReset() {
-            if (!listView.narrowed)
-                onTheAir.wideListY = listView.contentY
-        }
-        function onModelReset() {
-            const wasNarrowed = listView.narrowed
-            listView.narrowed = onTheAir.stations.enabledFilter
-            // The list lays the rows out again after this, and puts itself at the top.
-            if (wasNarrowed && !listView.narrowed && onTheAir.wideListY >= 0)
-                Qt.callLater(onTheAir.returnToWideListPlace)
-        }
     }
 
     // Without a schedule the page says what it needs and offers to fetch it.

@@ -38,6 +38,16 @@ Item {
 
     signal arrowReleased(string name)
 
+    // Which parts take room. Laid out by these, never by the parts' own visible, which turns
+    // false while the list's page is hidden under another: the rows would shrink there and
+    // the list would come back elsewhere.
+    readonly property bool showsUntil: !stationRow.wide && !stationRow.heading
+                                       && stationRow.mTime !== ""
+    readonly property bool showsLanguage: stationRow.mLanguage !== ""
+    readonly property bool showsTarget: stationRow.mTargetArea !== ""
+    readonly property bool showsOrigin: origin.text !== ""
+    readonly property bool showsArrow: stationRow.showArrow && !stationRow.heading
+
     // Where the texts start and how much room they have beside the frequency and the arrow.
     readonly property real textsX: frequency.width + (stationRow.wide ? Style.dpi * 3 : Style.dpi)
     readonly property real textsWidth: stationRow.width - stationRow.textsX - Style.dpi * 3
@@ -49,12 +59,12 @@ Item {
                                                - stationRow.gap * 4)
     readonly property real textsHeight: stationRow.wide
         ? Math.max(name.height, language.height, target.height, time.height, origin.height)
-        : origin.y + (origin.visible ? origin.height : 0)
+        : origin.y + (stationRow.showsOrigin ? origin.height : 0)
     // A wide row is one line of text mostly: the arrow shrinks to it instead of stretching it.
     readonly property real lineHeight: stationRow.wide
         ? Math.max(stationRow.textsHeight + Style.dpi * 2, Style.dpi * 7)
-        : Math.max(stationRow.textsHeight, arrow.visible ? arrow.height : 0,
-                   frequency.height + (until.visible ? until.height : 0))
+        : Math.max(stationRow.textsHeight, stationRow.showsArrow ? arrow.height : 0,
+                   frequency.height + (stationRow.showsUntil ? until.height : 0))
 
     height: stationRow.lineHeight + separator.height + Style.dpi
 
@@ -63,7 +73,8 @@ Item {
         objectName: "rowFrequency"
         width: Style.dpi * 15
         y: stationRow.wide ? texts.y
-                           : (stationRow.lineHeight - height - (until.visible ? until.height : 0)) / 2
+                           : (stationRow.lineHeight - height
+                              - (stationRow.showsUntil ? until.height : 0)) / 2
         horizontalAlignment: stationRow.wide ? Text.AlignRight : Text.AlignHCenter
         font.pixelSize: stationRow.heading ? Style.fontSize : Style.fontSize + 1
         font.bold: stationRow.heading
@@ -84,7 +95,7 @@ Item {
         x: frequency.x
         y: frequency.y + frequency.height
         width: frequency.width
-        visible: !stationRow.wide && !stationRow.heading && stationRow.mTime !== ""
+        visible: stationRow.showsUntil
         horizontalAlignment: Text.AlignHCenter
         textFormat: Text.PlainText
         text: stationRow.mAllDay ? qsTr("all day") : qsTr("until %1").arg(until.end)
@@ -121,7 +132,7 @@ Item {
             y: stationRow.wide ? 0 : name.height
             width: stationRow.wide ? stationRow.shared * 0.17 : texts.width
             textFormat: Text.PlainText
-            visible: stationRow.mLanguage !== ""
+            visible: stationRow.showsLanguage
             text: stationRow.wide ? stationRow.mLanguage : qsTr("Lang: ") + stationRow.mLanguage
             font.pixelSize: Style.fontSize
             font.bold: stationRow.heading
@@ -132,10 +143,11 @@ Item {
             id: target
             objectName: "rowTarget"
             x: stationRow.wide ? language.x + language.width + stationRow.gap : 0
-            y: stationRow.wide ? 0 : language.y + (language.visible ? language.height : 0)
+            y: stationRow.wide ? 0
+                               : language.y + (stationRow.showsLanguage ? language.height : 0)
             width: stationRow.wide ? stationRow.shared * 0.27 : texts.width
             textFormat: Text.PlainText
-            visible: stationRow.mTargetArea !== ""
+            visible: stationRow.showsTarget
             text: stationRow.wide ? stationRow.mTargetArea
                                   : qsTr("Target: ") + stationRow.mTargetArea
             font.pixelSize: Style.fontSize
@@ -165,9 +177,9 @@ Item {
             readonly property bool relayed: stationRow.mRelayCountryCode !== ""
 
             x: stationRow.wide ? time.x + time.width + stationRow.gap : 0
-            y: stationRow.wide ? 0 : target.y + (target.visible ? target.height : 0)
+            y: stationRow.wide ? 0 : target.y + (stationRow.showsTarget ? target.height : 0)
             width: stationRow.wide ? stationRow.shared * 0.28 : texts.width
-            visible: origin.text !== ""
+            visible: stationRow.showsOrigin
             textFormat: Text.PlainText
             text: [stationRow.mHomeCountry, origin.relayed ? stationRow.mTransmitterSite : ""]
                   .filter((part) => part !== "").join(", ")
@@ -187,8 +199,8 @@ Item {
         anchors.rightMargin: Style.dpi * 3 + stationRow.rightInset + Style.dpi * 4
         y: (stationRow.lineHeight - height) / 2
         height: stationRow.wide ? Math.min(implicitHeight, Style.dpi * 7) : implicitHeight
-        enabled: stationRow.showArrow && !stationRow.heading
-        visible: enabled
+        enabled: stationRow.showsArrow
+        visible: stationRow.showsArrow
         icon.source: "qrc:/res/icons/right.svg"
         icon.width: Style.dpi * 3
         icon.height: Style.dpi * 3

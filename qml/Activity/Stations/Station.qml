@@ -2,16 +2,26 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.vostrel.Kelvara 1.0
 
-// The chosen station's day at a glance, and below it its transmissions on the air, grouped by
-// band.
+// One station's page: its day at a glance, and below it the day's transmissions in time order,
+// those on the air marked and the next one called out. It reads the station's own days and
+// leaves the list of what is on the air as it was.
 Item {
     id: onStation
 
     required property ModelStations stations
     // The station's name, the page's title.
     property string station
+    readonly property alias transmissions: pageModel
 
     signal backRequested()
+
+    // A new schedule, or the same read again, is the page's as well.
+    Connections {
+        target: onStation.stations
+        function onRebuilt() {
+            pageModel.reload()
+        }
+    }
 
     PageHeader {
         id: header
@@ -22,31 +32,101 @@ Item {
         onBackRequested: onStation.backRequested()
     }
 
+    // What the page has to say first: why it shows another day, and what comes next.
+    Column {
+        id: status
+        anchors.top: header.bottom
+        x: Style.dpi * 2
+        width: parent.width - Style.dpi * 4
+        bottomPadding: Style.dpi
+
+        Label {
+            objectName: "pageNotice"
+            width: status.width
+            visible: pageModel.notice !== ""
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            font.pixelSize: Style.fontSize
+            text: pageModel.notice
+        }
+
+        Label {
+            objectName: "nextText"
+            width: status.width
+            visible: pageModel.nextText !== ""
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            font.pixelSize: Style.fontSize
+            font.bold: true
+            color: Style.accentColor
+            text: pageModel.nextText
+        }
+    }
+
+    // The widest time a row shows, for the time column.
+    TextMetrics {
+        id: timeMetrics
+        font.pixelSize: Style.fontSize
+        font.bold: true
+        text: "00:00 - 24:00"
+    }
+
     ListView {
         id: listView
         objectName: "listViewStation"
-        anchors.top: header.bottom
+
+        // A page's keys move by a screen, within the page.
+        function scrollBy(distance) {
+            const top = listView.originY
+            const end = Math.max(top, top + listView.contentHeight - listView.height)
+            listView.contentY = Math.min(end, Math.max(top, listView.contentY + distance))
+        }
+
+        anchors.top: status.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        model: onStation.stations
+        model: pageModel
         clip: true
         spacing: 0
+        focus: true
+        // The page opens at its top, on the day: no row is current to be scrolled to.
+        currentIndex: -1
+        boundsBehavior: Flickable.StopAtBounds
 
         header: StationDay {
             width: listView.width
-            stations: onStation.stations
+            transmissions: pageModel
+            view: listView
         }
 
-        section.property: "mBand"
-        section.criteria: ViewSection.FullString
-        section.delegate: BandSection {
+        delegate: StationTransmission {
             width: listView.width
+            timeWidth: timeMetrics.advanceWidth
+            // From about 720 pixels at 100 %, as the list's rows.
+            wide: listView.width >= Style.dpi * 158
         }
 
-        delegate: StationRow {
-            width: listView.width
-            showArrow: false
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_PageDown)
+                listView.scrollBy(listView.height * 0.9)
+            else if (event.key === Qt.Key_PageUp)
+                listView.scrollBy(-listView.height * 0.9)
+            else if (event.key === Qt.Key_Home)
+                listView.positionViewAtBeginning()
+            else if (event.key === Qt.Key_End)
+                listView.positionViewAtEnd()
+            else
+                return
+            event.accepted = true
         }
+    }
+
+    // Declared last, so that it is complete, and the station read, before the list lays out
+    // the day and the rows: the engine completes the objects of a document last to first.
+    StationPageModel {
+        id: pageModel
+        station: onStation.station
+        clock: onStation.stations.clock
     }
 }

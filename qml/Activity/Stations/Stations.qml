@@ -4,7 +4,7 @@ import QtQuick.Layouts 1.15
 import Qt.labs.settings 1.0
 import com.vostrel.Kelvara 1.0
 
-// The names of the stations on the air; an arrow shows one station's transmissions.
+// The names of the stations on the air, narrowed as you type; a name opens its station's page.
 Item {
     id: stationsPage
 
@@ -12,8 +12,22 @@ Item {
     property int listViewStationsContY: 0
 
     signal backRequested()
-    // The user asks for this station's transmissions.
+    // The user asks for this station's page.
     signal stationChosen(string name)
+
+    // One step back: the filter empties. False when it is empty already.
+    function goBack() {
+        if (filterField.text === "")
+            return false
+        filterField.clear()
+        return true
+    }
+
+    StationNamesModel {
+        id: stationNames
+        names: stationsPage.stations.getStationsList()
+        filterText: filterField.text
+    }
 
     Settings {
         property alias listViewStationsContY: stationsPage.listViewStationsContY
@@ -28,21 +42,59 @@ Item {
         onBackRequested: stationsPage.backRequested()
     }
 
+    TextField {
+        id: filterField
+        objectName: "stationsFilter"
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: Style.dpi * 5
+        anchors.rightMargin: Style.dpi * 3
+        // Typing narrows the names at once on a desktop; a phone's keyboard waits for a tap.
+        focus: Qt.platform.os !== "android" && Qt.platform.os !== "ios"
+        font.pixelSize: Style.fontSize
+        placeholderText: qsTr("Filter by name")
+        inputMethodHints: Qt.ImhNoPredictiveText
+        selectByMouse: true
+        Accessible.name: qsTr("Filter the stations by name")
+        Keys.onDownPressed: listView.forceActiveFocus()
+        Keys.onReturnPressed: listView.openFirstOrCurrent()
+        Keys.onEnterPressed: listView.openFirstOrCurrent()
+    }
+
     ListView {
         id: listView
         objectName: "listViewStations"
-        anchors.top: header.bottom
+
+        // Enter opens the line chosen with the arrow keys, or the first one found.
+        function openFirstOrCurrent() {
+            const row = Math.max(0, listView.currentIndex)
+            if (row < listView.count)
+                stationsPage.stationChosen(stationNames.nameAt(row))
+        }
+
+        anchors.top: filterField.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         clip: true
         spacing: 0
-        model: stationsPage.stations.getStationsList()
+        model: stationNames
+        keyNavigationEnabled: true
+        currentIndex: -1
+        highlightMoveDuration: 0
+        highlightResizeDuration: 0
+        highlight: Rectangle {
+            color: Style.accentColor
+            opacity: 0.15
+        }
+        Keys.onReturnPressed: listView.openFirstOrCurrent()
+        Keys.onEnterPressed: listView.openFirstOrCurrent()
 
         delegate: Item {
             id: stationLine
 
-            required property string modelData
+            required property string name
 
             width: listView.width
             height: content.implicitHeight + Style.dpi
@@ -51,7 +103,7 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: stationsPage.stationChosen(stationLine.modelData)
+                onClicked: stationsPage.stationChosen(stationLine.name)
             }
 
             Column {
@@ -66,7 +118,7 @@ Item {
                         objectName: "stationName"
                         Layout.fillWidth: true
                         textFormat: Text.PlainText
-                        text: stationLine.modelData
+                        text: stationLine.name
                         font.bold: true
                         font.pixelSize: Style.fontSize
                         elide: Text.ElideRight
@@ -79,7 +131,7 @@ Item {
                         icon.width: Style.dpi * 3
                         icon.height: Style.dpi * 3
                         icon.color: Style.secondaryColor
-                        onReleased: stationsPage.stationChosen(stationLine.modelData)
+                        onReleased: stationsPage.stationChosen(stationLine.name)
                     }
                 }
 
@@ -93,6 +145,18 @@ Item {
 
         Component.onCompleted: listView.contentY = stationsPage.listViewStationsContY
         Component.onDestruction: stationsPage.listViewStationsContY = listView.contentY
+    }
+
+    Label {
+        objectName: "noMatch"
+        anchors.centerIn: listView
+        width: listView.width - Style.dpi * 10
+        visible: stationNames.count === 0 && filterField.text !== ""
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        font.pixelSize: Style.fontSize
+        text: qsTr("No station on the air now matches “%1”.").arg(filterField.text)
     }
 
     Label {
