@@ -81,11 +81,7 @@ public:
                 [this] { rows = rowsOf(*this->model); });
         connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
                 [this](const QModelIndex &, int first, int last) {
-                    if (first < 0 || last < first || last >= rows.size())
-                        faults << QString("removal of %1 to %2 of %3")
-                                      .arg(first)
-                                      .arg(last)
-                                      .arg(rows.size());
+                    checkRange("removal", first, last, last < rows.size());
                 });
         connect(model, &QAbstractItemModel::rowsRemoved, this,
                 [this](const QModelIndex &, int first, int last) {
@@ -96,11 +92,7 @@ public:
                 });
         connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this,
                 [this](const QModelIndex &, int first, int last) {
-                    if (first < 0 || last < first || first > rows.size())
-                        faults << QString("insertion of %1 to %2 into %3")
-                                      .arg(first)
-                                      .arg(last)
-                                      .arg(rows.size());
+                    checkRange("insertion", first, last, first <= rows.size());
                 });
         connect(model, &QAbstractItemModel::rowsInserted, this,
                 [this](const QModelIndex &, int first, int last) {
@@ -131,6 +123,16 @@ public:
     int changed = 0;
 
 private:
+    // A removal names rows the copy has; an insertion starts at most just after the last.
+    void checkRange(const char *change, int first, int last, bool withinTheRows) {
+        if (first < 0 || last < first || !withinTheRows)
+            faults << QString("%1 of %2 to %3 with %4 rows")
+                          .arg(change)
+                          .arg(first)
+                          .arg(last)
+                          .arg(rows.size());
+    }
+
     void sameCount(const char *after) {
         if (rows.size() != model->rowCount())
             faults << QString("%1 rows after a %2, the model has %3")
