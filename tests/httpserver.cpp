@@ -81,7 +81,7 @@ void HttpServer::answer(QTcpSocket *socket, const QString &path) {
     if (response.silent)
         return;
     QPointer<QTcpSocket> guarded(socket);
-    QTimer::singleShot(response.delayMs, this, [guarded, response] {
+    QTimer::singleShot(0, this, [guarded, response] {
         if (!guarded)
             return;
         if (!response.raw.isEmpty()) {

@@ -12,7 +12,6 @@ public:
         QByteArray reason = "OK";
         QList<QPair<QByteArray, QByteArray>> headers;
         QByteArray body;
-        int delayMs = 0;
         // Send the headers and half of the body, then drop the connection.
         bool closeMidBody = false;
         // Accept the request and never answer.
