@@ -539,7 +539,8 @@ void TestMainWindow::keyboardShortcuts() {
         QSignalSpy reads(evaluate("stackView.currentItem.item.transmissions").value<QObject *>(),
                          SIGNAL(dayChanged()));
         QTest::keyClick(window, Qt::Key_F5);
-        QCOMPARE(reads.size(), 1);
+        // Rescans close together are run as one, a moment after the first.
+        QTRY_COMPARE(reads.size(), 1);
         QCOMPARE(evaluate("stackView.depth").toInt(), 2);
         QTest::keyClick(window, key, modifiers);
         QVERIFY2(settlesAt(1), qPrintable(QKeySequence(key | modifiers).toString()));
@@ -588,7 +589,8 @@ void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {
     list->setProperty("contentY", 2400.0);
     QTRY_COMPARE(window->width(), 640);
     // The window's size is stored a moment after it changes; the offset when the list goes.
-    QTest::qWait(800);
+    QTRY_COMPARE(QSettings().value("win_width").toInt(), 640);
+    QTRY_COMPARE(QSettings().value("win_height").toInt(), 560);
     stop();
     {
         QSettings settings;

@@ -189,19 +189,21 @@ Item {
         function test_dimmedBandDoesNothing() {
             const view = list()
             view.positionViewAtIndex(10, ListView.Beginning)
-            wait(50)
             const before = view.contentY
             const label = bandEntry("13 m")
             mouseClick(label, label.width / 2, label.height / 2)
-            wait(50)
             compare(view.contentY, before)
+            verify(!view.moving)
+            // A band with rows answers the same click at once: no answer above is no answer.
+            const other = bandEntry("49 m")
+            mouseClick(other, other.width / 2, other.height / 2)
+            verify(view.contentY !== before)
         }
 
         // A click on a row asks for its station's page and leaves the list as it is.
         function test_rowAsksForItsStation() {
             const view = list()
             view.positionViewAtIndex(12, ListView.Beginning)
-            wait(50)
             const place = view.contentY
             const row = view.itemAt(view.width / 3, place + view.height / 2)
             verify(row)
