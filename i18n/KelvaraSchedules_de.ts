@@ -40,13 +40,6 @@
     </message>
 </context>
 <context>
-    <name>BandBarModel</name>
-    <message>
-        <source>Other</source>
-        <translation>Andere</translation>
-    </message>
-</context>
-<context>
     <name>Busy</name>
     <message>
         <source>%1 bytes</source>
@@ -135,14 +128,6 @@ Scan time: %3 ms</source>
         <translation>Uhrzeit: %1 UTC
 Sender: %2
 Suchdauer: %3 ms</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Andere</translation>
-    </message>
-    <message>
-        <source>relayed from %1</source>
-        <translation>über %1</translation>
     </message>
 </context>
 <context>
@@ -366,6 +351,17 @@ Suchdauer: %3 ms</translation>
     </message>
 </context>
 <context>
+    <name>StationTexts</name>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>relayed from %1</source>
+        <translation>über %1</translation>
+    </message>
+</context>
+<context>
     <name>StationTransmission</name>
     <message>
         <source>all day</source>
@@ -386,10 +382,6 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>%1, to %2</source>
         <translation>%1, Zielgebiet %2</translation>
-    </message>
-    <message>
-        <source>relayed from %1</source>
-        <translation>über Relais in %1</translation>
     </message>
 </context>
 <context>

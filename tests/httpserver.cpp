@@ -47,6 +47,14 @@ HttpServer::Response HttpServer::ok(const QByteArray &body) {
     return response;
 }
 
+HttpServer::Response HttpServer::notFound() {
+    Response response;
+    response.status = 404;
+    response.reason = "Not Found";
+    response.body = "not found";
+    return response;
+}
+
 void HttpServer::serve(QTcpSocket *socket) {
     // What the client sent so far; it lives as long as the connection's handlers.
     auto received = std::make_shared<QByteArray>();
@@ -70,14 +78,7 @@ void HttpServer::serve(QTcpSocket *socket) {
 }
 
 void HttpServer::answer(QTcpSocket *socket, const QString &path) {
-    Response response;
-    if (responses.contains(path)) {
-        response = responses.value(path);
-    } else {
-        response.status = 404;
-        response.reason = "Not Found";
-        response.body = "not found";
-    }
+    const Response response = responses.value(path, notFound());
     if (response.silent)
         return;
     QPointer<QTcpSocket> guarded(socket);

@@ -42,6 +42,8 @@ public:
 
     void setResponse(const QString &path, const Response &response);
     static Response ok(const QByteArray &body);
+    // What a path without a response of its own gets: 404 Not Found.
+    static Response notFound();
     // A gzip stream of bytes, as a server sends it with "Content-Encoding: gzip".
     static QByteArray gzip(const QByteArray &bytes);
     int requestCount(const QString &path) const { return requests.value(path); }

@@ -452,10 +452,7 @@ void TestMainWindow::missingScheduleShowsTheErrorDialog() {
 void TestMainWindow::quietFailureShowsALineWithARetry() {
     HttpServer server;
     QVERIFY(server.start());
-    HttpServer::Response missing;
-    missing.status = 404;
-    missing.reason = "Not Found";
-    server.setResponse("/dx/sked-a28.csv", missing);
+    server.setResponse("/dx/sked-a28.csv", HttpServer::notFound());
     UpdateDatabase *updater = model->updater();
     updater->setUrlHead(server.url("/dx/"));
     // Two seasons on: the stored schedule is stale.

@@ -256,9 +256,7 @@ void TestUpdateDatabase::failureKeepsTheOldFile_data() {
 
     QTest::newRow("8191 bytes") << HttpServer::ok(body(8191))
                                 << "Error download file ... size is too small!";
-    HttpServer::Response notFound;
-    notFound.status = 404;
-    notFound.reason = "Not Found";
+    HttpServer::Response notFound = HttpServer::notFound();
     notFound.body = body(9000);
     QTest::newRow("404")
         << notFound << "Error download file ... Error transferring %1 - server replied: Not Found";
@@ -438,10 +436,7 @@ void TestUpdateDatabase::failureThenSuccess() {
     QCOMPARE(downloader->bodySize(), schedule(2000).size());
     QCOMPARE(TestSupport::readFile(UpdateDatabase::databasePath()), schedule(2000));
 
-    HttpServer::Response notFound;
-    notFound.status = 404;
-    notFound.reason = "Not Found";
-    server.setResponse(seasonPath, notFound);
+    server.setResponse(seasonPath, HttpServer::notFound());
     finished.clear();
     runUpdate(updater, finished, errors);
     QCOMPARE(downloader->error(), -1);
@@ -784,10 +779,7 @@ void TestUpdateDatabase::notModifiedKeepsTheFile() {
 
 void TestUpdateDatabase::quietFailureLeavesAStateAndRetries() {
     storeOld(recordOf("A26", utc(2026, 9, 20)));
-    HttpServer::Response missing;
-    missing.status = 404;
-    missing.reason = "Not Found";
-    server.setResponse("/dx/sked-b26.csv", missing);
+    server.setResponse("/dx/sked-b26.csv", HttpServer::notFound());
     const int before = server.requestCount("/dx/sked-b26.csv");
 
     QDateTime now = utc(2026, 10, 25, 1);
@@ -1038,10 +1030,7 @@ void TestUpdateDatabase::unwritableRecordStillLimitsRequests() {
     const QString recordPath = ScheduleRecord::pathFor(UpdateDatabase::databasePath());
     QFile::remove(recordPath);
     QVERIFY(QDir().mkpath(recordPath));
-    HttpServer::Response missing;
-    missing.status = 404;
-    missing.reason = "Not Found";
-    server.setResponse("/dx/sked-b26.csv", missing);
+    server.setResponse("/dx/sked-b26.csv", HttpServer::notFound());
     const int before = server.requestCount("/dx/sked-b26.csv");
 
     QDateTime now = utc(2026, 11, 20, 8);

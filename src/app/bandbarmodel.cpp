@@ -2,6 +2,7 @@
 
 #include "bandtable.h"
 #include "onairfiltermodel.h"
+#include "stationtexts.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ QVariant BandBarModel::data(const QModelIndex &index, int role) const {
     switch (role) {
     case NameRole:
     case Qt::DisplayRole:
-        return band == otherBandIndex() ? tr("Other") : bandLabelAt(band);
+        return StationTexts::bandName(band);
     case AvailableRole:
         return available.contains(band);
     case BandIndexRole:

@@ -1,9 +1,9 @@
 #include "modelstations.h"
 
-#include "bandtable.h"
 #include "minuteclock.h"
 #include "schedulereader.h"
 #include "settingsstore.h"
+#include "stationtexts.h"
 #include "updatedatabase.h"
 
 #include <QCollator>
@@ -60,7 +60,7 @@ QVariant ModelStations::data(const QModelIndex &index, int role) const {
     case FrequencyRole:
         return row.frequency;
     case BandRole:
-        return row.bandIndex == otherBandIndex() ? tr("Other") : row.band;
+        return StationTexts::bandName(row.bandIndex);
     case TimeRole:
         return row.time;
     case LanguageRole:
@@ -72,7 +72,7 @@ QVariant ModelStations::data(const QModelIndex &index, int role) const {
     case HomeCountryRole:
         return row.homeCountry;
     case TransmitterSiteRole:
-        return transmitterSiteText(row);
+        return StationTexts::transmitterSite(row);
     case FrequencyKhzRole:
         return row.frequencyKhz;
     case BandIndexRole:
@@ -90,15 +90,6 @@ QVariant ModelStations::data(const QModelIndex &index, int role) const {
     default:
         return QVariant();
     }
-}
-
-QString ModelStations::transmitterSiteText(const StationRecord &record) {
-    if (record.relayCountryCode.isEmpty())
-        return record.siteCode;
-    QString text = tr("relayed from %1").arg(record.relayCountry);
-    if (!record.siteCode.isEmpty())
-        text += QStringLiteral(" (") + record.siteCode + QLatin1Char(')');
-    return text;
 }
 
 QHash<int, QByteArray> ModelStations::roleNames() const {

@@ -110,8 +110,6 @@ signals:
     void includeOtherBandsChanged(bool includeOtherBands);
 
 private:
-    // Where the transmission is sent from, in words: "relayed from Oman (a)", or the site.
-    static QString transmitterSiteText(const StationRecord &record);
     // At the turn of a minute: transmissions that ended leave, those that began arrive,
     // quietly and in place.
     void refreshInPlace();

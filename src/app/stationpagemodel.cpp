@@ -1,5 +1,6 @@
 #include "stationpagemodel.h"
 
+#include "stationtexts.h"
 #include "updatedatabase.h"
 
 #include <QLocale>
@@ -28,7 +29,7 @@ QVariant StationPageModel::data(const QModelIndex &index, int role) const {
     case FrequencyKhzRole:
         return record.frequencyKhz;
     case BandRole:
-        return record.band;
+        return StationTexts::bandName(record.bandIndex);
     case BandIndexRole:
         return record.bandIndex;
     case FrequencyRowRole:
@@ -49,6 +50,8 @@ QVariant StationPageModel::data(const QModelIndex &index, int role) const {
         return record.homeCountry;
     case RelayCountryRole:
         return record.relayCountryCode.isEmpty() ? QString() : record.relayCountry;
+    case TransmitterSiteRole:
+        return StationTexts::transmitterSite(record);
     case OnAirRole:
         return entry.onAir;
     case UpNextRole:
@@ -74,6 +77,7 @@ QHash<int, QByteArray> StationPageModel::roleNames() const {
             {TargetAreaRole, "targetArea"},
             {HomeCountryRole, "homeCountry"},
             {RelayCountryRole, "relayCountry"},
+            {TransmitterSiteRole, "transmitterSite"},
             {OnAirRole, "onAir"},
             {UpNextRole, "upNext"},
             {EndedRole, "ended"}};

@@ -50,8 +50,9 @@ public:
         AllDayRole,
         LanguageRole,
         TargetAreaRole,
-        HomeCountryRole,  // the station's country in words
-        RelayCountryRole, // the country of the relay that sends it, or empty
+        HomeCountryRole,     // the station's country in words
+        RelayCountryRole,    // the country of the relay that sends it, or empty
+        TransmitterSiteRole, // where it is sent from in words, as the list says it
         OnAirRole,
         UpNextRole, // among the transmissions that start next
         EndedRole,  // over for today

@@ -17,6 +17,7 @@ Item {
     required property string targetArea
     required property string homeCountry
     required property string relayCountry
+    required property string transmitterSite
     required property bool onAir
     required property bool upNext
     required property bool ended
@@ -121,8 +122,7 @@ Item {
             font.pixelSize: transmission.wide ? Style.fontSize : Style.fontSize - 1
             color: Style.secondaryColor
             text: [transmission.homeCountry,
-                   transmission.relayCountry !== ""
-                   ? qsTr("relayed from %1").arg(transmission.relayCountry) : ""]
+                   transmission.relayCountry !== "" ? transmission.transmitterSite : ""]
                   .filter((part) => part !== "").join(", ")
         }
     }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+struct StationRecord;
+
+// The words a row shows beyond the schedule's own texts, in the user's language: the list,
+// the band bar and a station's page all say them alike.
+namespace StationTexts {
+
+// The band's name by its place in the band bar: its label, or "Other" translated.
+QString bandName(int bandIndex);
+
+// Where the transmission is sent from: "relayed from Oman (a)" for a relay, otherwise the
+// site as the schedule writes it (often nothing).
+QString transmitterSite(const StationRecord &record);
+
+} // namespace StationTexts
