@@ -13,6 +13,10 @@ packages=(
   clang-14 libclang-rt-14-dev
   faketime xvfb xauth
   appstream desktop-file-utils qttools5-dev qttools5-dev-tools libgl1-mesa-dri
+  qttranslations5-l10n
+  libgeographiclib-dev geographiclib-tools libnova-dev gmt-gshhg-low
+  libhamlib-utils dunst dbus dbus-daemon python3-icalendar
+  lintian dpkg-dev file
 )
 
 missing=()
