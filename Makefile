@@ -5,7 +5,7 @@ FUZZ_SECONDS ?= 30
 JOBS ?= $(shell nproc)
 HEADLESS = QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 
-.PHONY: all deps configure build run test lint lint-types bench fuzz screenshots translations install format clean
+.PHONY: all deps configure build run test lint lint-types bench fuzz screenshots translations install deb format clean
 
 all: build
 
@@ -58,6 +58,10 @@ translations: configure
 
 install: build
 	cmake --install $(BUILD_DIR)
+
+# kelvara_<version>_amd64.deb in the build folder, its dependencies worked out by dpkg-shlibdeps.
+deb: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 format:
 	clang-format -i src/*/*.cpp src/*/*.h tests/*.cpp tests/*.h bench/*.cpp fuzz/*.cpp

@@ -268,8 +268,8 @@ Suchdauer: %3 ms</translation>
         <translation>%1 %</translation>
     </message>
     <message>
-        <source>Include transmissions outside the broadcast bands</source>
-        <translation>Sendungen außerhalb der Rundfunkbänder einbeziehen</translation>
+        <source>Include utility stations and transmissions outside the broadcast bands</source>
+        <translation>Funkdienste und Sendungen außerhalb der Rundfunkbänder einbeziehen</translation>
     </message>
 </context>
 <context>

@@ -68,7 +68,8 @@ QList<StationRecord> readStream(QTextStream &stream, const QDateTime &utcNow,
         record.targetArea = targetAreaName(fields[6].trimmed(), true, &warnings);
         bool numeric = false;
         const double frequency = fields[0].toDouble(&numeric);
-        record.bandIndex = bandIndex(numeric ? frequency : 0);
+        const bool utility = QStringList{"-CW", "-HF", "-TS", "-TY"}.contains(fields[5].trimmed());
+        record.bandIndex = utility ? -1 : bandIndex(numeric ? frequency : 0);
         if (record.bandIndex < 0) {
             if (!withOtherBands || !numeric || frequency <= 0)
                 continue;

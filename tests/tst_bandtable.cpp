@@ -26,9 +26,11 @@ void TestBandTable::label_data() {
     QTest::newRow("41 m") << 7450.0 << "41 m";
     QTest::newRow("49 m") << 5900.0 << "49 m";
     QTest::newRow("49 m fraction") << 6010.1 << "49 m";
-    QTest::newRow("60 m upper bound") << 4995.0 << "60 m";
-    QTest::newRow("above 60 m") << 4996.0 << "";
-    QTest::newRow("60 m fraction past bound") << 4995.5 << "";
+    QTest::newRow("60 m lower bound") << 4750.0 << "60 m";
+    QTest::newRow("60 m: Radio Rebelde") << 5025.0 << "60 m";
+    QTest::newRow("60 m upper bound") << 5060.0 << "60 m";
+    QTest::newRow("above 60 m") << 5061.0 << "";
+    QTest::newRow("60 m fraction past bound") << 5060.5 << "";
     QTest::newRow("75 m") << 3900.0 << "75 m";
     QTest::newRow("90 m") << 3400.0 << "90 m";
     QTest::newRow("120 m") << 2300.0 << "120 m";

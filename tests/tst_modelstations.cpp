@@ -516,7 +516,7 @@ void TestModelStations::inPlaceRebuildsGiveTheReadersList() {
 }
 
 void TestModelStations::otherBandsSetting() {
-    TestSupport::writeFile(path, fixture + "5025;0000-2400;;B;Outside;P;B;;;;\r\n");
+    TestSupport::writeFile(path, fixture + "5070;0000-2400;;B;Outside;P;B;;;;\r\n");
     {
         ModelStations model;
         model.setFixedTime(fixedInstant());
@@ -532,7 +532,7 @@ void TestModelStations::otherBandsSetting() {
         QCOMPARE(resets.size(), 0);
         QCOMPARE(model.rowCount(), 5);
         QCOMPARE(model.index(4).data(ModelStations::BandRole).toString(), "Other");
-        QCOMPARE(model.index(4).data(ModelStations::FrequencyRole).toString(), "5025");
+        QCOMPARE(model.index(4).data(ModelStations::FrequencyRole).toString(), "5070");
         model.setIncludeOtherBands(true);
         QCOMPARE(changes.size(), 1);
     }

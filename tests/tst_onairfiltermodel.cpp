@@ -186,22 +186,24 @@ void TestOnAirFilterModel::openSearchReadiesTheOtherBands() {
     for (int row = 0; row < filter->rowCount(); ++row)
         QVERIFY(filter->index(row, 0).data(ModelStations::BandRole).toString() != "Other");
 
-    // A frequency finds them without the list being read again.
+    // A frequency finds them without the list being read again: the time signals on 5 MHz.
     QSignalSpy sourceInsertions(model.get(), &QAbstractItemModel::rowsInserted);
     filter->setSearchText("5");
     filter->setSearchText("50");
-    filter->setSearchText("502");
-    filter->setSearchText("5025");
+    filter->setSearchText("500");
+    filter->setSearchText("5000");
     QCOMPARE(sourceInsertions.size(), 0);
-    QCOMPARE(column(*filter, ModelStations::FrequencyRole), QStringList{"5025"});
+    QCOMPARE(column(*filter, ModelStations::FrequencyRole),
+             (QStringList{"5000", "5000", "5000", "5000", "4996"}));
     QCOMPARE(filter->bands(), QList<int>{otherBandIndex()});
 
     // The setting shows them with words too; closing the search lets the list drop them.
     model->setIncludeOtherBands(true);
-    filter->setSearchText("radio rebelde");
-    QVERIFY(column(*filter, ModelStations::FrequencyRole).contains("5025"));
+    filter->setSearchText("wwv");
+    QVERIFY(column(*filter, ModelStations::FrequencyRole).contains("5000"));
+    QCOMPARE(filter->bands(), QList<int>{otherBandIndex()});
     model->setIncludeOtherBands(false);
-    QVERIFY(!column(*filter, ModelStations::FrequencyRole).contains("5025"));
+    QCOMPARE(filter->rowCount(), 0);
     filter->setSearchText(QString());
     filter->setSearchOpen(false);
     QCOMPARE(model->rowCount(), inTheBands);

@@ -56,6 +56,9 @@ private slots:
     void badInput_data();
     void badInput();
     void helpDescribesTheOptions();
+    void helpWrapsBetweenWords();
+    void countryNamesTheRelay_data();
+    void countryNamesTheRelay();
     void defaultFileIsUsed();
     void search_data();
     void search();
@@ -112,16 +115,24 @@ void TestOnAirLister::sameRowsAsTheModel() {
     QStringList expected;
     for (int row = 0; row < model.rowCount(); ++row) {
         QStringList cells;
+        const QModelIndex index = model.index(row);
         for (int role :
              {ModelStations::BandRole, ModelStations::FrequencyRole, ModelStations::TimeRole,
-              ModelStations::NameRole, ModelStations::LanguageRole, ModelStations::TargetAreaRole,
-              ModelStations::HomeCountryRole})
-            cells << model.index(row).data(role).toString().trimmed();
+              ModelStations::NameRole, ModelStations::LanguageRole, ModelStations::TargetAreaRole})
+            cells << index.data(role).toString().trimmed();
+        // The country as the row says it: the station's, and the relay's where there is one.
+        QStringList country{index.data(ModelStations::HomeCountryRole).toString()};
+        if (!index.data(ModelStations::RelayCountryCodeRole).toString().isEmpty())
+            country << index.data(ModelStations::TransmitterSiteRole).toString();
+        country.removeAll(QString());
+        cells << country.join(", ");
         expected << cells.join('\t');
     }
     QCOMPARE(lines.size(), expected.size());
     for (int i = 0; i < lines.size(); ++i)
         QCOMPARE(lines.at(i), expected.at(i));
+    if (station.isEmpty())
+        QVERIFY(outcome.out.contains(", relayed from "));
 }
 
 void TestOnAirLister::jsonCarriesTheSameRows() {
@@ -245,6 +256,73 @@ void TestOnAirLister::helpDescribesTheOptions() {
         QVERIFY2(outcome.out.contains(text), text);
 }
 
+void TestOnAirLister::helpWrapsBetweenWords() {
+    const Outcome outcome =
+        list({"--help"}, "/home/someone-with-a-long-name/.local/share/VOSTREL/Kelvara/eibi.csv");
+    const QStringList lines = outcome.out.split('\n');
+    QVERIFY(lines.size() > 20);
+    for (int i = 0; i < lines.size(); ++i) {
+        QVERIFY2(lines.at(i).size() < 80, qPrintable(lines.at(i)));
+        if (i == 0)
+            continue;
+        // A line that goes on from the one before came there only because its first word did
+        // not fit: a break in the middle of a sentence leaves room unused.
+        const QString previous = lines.at(i - 1);
+        const QString next = lines.at(i).trimmed();
+        if (previous.trimmed().isEmpty() || next.isEmpty() || next.startsWith('-') ||
+            next.endsWith(':') || previous.endsWith(':') || previous.startsWith("Usage:"))
+            continue;
+        const QString firstWord = next.section(' ', 0, 0);
+        QVERIFY2(previous.size() + 1 + firstWord.size() >= 79, qPrintable(previous + " | " + next));
+    }
+}
+
+void TestOnAirLister::countryNamesTheRelay_data() {
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("relayCode");
+    QTest::addColumn<QString>("relay");
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("own country, a site") << "Poland"
+                                         << ""
+                                         << ""
+                                         << "v"
+                                         << "Poland";
+    QTest::newRow("relayed from a site") << "Poland"
+                                         << "LTU"
+                                         << "Lithuania"
+                                         << "v"
+                                         << "Poland, relayed from Lithuania (v)";
+    QTest::newRow("relayed, no site") << "United Kingdom"
+                                      << "CYP"
+                                      << "Cyprus"
+                                      << ""
+                                      << "United Kingdom, relayed from Cyprus";
+    QTest::newRow("no country of its own") << ""
+                                           << "ASC"
+                                           << "Ascension Island"
+                                           << ""
+                                           << "relayed from Ascension Island";
+}
+
+void TestOnAirLister::countryNamesTheRelay() {
+    QFETCH(QString, home);
+    QFETCH(QString, relayCode);
+    QFETCH(QString, relay);
+    QFETCH(QString, site);
+    QFETCH(QString, expected);
+
+    StationRecord record;
+    record.homeCountry = home;
+    record.relayCountryCode = relayCode;
+    record.relayCountry = relay;
+    record.siteCode = site;
+    QCOMPARE(OnAirLister::tabSeparated({record}).split('\n').at(1).section('\t', 6), expected);
+    const QJsonArray array = QJsonDocument::fromJson(OnAirLister::json({record}).toUtf8()).array();
+    QCOMPARE(array.first().toObject().value("country").toString(), expected);
+}
+
 void TestOnAirLister::defaultFileIsUsed() {
     const Outcome fromDefault = list({"--at", "2026-06-13 14:10"}, season());
     const Outcome fromOption = list({"--file", season(), "--at", "2026-06-13 14:10"});
@@ -265,9 +343,11 @@ void TestOnAirLister::search_data() {
     // Found by the station's name, the target area of the services to Cuba, and the country
     // the station is from (Radio Rebelde's name does not say).
     QTest::newRow("country in words")
-        << "cuba" << QStringList{"15230", "15140", "13720", "13570", "11930",
-                                 "11860", "11760", "9710",  "9410",  "1620"};
-    QTest::newRow("frequency outside the bands") << "5.025" << QStringList{"5025"};
+        << "cuba" << QStringList{"15230", "15140", "13720", "13570", "11930", "11860",
+                                 "11760", "9710",  "9410",  "5025",  "1620"};
+    QTest::newRow("frequency in 60 m") << "5.025" << QStringList{"5025"};
+    QTest::newRow("time signals outside the bands")
+        << "5.0" << QStringList{"5000", "5000", "5000", "5000", "4996"};
     QTest::newRow("station and language")
         << "bbc english" << QStringList{"21470", "17640", "15310", "1413", "720", "639"};
     QTest::newRow("accents") << "inconfidencia" << QStringList{"15190", "6010.1", "880"};

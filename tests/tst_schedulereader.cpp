@@ -110,7 +110,7 @@ int dateOf(QString text) {
 bool inBand(double khz) {
     const double bands[][2] = {{25670, 26100}, {21450, 21850}, {18900, 19020}, {17480, 17900},
                                {15100, 15830}, {13570, 13870}, {11600, 12100}, {9400, 9900},
-                               {7200, 7450},   {5900, 6200},   {4750, 4995},   {3900, 4000},
+                               {7200, 7450},   {5900, 6200},   {4750, 5060},   {3900, 4000},
                                {3200, 3400},   {2300, 2495},   {530, 1700},    {153, 279}};
     for (const auto &band : bands) {
         if (khz >= band[0] && khz <= band[1])
@@ -158,7 +158,8 @@ int count(const QByteArray &file, const QDateTime &at, bool withOtherBands) {
             continue;
         bool numeric = false;
         const double khz = f[0].toDouble(&numeric);
-        if (inBand(khz) || (withOtherBands && numeric && khz > 0))
+        const bool utility = QStringList{"-CW", "-HF", "-TS", "-TY"}.contains(f[5].trimmed());
+        if ((inBand(khz) && !utility) || (withOtherBands && numeric && khz > 0))
             ++found;
     }
     return found;
@@ -694,7 +695,7 @@ void TestScheduleReader::otherBands_data() {
     QTest::newRow("left out by default") << false << QStringList{"49 m 6000", "LW 153"};
     QTest::newRow("after LW, highest first")
         << true << QStringList{"49 m 6000",  "LW 153",    "Other 26101", "Other 5860",
-                               "Other 5025", "Other 152", "Other 16.3"};
+                               "Other 5070", "Other 152", "Other 16.3"};
 }
 
 void TestScheduleReader::otherBands() {
@@ -702,7 +703,7 @@ void TestScheduleReader::otherBands() {
     QFETCH(QStringList, expected);
 
     QByteArray content = header;
-    for (const char *frequency : {"16.3", "152", "153", "5025", "5860", "6000", "26101", "abc", ""})
+    for (const char *frequency : {"16.3", "152", "153", "5070", "5860", "6000", "26101", "abc", ""})
         content += line(frequency, "0000-2400");
     ScheduleReader reader;
     // The same reader both ways: what one scan saw must not leak into the next.
@@ -973,20 +974,26 @@ void TestScheduleReader::realSeason_data() {
     const QString saturdayOnly = "Trans World Radio|1467|MW|14:00 - 14:15|Kangri|IND|South "
                                  "Asia|India|KGZ|Kyrgyzstan|";
 
+    // Inside the 60 m band since it reaches 5060 kHz; a teletype station in it is no broadcast.
+    const QString rebelde = "Radio Rebelde|5025|60 m|00:00 - 24:00|Spanish/Castellano|CUB|"
+                            "Caribbean, Gulf of Mexico, Florida Waters|Cuba|||q";
+    const QString teletypeIn60m =
+        "NSS US Navy|4985|60 m|00:00 - 24:00|Teletype|USA|North America|United States|||a";
+
     QTest::newRow("Saturday afternoon")
         << "2026-06-13T14:10"
-        << "" << 471 << QStringList{bbcEnglish, pastMidnight, accented, saturdayOnly}
-        << QStringList{bbcArabic};
+        << "" << 469 << QStringList{bbcEnglish, pastMidnight, accented, saturdayOnly, rebelde}
+        << QStringList{bbcArabic, teletypeIn60m};
     QTest::newRow("Monday afternoon") << "2026-06-15T14:10"
-                                      << "" << 467 << QStringList{bbcArabic, pastMidnight, accented}
+                                      << "" << 465 << QStringList{bbcArabic, pastMidnight, accented}
                                       << QStringList{bbcEnglish, saturdayOnly};
     QTest::newRow("Saturday, BBC only")
         << "2026-06-13T14:10"
         << "BBC" << 8 << QStringList{bbcEnglish} << QStringList{accented};
     QTest::newRow("July, after midnight") << "2026-07-04T00:30"
-                                          << "" << 424 << QStringList{accented} << QStringList();
+                                          << "" << 422 << QStringList{accented} << QStringList();
     QTest::newRow("December, after midnight") << "2026-12-12T00:30"
-                                              << "" << 417 << QStringList() << QStringList();
+                                              << "" << 416 << QStringList() << QStringList();
 }
 
 void TestScheduleReader::realSeason() {
@@ -1055,6 +1062,26 @@ void TestScheduleReader::realLines_data() {
         << "2026-06-13T10:30" << true
         << QStringList{"VCS Halifax Radio|2514|Other|00:00 - 24:00|English, French|CAN|Eastern "
                        "North America|Canada|||sm"};
+
+    // Utility stations are no broadcasts, also inside a band; the 60 m band reaches 5060 kHz.
+    const QByteArray rebelde = "5025;0000-2400;irr;CUB;Radio Rebelde;S;Car;q;1;;[0726]";
+    const QByteArray wwv = "5000;0000-2400;;USA;WWV Colorado (m.ann.);-TS;USA;fb;1;;[0526]";
+    const QByteArray navy = "4985;0000-2400;;USA;NSS US Navy;-TY;NAm;a;1;;[0823]";
+    const QString rebeldeRecord =
+        "Radio Rebelde|5025|60 m|00:00 - 24:00|Spanish/Castellano|CUB|Caribbean, Gulf of Mexico, "
+        "Florida Waters|Cuba|||q";
+    const QString wwvRecord =
+        "WWV Colorado (m.ann.)|5000|Other|00:00 - 24:00|Time|USA|United States|United States|||fb";
+    const QString navyRecord =
+        "NSS US Navy|4985|Other|00:00 - 24:00|Teletype|USA|North America|United States|||a";
+    QTest::newRow("5025 kHz broadcaster in 60 m")
+        << QByteArrayList{rebelde} << "2026-06-13T10:30" << false << QStringList{rebeldeRecord};
+    QTest::newRow("time signal and teletype left out")
+        << QByteArrayList{navy, wwv, rebelde} << "2026-06-13T10:30" << false
+        << QStringList{rebeldeRecord};
+    QTest::newRow("time signal and teletype under Other")
+        << QByteArrayList{navy, wwv, rebelde} << "2026-06-13T10:30" << true
+        << QStringList{rebeldeRecord, wwvRecord, navyRecord};
     QTest::newRow("padded name (blanks added)")
         << QByteArrayList{"639;1430-1500;;G;  BBC ;E;ME;/CYP;1;;"} << "2026-06-13T14:45" << false
         << QStringList{"BBC|639|MW|14:30 - 15:00|English|G|Middle East|United Kingdom|CYP|Cyprus|"};

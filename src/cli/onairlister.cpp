@@ -17,17 +17,50 @@ namespace {
 
 enum ExitStatus { Success = 0, Failure = 1, Usage = 2 };
 
-// The columns in the order printed, each with the record's field it shows.
+// The station's country and, when another country's transmitter carries it, that one, as
+// the window's country column says them: "Poland, relayed from Lithuania (v)".
+QString countryText(const StationRecord &record) {
+    if (record.relayCountryCode.isEmpty())
+        return record.homeCountry;
+    QString relay = QStringLiteral("relayed from %1").arg(record.relayCountry);
+    if (!record.siteCode.isEmpty())
+        relay += QStringLiteral(" (") + record.siteCode + QLatin1Char(')');
+    return record.homeCountry.isEmpty() ? relay : record.homeCountry + QStringLiteral(", ") + relay;
+}
+
+// The columns in the order printed, each with the text it shows of a record.
 struct Column {
     const char *name;
-    QString StationRecord::*field;
+    QString (*text)(const StationRecord &);
 };
 const Column columns[] = {
-    {"band", &StationRecord::band},           {"frequency", &StationRecord::frequency},
-    {"time", &StationRecord::time},           {"station", &StationRecord::name},
-    {"language", &StationRecord::language},   {"target", &StationRecord::targetArea},
-    {"country", &StationRecord::homeCountry},
+    {"band", [](const StationRecord &r) { return r.band; }},
+    {"frequency", [](const StationRecord &r) { return r.frequency; }},
+    {"time", [](const StationRecord &r) { return r.time; }},
+    {"station", [](const StationRecord &r) { return r.name; }},
+    {"language", [](const StationRecord &r) { return r.language; }},
+    {"target", [](const StationRecord &r) { return r.targetArea; }},
+    {"country", countryText},
 };
+
+// Text in lines of at most helpWidth characters, broken between words only.
+// A line break in the text is kept. A word longer than a line (a deep path) stands alone.
+QString wrapped(const QString &text) {
+    constexpr int helpWidth = 79;
+    QStringList lines;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString &word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!line.isEmpty() && line.size() + 1 + word.size() > helpWidth) {
+                lines << line;
+                line.clear();
+            }
+            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
 
 // A field must never break the line or the column it stands in.
 QString cell(QString text) {
@@ -78,7 +111,7 @@ QString OnAirLister::tabSeparated(const QList<DayTransmission> &day) {
     for (const DayTransmission &transmission : day) {
         QStringList cells{clock(transmission.startMinute), clock(transmission.endMinute)};
         for (const Column &column : columns)
-            cells << cell(transmission.record.*column.field);
+            cells << cell(column.text(transmission.record));
         text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     return text;
@@ -91,8 +124,7 @@ QString OnAirLister::json(const QList<DayTransmission> &day) {
         object.insert(QStringLiteral("from"), clock(transmission.startMinute));
         object.insert(QStringLiteral("to"), clock(transmission.endMinute));
         for (const Column &column : columns)
-            object.insert(QLatin1String(column.name),
-                          (transmission.record.*column.field).trimmed());
+            object.insert(QLatin1String(column.name), column.text(transmission.record).trimmed());
         array.append(object);
     }
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
@@ -110,7 +142,7 @@ QString OnAirLister::tabSeparated(const QList<StationRecord> &records) {
     for (const StationRecord &record : records) {
         QStringList cells;
         for (const Column &column : columns)
-            cells << cell(record.*column.field);
+            cells << cell(column.text(record));
         text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     return text;
@@ -121,7 +153,7 @@ QString OnAirLister::json(const QList<StationRecord> &records) {
     for (const StationRecord &record : records) {
         QJsonObject object;
         for (const Column &column : columns)
-            object.insert(QLatin1String(column.name), (record.*column.field).trimmed());
+            object.insert(QLatin1String(column.name), column.text(record).trimmed());
         array.append(object);
     }
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
@@ -143,15 +175,19 @@ QDateTime OnAirLister::readInstant(const QString &text) {
 
 int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream &err) const {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Lists the shortwave transmissions on the air from the EiBi schedule that Kelvara keeps,\n"
-        "grouped by band as the application shows them. By default one tab-separated line per\n"
-        "transmission, after a header line naming the columns: band, frequency (kHz), time\n"
-        "(UTC), station, language, target, country."));
+    // The parser wraps the options' texts, but prints the description as it is given.
+    parser.setApplicationDescription(wrapped(
+        QStringLiteral(
+            "Lists the shortwave transmissions on the air from the EiBi schedule that Kelvara "
+            "keeps, "
+            "grouped by band as the application shows them. By default one tab-separated line per "
+            "transmission, after a header line naming the columns: band, frequency (kHz), time "
+            "(UTC), station, language, target, country (with the country of a relay).\n\n"
+            "Kelvara's stored schedule: %1")
+            .arg(defaultFile)));
     const QCommandLineOption fileOption(
         QStringLiteral("file"),
-        QStringLiteral("The schedule to read (default: Kelvara's stored schedule, %1).")
-            .arg(defaultFile),
+        QStringLiteral("The schedule to read (default: Kelvara's stored schedule)."),
         QStringLiteral("path"));
     const QCommandLineOption atOption(
         QStringLiteral("at"),
@@ -164,19 +200,19 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
                                         QStringLiteral("Print a JSON array of objects instead."));
     const QCommandLineOption searchOption(
         QStringLiteral("search"),
-        QStringLiteral("Only transmissions that match, as the application's search does: words\n"
-                       "in the station, language, target or country, without regard to case or\n"
-                       "accents; a number is a frequency in kHz (7780), or in MHz with a\n"
-                       "decimal point (7.78), found within 5 kHz."),
+        QStringLiteral("Only transmissions that match, as the application's search does: words in "
+                       "the station, language, target or country, without regard to case or "
+                       "accents; a number is a frequency in kHz (7780), or in MHz with a decimal "
+                       "point (7.78), found within 5 kHz."),
         QStringLiteral("text"));
     const QCommandLineOption allOption(
-        QStringLiteral("all"),
-        QStringLiteral("Include the transmissions outside the broadcast bands, under \"Other\"."));
+        QStringLiteral("all"), QStringLiteral("Include utility stations and the transmissions "
+                                              "outside the broadcast bands, under \"Other\"."));
     const QCommandLineOption dayOption(
         QStringLiteral("day"),
-        QStringLiteral("Every transmission of the UTC day (of --at, or today) instead of those on\n"
-                       "the air, one row per part of the day: a transmission across midnight\n"
-                       "gives two. Two columns first: from and to (UTC). Best with --station."));
+        QStringLiteral("Every transmission of the UTC day (of --at, or today) instead of those on "
+                       "the air, one row per part of the day: a transmission across midnight gives "
+                       "two. Two columns first: from and to (UTC). Best with --station."));
     parser.addOptions(
         {fileOption, atOption, stationOption, searchOption, allOption, dayOption, jsonOption});
     const QCommandLineOption helpOption = parser.addHelpOption();

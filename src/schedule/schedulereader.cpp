@@ -598,7 +598,10 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
         QString targetArea;
         lookUpCodes(fields, &language, &targetArea);
         const double frequency = frequencyOf(fields[0]);
-        int band = bandIndex(frequency);
+        // A utility station is no broadcast, whichever band its frequency lies in.
+        int band = ScheduleRules::isUtilityMode(fields[5].data, fields[5].size)
+                       ? -1
+                       : bandIndex(frequency);
         if (band < 0) {
             if (!withOtherBands || !(frequency > 0)) {
                 if (warnings.noted() == warned)

@@ -231,6 +231,14 @@ bool dateRangeAllows(const DateRange &range, const CalendarDay &day) {
     return date >= range.first || date <= range.last;
 }
 
+template <typename Char> bool isUtilityMode(const Char *text, int size) {
+    trim(text, size);
+    if (size != 3 || text[0] != '-')
+        return false;
+    return matches(text + 1, "CW", 2) || matches(text + 1, "HF", 2) || matches(text + 1, "TS", 2) ||
+           matches(text + 1, "TY", 2);
+}
+
 template <typename Char> bool isInactiveMark(const Char *text, int size) {
     trim(text, size);
     return (size == 1 && text[0] == '8') || (size == 2 && text[0] == '9' && text[1] == '8');
@@ -253,6 +261,7 @@ bool persistenceAllows(const Char *text, int size, const CalendarDay &day) {
     template double readFrequency(const Char *, int);                                              \
     template bool daysAllow(const Char *, int, const CalendarDay &);                               \
     template bool readDateRange(const Char *, int, const Char *, int, DateRange *);                \
+    template bool isUtilityMode(const Char *, int);                                                \
     template bool isInactiveMark(const Char *, int);                                               \
     template bool persistenceAllows(const Char *, int, const CalendarDay &);
 

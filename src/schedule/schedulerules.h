@@ -105,6 +105,11 @@ bool readDateRange(const Char *first, int firstSize, const Char *last, int lastS
                    DateRange *range);
 bool dateRangeAllows(const DateRange &range, const CalendarDay &day);
 
+// The language column (trimmed here) of a transmission that is no broadcast: Morse "-CW",
+// aircraft data links "-HF", time signals "-TS" and teletype "-TY". The data set lists these
+// utility stations among the broadcasters, also on frequencies inside the broadcast bands.
+template <typename Char> bool isUtilityMode(const Char *text, int size);
+
 // Column 8 marks an inactive entry with 8 or 98.
 template <typename Char> bool isInactiveMark(const Char *text, int size);
 

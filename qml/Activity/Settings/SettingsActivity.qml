@@ -141,7 +141,7 @@ Item {
 
                     Label {
                         Layout.fillWidth: true
-                        text: qsTr("Include transmissions outside the broadcast bands")
+                        text: qsTr("Include utility stations and transmissions outside the broadcast bands")
                         font.bold: true
                         font.pixelSize: Style.fontSize
                         color: Style.foregroundColor
