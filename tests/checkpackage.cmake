@@ -14,7 +14,7 @@ function(run)
   set(err "${err}" PARENT_SCOPE)
 endfunction()
 
-run(cpack -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK}")
+run("${CPACK}" -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK}")
 set(deb "${WORK}/kelvara_${VERSION}_amd64.deb")
 if(NOT EXISTS "${deb}")
   file(GLOB made "${WORK}/*.deb")
@@ -56,7 +56,7 @@ foreach(library libqt5core5a libqt5quick5 libc6 zlib1g)
   endif()
 endforeach()
 
-run(lintian --fail-on error --display-info --no-tag-display-limit "${deb}")
+run("${LINTIAN}" --fail-on error --display-info --tag-display-limit 0 "${deb}")
 message(STATUS "lintian:\n${out}${err}")
 
 set(root "${WORK}/root")
@@ -102,8 +102,12 @@ foreach(option IN LISTS options)
 endforeach()
 
 # The completion offers the options.
+# (Lines, not semicolons: a semicolon would split the argument into a CMake list.)
 run(bash -c "source '${root}/usr/share/bash-completion/completions/kelvara-list'
-COMP_WORDS=(kelvara-list --s); COMP_CWORD=1; _kelvara_list; echo \"\${COMPREPLY[*]}\"")
+COMP_WORDS=(kelvara-list --s)
+COMP_CWORD=1
+_kelvara_list
+echo \"\${COMPREPLY[*]}\"")
 if(NOT out STREQUAL "--station --search\n")
   message(FATAL_ERROR "the completion of --s offers: ${out}")
 endif()
