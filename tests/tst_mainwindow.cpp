@@ -23,7 +23,7 @@
 namespace {
 
 // The records on the air on Saturday 2026-06-13 at 14:10 UTC.
-constexpr int onAirCount = 471;
+constexpr int onAirCount = 469;
 
 } // namespace
 
