@@ -153,6 +153,73 @@ Suchdauer: %3 ms</translation>
     </message>
 </context>
 <context>
+    <name>OnAirLister</name>
+    <message>
+        <source>it does not start with the data set&apos;s header line</source>
+        <translation>er beginnt nicht mit der Kopfzeile des Datensatzes</translation>
+    </message>
+    <message>
+        <source>a line is longer than %1 bytes</source>
+        <translation>eine Zeile ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>its lines are not the data set&apos;s</source>
+        <translation>seine Zeilen sind nicht die des Datensatzes</translation>
+    </message>
+    <message>
+        <source>Lists the shortwave transmissions on the air from the EiBi schedule that Kelvara keeps, grouped by band as the application shows them. By default one tab-separated line per transmission, after a header line naming the columns: band, frequency (kHz), time (UTC), station, language, target, country (with the country of a relay).</source>
+        <translation>Listet die Kurzwellensendungen, die gerade laufen, aus dem EiBi-Sendeplan, den Kelvara aufbewahrt, nach Bändern geordnet wie in der Anwendung. Standardmäßig eine durch Tabulatoren getrennte Zeile je Sendung, nach einer Kopfzeile mit den Namen der Spalten: band (Band), frequency (Frequenz in kHz), time (Zeit, UTC), station (Sender), language (Sprache), target (Zielgebiet), country (Land, mit dem Land einer Relaisstation).</translation>
+    </message>
+    <message>
+        <source>Kelvara&apos;s stored schedule: %1</source>
+        <translation>Der gespeicherte Sendeplan von Kelvara: %1</translation>
+    </message>
+    <message>
+        <source>The schedule to read (default: Kelvara&apos;s stored schedule).</source>
+        <translation>Der zu lesende Sendeplan (Standard: der gespeicherte Sendeplan von Kelvara).</translation>
+    </message>
+    <message>
+        <source>The UTC instant, as &quot;YYYY-MM-DD HH:MM&quot; (default: now).</source>
+        <translation>Der Zeitpunkt in UTC, als &quot;YYYY-MM-DD HH:MM&quot; (Standard: jetzt).</translation>
+    </message>
+    <message>
+        <source>Only this station&apos;s transmissions.</source>
+        <translation>Nur die Sendungen dieses Senders.</translation>
+    </message>
+    <message>
+        <source>Print a JSON array of objects instead.</source>
+        <translation>Stattdessen ein JSON-Array von Objekten ausgeben.</translation>
+    </message>
+    <message>
+        <source>Only transmissions that match, as the application&apos;s search does: words in the station, language, target or country, without regard to case or accents; a number is a frequency in kHz (7780), or in MHz with a decimal point (7.78), found within 5 kHz.</source>
+        <translation>Nur passende Sendungen, wie die Suche der Anwendung sie findet: Wörter im Sender, in der Sprache, im Zielgebiet oder im Land, ohne Rücksicht auf Groß- und Kleinschreibung oder Akzente; eine Zahl ist eine Frequenz in kHz (7780) oder, mit Dezimalpunkt, in MHz (7.78), gefunden auf 5 kHz genau.</translation>
+    </message>
+    <message>
+        <source>Include utility stations and the transmissions outside the broadcast bands, under &quot;Other&quot;.</source>
+        <translation>Auch Funkdienste und die Sendungen außerhalb der Rundfunkbänder aufführen, unter „Andere“.</translation>
+    </message>
+    <message>
+        <source>Every transmission of the UTC day (of --at, or today) instead of those on the air, one row per part of the day: a transmission across midnight gives two. Two columns first: from and to (UTC). Best with --station.</source>
+        <translation>Jede Sendung des UTC-Tages (von --at, sonst von heute) statt der laufenden, eine Zeile je Teil des Tages: eine Sendung über Mitternacht ergibt zwei. Zuerst zwei Spalten: from und to (von und bis, UTC). Am besten mit --station.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>cannot read --at &quot;%1&quot;: give a UTC instant as &quot;YYYY-MM-DD HH:MM&quot;</source>
+        <translation>--at „%1“ ist nicht lesbar: einen Zeitpunkt in UTC als &quot;YYYY-MM-DD HH:MM&quot; angeben</translation>
+    </message>
+    <message>
+        <source>there is no schedule at %1 (Kelvara downloads one; or name a file with --file)</source>
+        <translation>unter %1 liegt kein Sendeplan (Kelvara lädt einen herunter; oder mit --file eine Datei nennen)</translation>
+    </message>
+    <message>
+        <source>%1 is not a schedule: %2</source>
+        <translation>%1 ist kein Sendeplan: %2</translation>
+    </message>
+</context>
+<context>
     <name>OnTheAir</name>
     <message>
         <source>On the air</source>
@@ -516,6 +583,14 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>Try Check for Updates again later.</source>
         <translation>Versuchen Sie „Nach Updates suchen“ später erneut.</translation>
+    </message>
+    <message>
+        <source>Already up to date</source>
+        <translation>Bereits aktuell</translation>
+    </message>
+    <message>
+        <source>Updated: %1, %2 entries</source>
+        <translation>Aktualisiert: %1, %2 Einträge</translation>
     </message>
 </context>
 <context>

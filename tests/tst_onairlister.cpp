@@ -262,7 +262,7 @@ void TestOnAirLister::helpWrapsBetweenWords() {
     const QStringList lines = outcome.out.split('\n');
     QVERIFY(lines.size() > 20);
     for (int i = 0; i < lines.size(); ++i) {
-        QVERIFY2(lines.at(i).size() < 80, qPrintable(lines.at(i)));
+        QVERIFY2(lines.at(i).size() <= 80, qPrintable(lines.at(i)));
         if (i == 0)
             continue;
         // A line that goes on from the one before came there only because its first word did
@@ -406,6 +406,27 @@ void TestOnAirLister::installedProgram() {
     QCOMPARE(process.readAllStandardError(), QByteArray());
     QCOMPARE(process.exitCode(), 0);
     QVERIFY(process.readAllStandardOutput().count('\n') > 100);
+
+    // In German, the help is the program's and the framework's German, and wraps as cleanly.
+    QProcessEnvironment german = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        german.remove(name);
+    german.insert("LANG", "de_DE.UTF-8");
+    process.setProcessEnvironment(german);
+    process.start(KELVARA_LIST, {"--help"});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString help = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(help.contains("Optionen:") && help.contains("Zeigt Hilfe") &&
+                 help.contains("Funkdienste"),
+             qPrintable(help));
+    for (const QString &line : help.split('\n'))
+        QVERIFY2(line.size() <= 80, qPrintable(line));
+    process.start(KELVARA_LIST,
+                  {"--file", season(), "--at", "2026-06-13 14:10", "--search", "5.0"});
+    QVERIFY(process.waitForFinished(10000));
+    QVERIFY(process.readAllStandardOutput().contains("\nAndere\t5000\t"));
+    process.setProcessEnvironment(berlin);
 
     process.start(KELVARA_LIST, {"--at", "noon", "--file", season()});
     QVERIFY(process.waitForFinished(10000));

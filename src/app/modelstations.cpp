@@ -18,7 +18,7 @@ const QString otherBandsKey = QStringLiteral("include_other_bands");
 QString summaryText(const OnAirScan &scan) {
     return ModelStations::tr("Current time: %1 UTC\nStations: %2\nScan time: %3 ms")
         .arg(scan.clock)
-        .arg(scan.records.size())
+        .arg(StationTexts::number(scan.records.size()))
         .arg(scan.milliseconds);
 }
 

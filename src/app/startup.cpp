@@ -6,36 +6,8 @@
 
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QTranslator>
-
-namespace {
-
-const QString translationPrefix = QStringLiteral("KelvaraSchedules_");
-
-} // namespace
-
-QStringList translationFileNames(const QStringList &uiLanguages, const QString &folder) {
-    QStringList names;
-    for (const QString &language : uiLanguages)
-        names << folder + translationPrefix + QLocale(language).name();
-    return names;
-}
-
-QString loadTranslation(QTranslator &translator, const QStringList &uiLanguages,
-                        const QString &folder) {
-    for (const QString &fileName : translationFileNames(uiLanguages, folder)) {
-        if (translator.load(fileName))
-            return fileName;
-    }
-    return QString();
-}
-
-void installSystemTranslation(QTranslator &translator) {
-    if (!loadTranslation(translator, QLocale::system().uiLanguages()).isEmpty())
-        QCoreApplication::installTranslator(&translator);
-}
 
 void configureApplication() {
     QCoreApplication::setOrganizationName(AppInfo::organisationName());

@@ -1,23 +1,10 @@
 #pragma once
 
+#include "translationloader.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-
-class QTranslator;
-
-// The translation files tried for the user's languages, in order of preference.
-QStringList translationFileNames(const QStringList &uiLanguages,
-                                 const QString &folder = QStringLiteral(":/i18n/"));
-
-// Loads the first translation that exists into translator and returns its file name, or an
-// empty text when none does.
-QString loadTranslation(QTranslator &translator, const QStringList &uiLanguages,
-                        const QString &folder = QStringLiteral(":/i18n/"));
-
-// Installs the translation of the system's languages that the application ships, if any.
-// The translator must live as long as the application shows texts.
-void installSystemTranslation(QTranslator &translator);
 
 class QQmlEngine;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 struct StationRecord;
@@ -14,5 +15,16 @@ QString bandName(int bandIndex);
 // Where the transmission is sent from: "relayed from Oman (a)" for a relay, otherwise the
 // site as the schedule writes it (often nothing).
 QString transmitterSite(const StationRecord &record);
+
+// The user's locale for numbers and dates; English (United States) where the system names
+// none (the C locale), so that "10,060" keeps its separator.
+QLocale locale();
+
+// A count as the user's locale writes it: "10,060", "10.060".
+QString number(qint64 value);
+
+// A day as the user's locale writes it in short, the year in full ("12/12/2026",
+// "12.12.2026"); as ISO 8601 (2026-12-12) where the system names no locale.
+QString date(const QDate &day);
 
 } // namespace StationTexts

@@ -4,6 +4,7 @@
 #include "filedownloader.h"
 #include "schedulefreshness.h"
 #include "schedulewriter.h"
+#include "stationtexts.h"
 
 #include <QDebug>
 #include <QDir>
@@ -253,6 +254,10 @@ void UpdateDatabase::takeBody(const QByteArray &chunk) {
     }
 }
 
+QString UpdateDatabase::downloadedDay() const {
+    return StationTexts::date(record.downloaded.toUTC().date());
+}
+
 QString UpdateDatabase::explainFailure(const QString &text) const {
     const auto has = [&text](const char *part) { return text.contains(QLatin1String(part)); };
     const auto startsWith = [&text](const char *head) {
@@ -396,7 +401,7 @@ void UpdateDatabase::takeDownload() {
         quietFailure = false;
         emit stateChanged();
         if (from == User)
-            emit notice(QStringLiteral("Already up to date"));
+            emit notice(tr("Already up to date"));
         return;
     }
     if (failure.isEmpty())
@@ -427,8 +432,6 @@ void UpdateDatabase::takeDownload() {
     emit finished();
     if (from == User) {
         emit notice(
-            QStringLiteral("Updated: %1, %2 entries")
-                .arg(record.season,
-                     QLocale(QLocale::English, QLocale::UnitedStates).toString(record.entries)));
+            tr("Updated: %1, %2 entries").arg(record.season, StationTexts::number(record.entries)));
     }
 }

@@ -80,7 +80,8 @@ public:
 
     QString season() const;
     QDateTime downloaded() const { return record.downloaded; }
-    QString downloadedDay() const { return record.downloaded.toUTC().date().toString(Qt::ISODate); }
+    // The UTC day of the download, as the user's locale writes a day.
+    QString downloadedDay() const;
     int entries() const;
     bool isUpdating() const;
     bool quietUpdateFailed() const { return quietFailure; }

@@ -1,8 +1,10 @@
 #include "appinfo.h"
 #include "onairlister.h"
+#include "translationloader.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -22,6 +24,8 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setOrganizationName(AppInfo::organisationName());
     QCoreApplication::setApplicationName(AppInfo::applicationName());
     QCoreApplication::setApplicationVersion(AppInfo::version());
+    QTranslator translator;
+    installSystemTranslation(translator);
 
     QTextStream out(stdout);
     QTextStream err(stderr);

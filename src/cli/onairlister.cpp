@@ -1,10 +1,12 @@
 #include "onairlister.h"
 
+#include "bandtable.h"
 #include "onairsearch.h"
 #include "schedulecheck.h"
 #include "schedulereader.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,7 +24,8 @@ enum ExitStatus { Success = 0, Failure = 1, Usage = 2 };
 QString countryText(const StationRecord &record) {
     if (record.relayCountryCode.isEmpty())
         return record.homeCountry;
-    QString relay = QStringLiteral("relayed from %1").arg(record.relayCountry);
+    QString relay =
+        QCoreApplication::translate("StationTexts", "relayed from %1").arg(record.relayCountry);
     if (!record.siteCode.isEmpty())
         relay += QStringLiteral(" (") + record.siteCode + QLatin1Char(')');
     return record.homeCountry.isEmpty() ? relay : record.homeCountry + QStringLiteral(", ") + relay;
@@ -34,7 +37,12 @@ struct Column {
     QString (*text)(const StationRecord &);
 };
 const Column columns[] = {
-    {"band", [](const StationRecord &r) { return r.band; }},
+    {"band",
+     [](const StationRecord &r) {
+         return r.bandIndex == otherBandIndex()
+                    ? QCoreApplication::translate("StationTexts", "Other")
+                    : r.band;
+     }},
     {"frequency", [](const StationRecord &r) { return r.frequency; }},
     {"time", [](const StationRecord &r) { return r.time; }},
     {"station", [](const StationRecord &r) { return r.name; }},
@@ -93,11 +101,11 @@ QString notScheduleReason(const QString &path) {
     if (check.isSchedule() || check.isEmptySchedule())
         return QString();
     if (check.headerRefused() || check.size() == 0)
-        return QStringLiteral("it does not start with the data set's header line");
+        return OnAirLister::tr("it does not start with the data set's header line");
     if (check.lineTooLong())
-        return QStringLiteral("a line is longer than %1 bytes")
+        return OnAirLister::tr("a line is longer than %1 bytes")
             .arg(ScheduleCheck::maximumLineBytes);
-    return QStringLiteral("its lines are not the data set's");
+    return OnAirLister::tr("its lines are not the data set's");
 }
 
 } // namespace
@@ -176,43 +184,39 @@ QDateTime OnAirLister::readInstant(const QString &text) {
 int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream &err) const {
     QCommandLineParser parser;
     // The parser wraps the options' texts, but prints the description as it is given.
-    parser.setApplicationDescription(wrapped(
-        QStringLiteral(
-            "Lists the shortwave transmissions on the air from the EiBi schedule that Kelvara "
-            "keeps, "
-            "grouped by band as the application shows them. By default one tab-separated line per "
-            "transmission, after a header line naming the columns: band, frequency (kHz), time "
-            "(UTC), station, language, target, country (with the country of a relay).\n\n"
-            "Kelvara's stored schedule: %1")
-            .arg(defaultFile)));
+    parser.setApplicationDescription(
+        wrapped(tr("Lists the shortwave transmissions on the air from the EiBi schedule that "
+                   "Kelvara keeps, grouped by band as the application shows them. By default one "
+                   "tab-separated line per transmission, after a header line naming the columns: "
+                   "band, frequency (kHz), time (UTC), station, language, target, country (with "
+                   "the country of a relay).") +
+                QStringLiteral("\n\n") + tr("Kelvara's stored schedule: %1").arg(defaultFile)));
     const QCommandLineOption fileOption(
-        QStringLiteral("file"),
-        QStringLiteral("The schedule to read (default: Kelvara's stored schedule)."),
+        QStringLiteral("file"), tr("The schedule to read (default: Kelvara's stored schedule)."),
         QStringLiteral("path"));
     const QCommandLineOption atOption(
-        QStringLiteral("at"),
-        QStringLiteral("The UTC instant, as \"YYYY-MM-DD HH:MM\" (default: now)."),
+        QStringLiteral("at"), tr("The UTC instant, as \"YYYY-MM-DD HH:MM\" (default: now)."),
         QStringLiteral("instant"));
     const QCommandLineOption stationOption(QStringLiteral("station"),
-                                           QStringLiteral("Only this station's transmissions."),
+                                           tr("Only this station's transmissions."),
                                            QStringLiteral("name"));
     const QCommandLineOption jsonOption(QStringLiteral("json"),
-                                        QStringLiteral("Print a JSON array of objects instead."));
+                                        tr("Print a JSON array of objects instead."));
     const QCommandLineOption searchOption(
         QStringLiteral("search"),
-        QStringLiteral("Only transmissions that match, as the application's search does: words in "
-                       "the station, language, target or country, without regard to case or "
-                       "accents; a number is a frequency in kHz (7780), or in MHz with a decimal "
-                       "point (7.78), found within 5 kHz."),
+        tr("Only transmissions that match, as the application's search does: words in "
+           "the station, language, target or country, without regard to case or "
+           "accents; a number is a frequency in kHz (7780), or in MHz with a decimal "
+           "point (7.78), found within 5 kHz."),
         QStringLiteral("text"));
-    const QCommandLineOption allOption(
-        QStringLiteral("all"), QStringLiteral("Include utility stations and the transmissions "
-                                              "outside the broadcast bands, under \"Other\"."));
+    const QCommandLineOption allOption(QStringLiteral("all"),
+                                       tr("Include utility stations and the transmissions "
+                                          "outside the broadcast bands, under \"Other\"."));
     const QCommandLineOption dayOption(
         QStringLiteral("day"),
-        QStringLiteral("Every transmission of the UTC day (of --at, or today) instead of those on "
-                       "the air, one row per part of the day: a transmission across midnight gives "
-                       "two. Two columns first: from and to (UTC). Best with --station."));
+        tr("Every transmission of the UTC day (of --at, or today) instead of those on "
+           "the air, one row per part of the day: a transmission across midnight gives "
+           "two. Two columns first: from and to (UTC). Best with --station."));
     parser.addOptions(
         {fileOption, atOption, stationOption, searchOption, allOption, dayOption, jsonOption});
     const QCommandLineOption helpOption = parser.addHelpOption();
@@ -228,8 +232,8 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
         return Success;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        err << program << ": unexpected argument \"" << parser.positionalArguments().first()
-            << "\"\n";
+        err << program << ": "
+            << tr("unexpected argument \"%1\"").arg(parser.positionalArguments().first()) << '\n';
         return Usage;
     }
 
@@ -237,21 +241,26 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
     if (parser.isSet(atOption)) {
         instant = readInstant(parser.value(atOption));
         if (!instant.isValid()) {
-            err << program << ": cannot read --at \"" << parser.value(atOption)
-                << "\": give a UTC instant as \"YYYY-MM-DD HH:MM\"\n";
+            err << program << ": "
+                << tr("cannot read --at \"%1\": give a UTC instant as \"YYYY-MM-DD HH:MM\"")
+                       .arg(parser.value(atOption))
+                << '\n';
             return Usage;
         }
     }
     const QString path = parser.isSet(fileOption) ? parser.value(fileOption) : defaultFile;
 
     if (!QFileInfo::exists(path)) {
-        err << program << ": there is no schedule at " << path
-            << " (Kelvara downloads one; or name a file with --file)\n";
+        err << program << ": "
+            << tr("there is no schedule at %1 (Kelvara downloads one; or name a file with "
+                  "--file)")
+                   .arg(path)
+            << '\n';
         return Failure;
     }
     const QString reason = notScheduleReason(path);
     if (!reason.isEmpty()) {
-        err << program << ": " << path << " is not a schedule: " << reason << '\n';
+        err << program << ": " << tr("%1 is not a schedule: %2").arg(path, reason) << '\n';
         return Failure;
     }
     const OnAirSearch search(parser.value(searchOption));

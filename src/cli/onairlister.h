@@ -3,6 +3,7 @@
 #include "schedulereader.h"
 #include "stationrecord.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -13,6 +14,8 @@ class QTextStream;
 // The command-line lister: the transmissions on the air, as the application's list shows
 // them, printed as tab-separated lines or JSON.
 class OnAirLister {
+    Q_DECLARE_TR_FUNCTIONS(OnAirLister)
+
 public:
     // Runs the command with its arguments (the program's name first); writes the listing to
     // out and any complaint to err, and returns the exit status.

@@ -84,7 +84,10 @@ Item {
                   ? qsTr("Schedule %1, downloaded %2, %3 entries")
                     .arg(about.stations.schedule.season)
                     .arg(about.stations.schedule.downloadedDay)
-                    .arg(Number(about.stations.schedule.entries).toLocaleString(Qt.locale("en_US"), "f", 0))
+                    .arg(Number(about.stations.schedule.entries).toLocaleString(
+                             // The user's separators; English ones where the system names no
+                             // locale, as the notices write them.
+                             Qt.locale().name === "C" ? Qt.locale("en_US") : Qt.locale(), "f", 0))
                   : qsTr("No schedule downloaded yet")
         }
 

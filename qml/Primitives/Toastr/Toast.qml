@@ -36,6 +36,7 @@ Rectangle {
 
         Text {
             id: message
+            objectName: "toastText"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.margins: Style.dpi * 2
             width: Math.min(implicitWidth, column.width - Style.dpi * 5)
