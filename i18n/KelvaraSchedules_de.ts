@@ -218,6 +218,22 @@ Suchdauer: %3 ms</translation>
         <source>%1 is not a schedule: %2</source>
         <translation>%1 ist kein Sendeplan: %2</translation>
     </message>
+    <message>
+        <source>path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>instant</source>
+        <translation>Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
 </context>
 <context>
     <name>OnTheAir</name>

@@ -193,13 +193,12 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
                 QStringLiteral("\n\n") + tr("Kelvara's stored schedule: %1").arg(defaultFile)));
     const QCommandLineOption fileOption(
         QStringLiteral("file"), tr("The schedule to read (default: Kelvara's stored schedule)."),
-        QStringLiteral("path"));
+        tr("path"));
     const QCommandLineOption atOption(
         QStringLiteral("at"), tr("The UTC instant, as \"YYYY-MM-DD HH:MM\" (default: now)."),
-        QStringLiteral("instant"));
+        tr("instant"));
     const QCommandLineOption stationOption(QStringLiteral("station"),
-                                           tr("Only this station's transmissions."),
-                                           QStringLiteral("name"));
+                                           tr("Only this station's transmissions."), tr("name"));
     const QCommandLineOption jsonOption(QStringLiteral("json"),
                                         tr("Print a JSON array of objects instead."));
     const QCommandLineOption searchOption(
@@ -208,7 +207,7 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
            "the station, language, target or country, without regard to case or "
            "accents; a number is a frequency in kHz (7780), or in MHz with a decimal "
            "point (7.78), found within 5 kHz."),
-        QStringLiteral("text"));
+        tr("text"));
     const QCommandLineOption allOption(QStringLiteral("all"),
                                        tr("Include utility stations and the transmissions "
                                           "outside the broadcast bands, under \"Other\"."));
