@@ -144,6 +144,11 @@ ApplicationWindow {
         anchors.fill: parent
         anchors.margins: 0
         initialItem: viewOnTheAir
+        // The tooltip that every control shares must not take the Escape that closes the
+        // search or leaves the page while the pointer rests on a button; it still closes when
+        // the pointer leaves. Popup.CloseOnPressOutsideParent | CloseOnReleaseOutsideParent,
+        // by value and by name: qmllint 5.15 knows neither the shared tooltip nor the flags.
+        Component.onCompleted: ToolTip["toolTip"].closePolicy = 0x02 | 0x08
     }
 
     Component {
@@ -162,6 +167,10 @@ ApplicationWindow {
         objectName: "busy"
         anchors.fill: parent
         schedule: modelStations.schedule
+        onVisibleChanged: {
+            if (!busy.visible)
+                applicationWindow.restoreFocus()
+        }
     }
 
     // The dialogs are made the first time they are needed: none of them is needed to start.
@@ -170,19 +179,33 @@ ApplicationWindow {
         active: false
         sourceComponent: ErrorMessage {
             onCloseWindowRequested: applicationWindow.close()
+            onClosed: applicationWindow.restoreFocus()
         }
     }
 
     Loader {
         id: newVersionLoader
         active: false
-        sourceComponent: NewVersionMessage {}
+        sourceComponent: NewVersionMessage {
+            onClosed: applicationWindow.restoreFocus()
+        }
     }
 
     Loader {
         id: noUpdateLoader
         active: false
-        sourceComponent: NoUpdatesMessage {}
+        sourceComponent: NoUpdatesMessage {
+            onClosed: applicationWindow.restoreFocus()
+        }
+    }
+
+    // The keys go to the page shown again, once a dialog or a menu over it has closed: the
+    // list, or what the page shown gives its focus to.
+    function restoreFocus() {
+        if (stackView.depth === 1)
+            stackView.get(0).takeFocus()
+        else if (stackView.currentItem)
+            stackView.currentItem.forceActiveFocus()
     }
 
     function showNotice(text) {
@@ -256,8 +279,21 @@ ApplicationWindow {
         onActivated: applicationWindow.close()
     }
 
+    // Escape also stops a download, as its Cancel does; the stored schedule stays.
     Shortcut {
-        sequences: ["Esc", "Alt+Left", "Backspace"]
+        sequences: ["Esc"]
+        onActivated: {
+            if (busy.downloading) {
+                modelStations.schedule.cancel()
+                busy.stop()
+            } else {
+                applicationWindow.goBack()
+            }
+        }
+    }
+
+    Shortcut {
+        sequences: ["Alt+Left", "Backspace"]
         onActivated: applicationWindow.goBack()
     }
 
@@ -271,6 +307,8 @@ ApplicationWindow {
     }
 
     Component.onCompleted: {
+        // The list has the keys from the start: arrows, PgDn and End scroll at once.
+        Qt.callLater(applicationWindow.restoreFocus)
         const size = Environment.fitWindow(windowSettings.win_width, windowSettings.win_height)
         applicationWindow.width = size.width
         applicationWindow.height = size.height

@@ -41,6 +41,7 @@ private slots:
     void missingScheduleShowsTheErrorDialog();
     void quietFailureShowsALineWithARetry();
     void keyboardShortcuts();
+    void keysReachTheListAtStartAndAfterDialogs();
     void sizeAndScrollOffsetPersistThroughARestart();
     void absurdStoredSizeIsFitted();
     void hugeFieldsLeaveTheWindowUsable();
@@ -570,6 +571,79 @@ void TestMainWindow::keyboardShortcuts() {
     QTRY_VERIFY(!window->isVisible());
     stop();
     start();
+}
+
+void TestMainWindow::keysReachTheListAtStartAndAfterDialogs() {
+    stop();
+    start();
+    QQuickItem *list = item("listViewOnAir");
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // From the start, without the search opened once: End and Home scroll.
+    QTRY_VERIFY(list->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_End);
+    QTRY_VERIFY(list->property("atYEnd").toBool());
+    QTest::keyClick(window, Qt::Key_Home);
+    QTRY_VERIFY(list->property("atYBeginning").toBool());
+
+    // After the error dialog and the menu, closed by their own keys.
+    evaluate("showError('The database file does not exist! /nowhere')");
+    QObject *dialog = nullptr;
+    QTRY_VERIFY((dialog = evaluate("errorHappen").value<QObject *>()) &&
+                dialog->property("opened").toBool());
+    // Its button clicked, as a user does: the click gives the button the focus.
+    auto *ok = evaluate("errorHappen.footer.standardButton(Dialog.Ok)").value<QQuickItem *>();
+    QVERIFY(ok);
+    QTRY_VERIFY(ok->isVisible() && ok->width() > 0);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QTRY_VERIFY(list->hasActiveFocus());
+    QMetaObject::invokeMethod(item("menuButton"), "released");
+    QTRY_VERIFY(evaluate("stackView.currentItem.contextMenu.opened").toBool());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!evaluate("stackView.currentItem.contextMenu.visible").toBool());
+    QCOMPARE(evaluate("stackView.depth").toInt(), 1);
+    QTRY_VERIFY(list->hasActiveFocus());
+
+    // Escape stops a download under way as its Cancel does: the stored schedule stays.
+    const QString path = UpdateDatabase::databasePath();
+    const QByteArray stored = TestSupport::readFile(path);
+    HttpServer server;
+    QVERIFY(server.start());
+    HttpServer::Response held = HttpServer::ok(stored);
+    held.holdAfter = 64 * 1024;
+    server.setResponse("/dx/sked-a26.csv", held);
+    UpdateDatabase *updater = model->updater();
+    updater->setUrlHead(server.url("/dx/"));
+    updater->setClock([] { return QDateTime(QDate(2026, 6, 13), QTime(14, 10), Qt::UTC); });
+    QSignalSpy cancelled(updater, &UpdateDatabase::cancelled);
+    QSignalSpy errors(updater, &UpdateDatabase::errorHappen);
+    model->updateDatabase();
+    QTRY_VERIFY(updater->property("bytesReceived").toLongLong() > 0);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_COMPARE(cancelled.size(), 1);
+    QVERIFY(!updater->isUpdating());
+    QCOMPARE(errors.size(), 0);
+    QCOMPARE(TestSupport::readFile(path), stored);
+    QVERIFY(!item("busy")->isVisible());
+    QCOMPARE(evaluate("stackView.depth").toInt(), 1);
+    QTRY_VERIFY(list->hasActiveFocus());
+
+    // With the pointer resting on the magnifier and its tooltip up, one Escape closes the
+    // search.
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(item("searchBar")->isVisible());
+    QQuickItem *magnifier = item("searchButton");
+    // The offscreen platform has no pointer to hover with; a desktop's mouse does.
+    magnifier->setProperty("hoverEnabled", true);
+    QTest::mouseMove(
+        window,
+        magnifier->mapToScene(QPointF(magnifier->width() / 2, magnifier->height() / 2)).toPoint());
+    QTRY_VERIFY(evaluate("stackView.ToolTip.toolTip.opened").toBool());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!item("searchBar")->isVisible());
+    QTRY_VERIFY(list->hasActiveFocus());
 }
 
 void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {

@@ -145,7 +145,17 @@ Item {
         active: false
         sourceComponent: ContextMenu {
             stations: onTheAir.stations
-            onPageRequested: (page) => onTheAir.pageRequested(page)
+            // Closed without a page chosen: the list has the keys again.
+            property bool pageChosen: false
+            onPageRequested: (page) => {
+                pageChosen = true
+                onTheAir.pageRequested(page)
+            }
+            onClosed: {
+                if (!pageChosen)
+                    onTheAir.takeFocus()
+                pageChosen = false
+            }
         }
     }
 
