@@ -173,6 +173,13 @@ Item {
             const filter = root.page.onAir
             const row = view.itemAtIndex(filter.firstRowOfBand(14))
             verify(row && row.y >= view.contentY && row.y + row.height <= view.contentY + view.height)
+            // The band clicked is the one marked, though another band's row is at the top;
+            // once the list moves, the bar follows the top again.
+            const bar = findChild(root.page, "scrollbarBands")
+            verify(topBand() !== "MW")
+            compare(bar.currentIndex, 14)
+            view.contentY -= 1
+            tryVerify(function() { return bar.currentIndex !== 14 })
         }
 
         function test_bandBarJumps(data) {

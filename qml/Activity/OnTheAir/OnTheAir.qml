@@ -297,6 +297,10 @@ Item {
 
         // How tall a band's heading stands above its first row.
         readonly property real headingHeight: headingMetrics.height
+        // The band last clicked on the bar, and where the list stood after the jump: a band
+        // near the end cannot come to the top, and stays marked until the list moves.
+        property int clickedBand: -1
+        property real clickedAt: 0
         // The heading of the band scrolled to the top of the list, and the row below it.
         function showBand(band) {
             const row = onAirFilter.firstRowOfBand(band)
@@ -306,11 +310,18 @@ Item {
             const first = listView.itemAtIndex(row)
             if (first)
                 listView.scrollBy(first.y - listView.headingHeight - listView.contentY)
-            listView.markTopBand()
+            listView.clickedBand = band
+            listView.clickedAt = listView.contentY
+            scrollbarBands.setCurrentItem(band)
         }
 
         // The band of the row at the top, just under the pinned heading.
         function markTopBand() {
+            if (listView.clickedBand >= 0 && listView.contentY === listView.clickedAt) {
+                scrollbarBands.setCurrentItem(listView.clickedBand)
+                return
+            }
+            listView.clickedBand = -1
             const item = listView.itemAt(listView.contentX + listView.width / 2,
                                          listView.contentY + listView.headingHeight + 1)
             if (item && item.bandIndex !== undefined)
