@@ -505,24 +505,12 @@ Suchdauer: %3 ms</translation>
         <translation>Die Antwort des Servers war kein Sendeplan.</translation>
     </message>
     <message>
-        <source>If this network shows a sign-in page (hotel, train, café), sign in with the browser first. Then choose Update Database again.</source>
-        <translation>Falls dieses Netz eine Anmeldeseite zeigt (Hotel, Zug, Café), melden Sie sich zuerst im Browser an. Wählen Sie dann erneut „Sendeplan aktualisieren“.</translation>
-    </message>
-    <message>
         <source>The schedule could not be downloaded.</source>
         <translation>Der Sendeplan konnte nicht heruntergeladen werden.</translation>
     </message>
     <message>
-        <source>Check the internet connection, then choose Update Database again.</source>
-        <translation>Prüfen Sie die Internetverbindung und wählen Sie dann erneut „Sendeplan aktualisieren“.</translation>
-    </message>
-    <message>
         <source>The new schedule could not be saved.</source>
         <translation>Der neue Sendeplan konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Check that the disk has free space and that the data folder can be written to, then choose Update Database again.</source>
-        <translation>Prüfen Sie, ob auf dem Datenträger Platz frei ist und der Datenordner beschreibbar ist, und wählen Sie dann erneut „Sendeplan aktualisieren“.</translation>
     </message>
     <message>
         <source>There is no schedule yet.</source>
@@ -547,10 +535,6 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>Kelvara cannot write %1, so it looks for a new schedule at every start (once a day while it runs).</source>
         <translation>Kelvara kann %1 nicht schreiben und sucht deshalb bei jedem Start nach einem neuen Sendeplan (während es läuft, einmal am Tag).</translation>
-    </message>
-    <message>
-        <source>Choose Update Database again later.</source>
-        <translation>Wählen Sie später erneut „Sendeplan aktualisieren“.</translation>
     </message>
     <message>
         <source>The server sent the request round in a loop.</source>
@@ -607,6 +591,30 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>Updated: %1, %2 entries</source>
         <translation>Aktualisiert: %1, %2 Einträge</translation>
+    </message>
+    <message>
+        <source>Update Database</source>
+        <translation>Sendeplan aktualisieren</translation>
+    </message>
+    <message>
+        <source>Download schedule</source>
+        <translation>Sendeplan herunterladen</translation>
+    </message>
+    <message>
+        <source>Choose %1 again later.</source>
+        <translation>Wählen Sie später erneut „%1“.</translation>
+    </message>
+    <message>
+        <source>If this network shows a sign-in page (hotel, train, café), sign in with the browser first. Then choose %1 again.</source>
+        <translation>Falls dieses Netz eine Anmeldeseite zeigt (Hotel, Zug, Café), melden Sie sich zuerst im Browser an. Wählen Sie dann erneut „%1“.</translation>
+    </message>
+    <message>
+        <source>Check the internet connection, then choose %1 again.</source>
+        <translation>Prüfen Sie die Internetverbindung und wählen Sie dann erneut „%1“.</translation>
+    </message>
+    <message>
+        <source>Check that the disk has free space and that the data folder can be written to, then choose %1 again.</source>
+        <translation>Prüfen Sie, ob auf dem Datenträger Platz frei ist und der Datenordner beschreibbar ist, und wählen Sie dann erneut „%1“.</translation>
     </message>
 </context>
 <context>

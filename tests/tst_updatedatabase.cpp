@@ -1122,11 +1122,12 @@ void TestUpdateDatabase::failureInPlainWords_data() {
                                 "Check the internet connection, then choose Update Database "
                                 "again.\n\nDetails: " +
                                     offline;
+    // Without a schedule the page offers its own button, not the menu's entry.
     QTest::newRow("offline, nothing stored")
         << offline << false
         << "The schedule could not be downloaded.\n\n"
            "There is no stored schedule yet.\n\n"
-           "Check the internet connection, then choose Update Database again.\n\nDetails: " +
+           "Check the internet connection, then choose Download schedule again.\n\nDetails: " +
                offline;
     QTest::newRow("sign-in page")
         << "The server did not send a schedule" << true

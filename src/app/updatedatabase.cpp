@@ -265,7 +265,10 @@ QString UpdateDatabase::explainFailure(const QString &text) const {
     };
     const QString kept = existDatabase() ? tr("The stored schedule was kept.")
                                          : tr("There is no stored schedule yet.");
-    const QString again = tr("Choose Update Database again later.");
+    // The button the user sees: the menu's entry, or the first start's own while nothing is
+    // stored.
+    const QString button = existDatabase() ? tr("Update Database") : tr("Download schedule");
+    const QString again = tr("Choose %1 again later.").arg(button);
     QString what;
     QString fate = kept;
     QString advice;
@@ -287,7 +290,8 @@ QString UpdateDatabase::explainFailure(const QString &text) const {
                has("Redirected to another host")) {
         what = tr("The server's reply was not a schedule.");
         advice = tr("If this network shows a sign-in page (hotel, train, café), sign in with the "
-                    "browser first. Then choose Update Database again.");
+                    "browser first. Then choose %1 again.")
+                     .arg(button);
     } else if (text == longLineText()) {
         what = tr("The server's reply was not a schedule.");
         advice = again;
@@ -299,12 +303,13 @@ QString UpdateDatabase::explainFailure(const QString &text) const {
         advice = again;
     } else if (startsWith("Error download file ... ")) {
         what = tr("The schedule could not be downloaded.");
-        advice = tr("Check the internet connection, then choose Update Database again.");
+        advice = tr("Check the internet connection, then choose %1 again.").arg(button);
     } else if (startsWith("Error create database path!") || startsWith("Error open file ... ") ||
                startsWith("Error write file ... ") || startsWith("Error remove database file!")) {
         what = tr("The new schedule could not be saved.");
         advice = tr("Check that the disk has free space and that the data folder can be written "
-                    "to, then choose Update Database again.");
+                    "to, then choose %1 again.")
+                     .arg(button);
     } else if (startsWith("The database file does not exist! ")) {
         what = tr("There is no schedule yet.");
         fate.clear();
