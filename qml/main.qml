@@ -148,7 +148,21 @@ ApplicationWindow {
         // search or leaves the page while the pointer rests on a button; it still closes when
         // the pointer leaves. Popup.CloseOnPressOutsideParent | CloseOnReleaseOutsideParent,
         // by value and by name: qmllint 5.15 knows neither the shared tooltip nor the flags.
-        Component.onCompleted: ToolTip["toolTip"].closePolicy = 0x02 | 0x08
+        // It is opaque, in the theme's colours, as the notices are.
+        Component.onCompleted: {
+            const tip = ToolTip["toolTip"]
+            tip.closePolicy = 0x02 | 0x08
+            tip.background = sharedTipBackground
+            tip.contentItem.color = Qt.binding(() => Style.foregroundColor)
+        }
+
+        Rectangle {
+            id: sharedTipBackground
+            objectName: "sharedTipBackground"
+            color: Style.headingBackgroundColor
+            border.color: Style.separatorColor
+            radius: 2
+        }
     }
 
     Component {

@@ -641,6 +641,13 @@ void TestMainWindow::keysReachTheListAtStartAndAfterDialogs() {
         window,
         magnifier->mapToScene(QPointF(magnifier->width() / 2, magnifier->height() / 2)).toPoint());
     QTRY_VERIFY(evaluate("stackView.ToolTip.toolTip.opened").toBool());
+    // Opaque, in the theme's colours: the rows never show through it.
+    const QColor tip = evaluate("stackView.ToolTip.toolTip.background.color").value<QColor>();
+    QCOMPARE(tip, evaluate("Style.headingBackgroundColor").value<QColor>());
+    QCOMPARE(tip.alphaF(), 1.0);
+    QCOMPARE(evaluate("stackView.ToolTip.toolTip.contentItem.color").value<QColor>(),
+             evaluate("Style.foregroundColor").value<QColor>());
+    QTRY_COMPARE(evaluate("stackView.ToolTip.toolTip.opacity").toDouble(), 1.0);
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!item("searchBar")->isVisible());
     QTRY_VERIFY(list->hasActiveFocus());

@@ -61,7 +61,10 @@ Item {
                 compare(toastManager.itemAtIndex(i).time, 5000)
             var newest = toastManager.itemAtIndex(0)
             var oldest = toastManager.itemAtIndex(2)
-            tryVerify(function() { return newest.opacity > 0.5 })
+            // Opaque once shown, in the theme's colours.
+            tryCompare(newest, "opacity", 1)
+            compare(newest.color, Style.headingBackgroundColor)
+            compare(newest.color.a, 1)
             // At the foot of the window, below any page's header, once the older ones have
             // moved down.
             const stackTop = function() { return newest.mapToItem(root, 0, 0).y }

@@ -78,6 +78,7 @@ Item {
         objectName: "barDetails"
         active: plot.chosen >= 0
         sourceComponent: ToolTip {
+            id: barTip
             parent: stationDay
             visible: plot.chosen >= 0
             // It follows the pointer alone: Esc goes back, as everywhere.
@@ -87,6 +88,19 @@ Item {
             x: Math.max(0, Math.min(stationDay.width - width, plot.chosenRect.x
                                     + (plot.chosenRect.width - width) / 2))
             y: plot.dayTop + plot.chosenRect.y + plot.chosenRect.height + Style.dpi
+            // Opaque, in the theme's colours, over the bars.
+            contentItem: Text {
+                text: barTip.text
+                font: barTip.font
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                color: Style.foregroundColor
+            }
+            background: Rectangle {
+                color: Style.headingBackgroundColor
+                border.color: Style.separatorColor
+                radius: 2
+            }
         }
     }
 }

@@ -25,7 +25,9 @@ Rectangle {
     x: toast.margin
     height: column.implicitHeight + toast.margin
     radius: toast.margin
-    color: "#555555"
+    // Opaque, in the theme's own colours: the rows never show through the words.
+    color: Style.headingBackgroundColor
+    border.color: Style.separatorColor
     opacity: 0
 
     Column {
@@ -40,7 +42,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.margins: Style.dpi * 2
             width: Math.min(implicitWidth, column.width - Style.dpi * 5)
-            color: "white"
+            color: Style.foregroundColor
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
@@ -51,7 +53,7 @@ Rectangle {
     SequentialAnimation on opacity {
         id: sequence
         running: false
-        NumberAnimation { to: 0.9; duration: toast.fadeTime }
+        NumberAnimation { to: 1; duration: toast.fadeTime }
         PauseAnimation { duration: toast.time - 2 * toast.fadeTime }
         NumberAnimation { to: 0; duration: toast.fadeTime }
         onRunningChanged: {
