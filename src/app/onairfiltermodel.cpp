@@ -158,3 +158,22 @@ bool OnAirFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &source
 QString OnAirFilterModel::stationAt(int row) const {
     return index(row, 0).data(ModelStations::NameRole).toString();
 }
+
+double OnAirFilterModel::lineAt(int row) const {
+    const auto *stations = qobject_cast<const ModelStations *>(sourceModel());
+    const QModelIndex at = index(row, 0);
+    if (!stations || !at.isValid())
+        return -1;
+    return double(stations->record(mapToSource(at).row()).sourceOffset);
+}
+
+int OnAirFilterModel::rowOfLine(double line) const {
+    const auto *stations = qobject_cast<const ModelStations *>(sourceModel());
+    if (!stations || line < 0)
+        return -1;
+    for (int sourceRow = 0; sourceRow < stations->rowCount(); ++sourceRow) {
+        if (double(stations->record(sourceRow).sourceOffset) == line)
+            return mapFromSource(stations->index(sourceRow, 0)).row();
+    }
+    return -1;
+}

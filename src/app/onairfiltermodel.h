@@ -35,6 +35,10 @@ public:
     Q_INVOKABLE int firstRowOfBand(int band) const;
     // The station of a row on the list, or empty.
     Q_INVOKABLE QString stationAt(int row) const;
+    // Where a row's line starts in the schedule, the same whatever the search shows; -1 for
+    // no row. rowOfLine finds the row again, or gives -1 when it is not on the list now.
+    Q_INVOKABLE double lineAt(int row) const;
+    Q_INVOKABLE int rowOfLine(double line) const;
 
 signals:
     void searchTextChanged();

@@ -156,6 +156,30 @@ Item {
             verify(!noMatch.visible)
         }
 
+        // Closing the search comes back to the row at the top when it began, whole under its
+        // band's heading, whatever the search showed meanwhile.
+        function test_closingTheSearchComesBack() {
+            const view = list()
+            view.contentY = view.originY + 700
+            const top = function() {
+                return view.itemAt(view.width / 2, view.contentY + view.headingHeight + 1)
+            }
+            tryVerify(function() { return top() !== null })
+            const before = top()
+            const station = before.mName
+            const frequency = before.mFrequency
+            root.page.openSearch()
+            typeText("radio")
+            tryVerify(function() { return view.count < 35 })
+            view.positionViewAtEnd()
+            root.page.closeSearch()
+            tryCompare(view, "count", 35)
+            tryVerify(function() { return top() !== null })
+            compare(top().mName, station)
+            compare(top().mFrequency, frequency)
+            compare(top().y, view.contentY + view.headingHeight)
+        }
+
         function test_bandBarJumps_data() {
             return [
                 { tag: "25 m", band: "25 m", index: 6 },

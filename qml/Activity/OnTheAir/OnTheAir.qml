@@ -23,6 +23,8 @@ Item {
     // What the search field holds, and the field once made.
     property string searchText
     property TextField searchField: null
+    // The line of the row at the top when the search was opened; -1 when none.
+    property double searchStart: -1
     // From about 720 pixels at 100 % the rows stand in aligned columns under headings.
     readonly property bool wide: onTheAir.width >= Style.dpi * 158
 
@@ -32,6 +34,9 @@ Item {
     signal stationRequested(string name)
 
     function openSearch() {
+        // Where the search began, to come back to when it closes.
+        if (!onTheAir.searchShown)
+            onTheAir.searchStart = onAirFilter.lineAt(listView.topRow())
         searchBar.active = true
         onTheAir.searchShown = true
         onTheAir.searchField.forceActiveFocus()
@@ -48,6 +53,11 @@ Item {
         if (onTheAir.searchField)
             onTheAir.searchField.text = ""
         onTheAir.searchShown = false
+        // Back at the row that was at the top when the search began, whole under its heading.
+        const row = onAirFilter.rowOfLine(onTheAir.searchStart)
+        if (row >= 0)
+            listView.showRow(row)
+        onTheAir.searchStart = -1
         listView.forceActiveFocus()
     }
 
@@ -306,13 +316,24 @@ Item {
             const row = onAirFilter.firstRowOfBand(band)
             if (row < 0)
                 return
+            listView.showRow(row)
+            listView.clickedBand = band
+            listView.clickedAt = listView.contentY
+            scrollbarBands.setCurrentItem(band)
+        }
+
+        // The row at the top of the list, just under the pinned heading, and under it.
+        function showRow(row) {
             listView.positionViewAtIndex(row, ListView.Beginning)
             const first = listView.itemAtIndex(row)
             if (first)
                 listView.scrollBy(first.y - listView.headingHeight - listView.contentY)
-            listView.clickedBand = band
-            listView.clickedAt = listView.contentY
-            scrollbarBands.setCurrentItem(band)
+        }
+
+        // The row just under the pinned heading, or -1.
+        function topRow() {
+            return listView.indexAt(listView.contentX + listView.width / 2,
+                                    listView.contentY + listView.headingHeight + 1)
         }
 
         // The band of the row at the top, just under the pinned heading.
