@@ -93,6 +93,36 @@ Item {
                    || root.shownTexts === firstGone + "second / ", root.shownTexts)
         }
 
+        // Two notices close together, as two rescans give, each a few lines tall: they stand
+        // one above the other at every moment, never over each other.
+        function test_closeNoticesNeverOverlap() {
+            const summary = "Current time: 14:10 UTC\nStations: 469\nScan time: 3 ms"
+            toastManager.show(summary)
+            tryVerify(function() { return toastManager.itemAtIndex(0) !== null })
+            const first = toastManager.itemAtIndex(0)
+            tryVerify(function() { return first.opacity > 0.5 })
+            toastManager.show(summary.replace("3 ms", "4 ms"))
+            const apart = function() {
+                const a = toastManager.itemAtIndex(0)
+                const b = toastManager.itemAtIndex(1)
+                if (!a || !b)
+                    return true
+                const top = a.mapToItem(root, 0, 0).y
+                const bottom = b.mapToItem(root, 0, 0).y
+                return top + a.height <= bottom || bottom + b.height <= top
+            }
+            // Once both are fully shown and the older has made room.
+            tryVerify(function() {
+                const newest = toastManager.itemAtIndex(0)
+                return newest && newest.opacity === 1 && first.opacity === 1
+            })
+            const a = toastManager.itemAtIndex(0)
+            const b = toastManager.itemAtIndex(1)
+            tryVerify(apart, 2000, "newest " + a.y + " + " + a.height + ", older " + b.y + " + "
+                      + b.height)
+            verify(a.y < b.y)
+        }
+
         function test_floodShowsOnlyTheNewest() {
             for (var i = 0; i < 1000; ++i)
                 toastManager.show("notice " + i)

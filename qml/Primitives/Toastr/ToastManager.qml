@@ -38,6 +38,9 @@ ListView {
         required property int index
 
         width: toastManager.width - toast.margin * 2
+        // The text, and so the height, from the start: the list places the others by it, and
+        // would leave them under a notice that grew afterwards.
+        text: notices.get(toast.index).text
         Component.onCompleted: toast.show(notices.get(toast.index).text, toastManager.noticeTime)
         onFinished: notices.remove(toast.index)
     }
