@@ -120,6 +120,14 @@
     </message>
 </context>
 <context>
+    <name>MinuteClock</name>
+    <message>
+        <source>%1 %2, %3 UTC — not live</source>
+        <extracomment>A chosen time shown instead of the live one: &quot;Sat 12 Dec, 18:00 UTC — not live&quot;.</extracomment>
+        <translation>%1 %2, %3 UTC — nicht live</translation>
+    </message>
+</context>
+<context>
     <name>ModelStations</name>
     <message>
         <source>Current time: %1 UTC
@@ -229,6 +237,18 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>Couldn&apos;t update the schedule, showing the stored one</source>
         <translation>Aktualisierung fehlgeschlagen, der gespeicherte Sendeplan wird gezeigt</translation>
+    </message>
+    <message>
+        <source>Choose the time shown</source>
+        <translation>Angezeigte Zeit wählen</translation>
+    </message>
+    <message>
+        <source>Choose the time shown (Ctrl+Left, Ctrl+Right: 15 min; Ctrl+Up, Ctrl+Down: 1 h; Ctrl+Home: now)</source>
+        <translation>Angezeigte Zeit wählen (Strg+Links, Strg+Rechts: 15 min; Strg+Hoch, Strg+Runter: 1 h; Strg+Pos1: jetzt)</translation>
+    </message>
+    <message>
+        <source>Nothing on the air at %1 matches “%2”.</source>
+        <translation>Um %1 ist nichts auf Sendung, das zu „%2“ passt.</translation>
     </message>
 </context>
 <context>
@@ -405,6 +425,72 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>No station on the air now matches “%1”.</source>
         <translation>Kein Sender, der jetzt sendet, passt zu „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeBadge</name>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Back to the live time</source>
+        <translation>Zurück zur aktuellen Zeit</translation>
+    </message>
+    <message>
+        <source>Back to the live time (Ctrl+Home)</source>
+        <translation>Zurück zur aktuellen Zeit (Strg+Pos1)</translation>
+    </message>
+</context>
+<context>
+    <name>TimePicker</name>
+    <message>
+        <source>Show the list at (UTC)</source>
+        <translation>Liste zeigen für (UTC)</translation>
+    </message>
+    <message>
+        <source>− 1 day</source>
+        <translation>− 1 Tag</translation>
+    </message>
+    <message>
+        <source>− 1 h</source>
+        <translation>− 1 h</translation>
+    </message>
+    <message>
+        <source>− 15 min</source>
+        <translation>− 15 min</translation>
+    </message>
+    <message>
+        <source>UTC date and time</source>
+        <translation>UTC-Datum und -Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Give a UTC time as YYYY-MM-DD HH:MM</source>
+        <translation>UTC-Zeit als JJJJ-MM-TT HH:MM angeben</translation>
+    </message>
+    <message>
+        <source>+ 15 min</source>
+        <translation>+ 15 min</translation>
+    </message>
+    <message>
+        <source>+ 1 h</source>
+        <translation>+ 1 h</translation>
+    </message>
+    <message>
+        <source>+ 1 day</source>
+        <translation>+ 1 Tag</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,10 @@ ApplicationWindow {
         onActivated: modelStations.rescan()
     }
 
+    TimeKeys {
+        clock: modelStations.clock
+    }
+
     Shortcut {
         sequence: "Ctrl+U"
         onActivated: modelStations.updateDatabase()

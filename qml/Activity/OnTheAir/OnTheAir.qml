@@ -132,12 +132,32 @@ Item {
             text: qsTr("On the air")
         }
 
-        Label {
+        // The time shown, and the way to choose another.
+        ToolButton {
             objectName: "utcClock"
             anchors.horizontalCenter: parent.horizontalCenter
+            topPadding: 0
+            bottomPadding: 0
+            topInset: 0
+            bottomInset: 0
             font.pixelSize: Style.fontSize - 1
+            font.bold: !onTheAir.stations.clock.live
             text: onTheAir.stations.clock.utcTime
+            onClicked: timePicker.open()
+            Accessible.name: qsTr("Choose the time shown")
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
+            ToolTip.text: qsTr("Choose the time shown (Ctrl+Left, Ctrl+Right: 15 min; Ctrl+Up, "
+                               + "Ctrl+Down: 1 h; Ctrl+Home: now)")
         }
+    }
+
+    TimePicker {
+        id: timePicker
+        objectName: "timePicker"
+        clock: onTheAir.stations.clock
+        x: Math.round((onTheAir.width - timePicker.width) / 2)
+        y: menuButton.height
     }
 
     Loader {
@@ -194,12 +214,20 @@ Item {
         }
     }
 
+    TimeBadge {
+        id: timeBadge
+        anchors.top: quietLine.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        clock: onTheAir.stations.clock
+    }
+
     // The search field is made when the search is first opened: few starts need it, and a
     // text field is one of the costlier controls to make.
     Loader {
         id: searchBar
         objectName: "searchBar"
-        anchors.top: quietLine.bottom
+        anchors.top: timeBadge.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         height: onTheAir.searchShown ? searchBar.implicitHeight : 0
@@ -415,7 +443,10 @@ Item {
         visible: onAirFilter.searching && listView.count === 0
         textFormat: Text.PlainText
         font.pixelSize: Style.fontSize
-        text: qsTr("Nothing on the air now matches “%1”.").arg(onTheAir.searchText)
+        text: onTheAir.stations.clock.live
+              ? qsTr("Nothing on the air now matches “%1”.").arg(onTheAir.searchText)
+              : qsTr("Nothing on the air at %1 matches “%2”.")
+                .arg(onTheAir.stations.clock.utcTime).arg(onTheAir.searchText)
     }
 
     // Without a schedule the page says what it needs and offers to fetch it.

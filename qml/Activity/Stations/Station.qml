@@ -32,10 +32,19 @@ Item {
         onBackRequested: onStation.backRequested()
     }
 
+    // The page follows the list's time, a chosen one too.
+    TimeBadge {
+        id: timeBadge
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        clock: onStation.stations.clock
+    }
+
     // What the page has to say first: why it shows another day, and what comes next.
     Column {
         id: status
-        anchors.top: header.bottom
+        anchors.top: timeBadge.bottom
         x: Style.dpi * 2
         width: parent.width - Style.dpi * 4
         bottomPadding: Style.dpi

@@ -1,0 +1,105 @@
+// A step of the time shown, on the bundled season around its busiest minute:
+// - the model alone: a step of 15 minutes and of an hour, against the live minute's update of
+//   the same list;
+// - the real window: from a step to the list's next frame, against a frame with nothing new.
+// Prints medians and maxima in milliseconds.
+#include "benchsupport.h"
+#include "minuteclock.h"
+#include "modelstations.h"
+#include "startup.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <cstdio>
+
+namespace {
+
+using BenchSupport::Figures;
+
+// Found by bench_schedulereader --busiest.
+const QDateTime busiestMinute(QDate(2026, 6, 6), QTime(11, 31), Qt::UTC);
+
+void print(const char *what, Figures &figures) {
+    std::printf("%-40s median %6.3f ms, 95th %6.3f ms, max %6.3f ms (%zu)\n", what,
+                figures.median(), figures.percentile95(), figures.most(), figures.times.size());
+}
+
+// Steps forth and back again, so that each step changes the rows.
+template <typename Wait>
+void stepAll(MinuteClock *clock, int minutes, Figures &figures, Wait afterStep) {
+    for (int round = 0; round < 200; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        clock->step(round % 2 ? -minutes : minutes);
+        afterStep();
+        figures.add(timer.nsecsElapsed() / 1e6);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    const BenchSupport::SeasonHome home;
+    configureApplication();
+    QGuiApplication application(argc, argv);
+    qInstallMessageHandler(BenchSupport::quiet);
+    home.storeSeason(QStringLiteral(KELVARA_SEASON_FILE));
+
+    {
+        ModelStations model;
+        QDateTime now = busiestMinute;
+        model.setClock([&now] { return now; });
+        model.updateModel(QString(), false);
+        std::printf("%d rows on the air at %s\n", model.rowCount(),
+                    qPrintable(busiestMinute.toString(Qt::ISODate)));
+
+        Figures minute;
+        for (int round = 0; round < 200; ++round) {
+            now = busiestMinute.addSecs(60 * ((round + 1) % 2));
+            QElapsedTimer timer;
+            timer.start();
+            model.clock()->tick();
+            minute.add(timer.nsecsElapsed() / 1e6);
+        }
+        print("live minute update", minute);
+
+        model.clock()->showTime(busiestMinute);
+        Figures quarter;
+        stepAll(model.clock(), 15, quarter, [] {});
+        print("step of 15 min", quarter);
+        Figures hour;
+        stepAll(model.clock(), 60, hour, [] {});
+        print("step of 1 h", hour);
+        model.clock()->showNow();
+    }
+
+    QQmlApplicationEngine engine;
+    prepareEngine(engine);
+    engine.load(QUrl(QStringLiteral("qrc:/qml/main")));
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return 1;
+    auto *model = window->findChild<ModelStations *>(QStringLiteral("modelStations"));
+    model->setFixedTime(busiestMinute);
+    model->updateModel(QString(), false);
+    BenchSupport::waitForFrame(window);
+    model->clock()->showTime(busiestMinute);
+    BenchSupport::waitForFrame(window);
+
+    Figures idle;
+    for (int round = 0; round < 50; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        window->update();
+        BenchSupport::waitForFrame(window);
+        idle.add(timer.nsecsElapsed() / 1e6);
+    }
+    print("window, a frame with nothing new", idle);
+    Figures frames;
+    stepAll(model->clock(), 15, frames, [window] { BenchSupport::waitForFrame(window); });
+    print("window, step of 15 min to the next frame", frames);
+    return 0;
+}

@@ -1,0 +1,164 @@
+import QtQuick 2.15
+import QtTest 1.15
+import com.vostrel.Kelvara 1.0
+
+// The list at a time the user chooses: the picker, the steps and their keys, the badge and the
+// way back to Now, on a fixture whose lines each run at one time of the day.
+Item {
+    id: root
+
+    width: 480
+    height: 700
+
+    property OnTheAir page: null
+
+    ModelStations {
+        id: theStations
+    }
+
+    TimeKeys {
+        clock: theStations.clock
+    }
+
+    Component {
+        id: pageComponent
+        OnTheAir {
+            anchors.fill: parent
+            stations: theStations
+        }
+    }
+
+    TestCase {
+        name: "ShownTime"
+        when: windowShown
+
+        function list() {
+            return findChild(root.page, "listViewOnAir")
+        }
+
+        // The stations on the list, from the top.
+        function names() {
+            const filter = root.page.onAir
+            const found = []
+            for (let row = 0; row < filter.rowCount(); ++row)
+                found.push(filter.stationAt(row))
+            return found
+        }
+
+        function badge() {
+            return findChild(root.page, "timeBadge")
+        }
+
+        function initTestCase() {
+            scheduleFile.write(["9420;0000-2400;;GRC;All day;GR;Eu;;;;",
+                                "7300;1200-1215;;D;Noon;E;Eu;;;;",
+                                "1386;1300-1400;;POL;Polskie Radio;PO;BLR;;;;",
+                                "6000;1800-1900;;D;Evening;D;Eu;;;;"])
+            scheduleFile.fixClock(theStations, "2026-12-12T12:07:42Z")
+            root.page = pageComponent.createObject(root)
+            verify(root.page)
+            tryCompare(list(), "count", 2)
+        }
+
+        function cleanupTestCase() {
+            root.page.destroy()
+            scheduleFile.remove()
+        }
+
+        function cleanup() {
+            const picker = findChild(root.page, "timePicker")
+            picker.close()
+            tryCompare(picker, "visible", false)
+            root.page.closeSearch()
+            theStations.clock.showNow()
+        }
+
+        function test_pickedTimeAndBackToNow() {
+            const clockButton = findChild(root.page, "utcClock")
+            compare(clockButton.text, "12:07 UTC")
+            verify(!badge().visible)
+            mouseClick(clockButton)
+            const picker = findChild(root.page, "timePicker")
+            tryCompare(picker, "opened", true)
+            const field = findChild(picker, "timeField")
+            compare(field.text, "2026-12-12 12:07")
+            field.selectAll()
+            keyClick(Qt.Key_Backspace)
+            for (const c of "2026-12-12 18:00")
+                keyClick(c)
+            keyClick(Qt.Key_Return)
+
+            compare(names(), ["All day", "Evening"])
+            compare(clockButton.text, "18:00 UTC")
+            tryCompare(badge(), "visible", true)
+            compare(badge().text, "Sat 12 Dec, 18:00 UTC \u2014 not live")
+            verify(!theStations.clock.live)
+
+            // A step from the picker moves the list and the field with it.
+            mouseClick(findChild(picker, "laterHour"))
+            compare(field.text, "2026-12-12 19:00")
+            compare(names(), ["All day"])
+            picker.close()
+            tryCompare(picker, "visible", false)
+
+            mouseClick(findChild(root.page, "nowButton"))
+            verify(theStations.clock.live)
+            tryCompare(badge(), "visible", false)
+            compare(clockButton.text, "12:07 UTC")
+            compare(names(), ["All day", "Noon"])
+        }
+
+        function test_unreadableTimeChangesNothing() {
+            mouseClick(findChild(root.page, "utcClock"))
+            const picker = findChild(root.page, "timePicker")
+            tryCompare(picker, "opened", true)
+            const field = findChild(picker, "timeField")
+            field.selectAll()
+            keyClick(Qt.Key_Backspace)
+            for (const c of "noon")
+                keyClick(c)
+            keyClick(Qt.Key_Return)
+            verify(findChild(picker, "timeUnreadable").visible)
+            verify(theStations.clock.live)
+            compare(names(), ["All day", "Noon"])
+        }
+
+        function test_keys_data() {
+            return [
+                { tag: "Ctrl+Right", key: Qt.Key_Right, time: "12:15 UTC",
+                  names: ["All day"] },
+                { tag: "Ctrl+Left", key: Qt.Key_Left, time: "12:00 UTC",
+                  names: ["All day", "Noon"] },
+                { tag: "Ctrl+Up", key: Qt.Key_Up, time: "13:00 UTC",
+                  names: ["All day", "Polskie Radio"] },
+                { tag: "Ctrl+Down", key: Qt.Key_Down, time: "12:00 UTC",
+                  names: ["All day", "Noon"] },
+            ]
+        }
+
+        function test_keys(data) {
+            list().forceActiveFocus()
+            keyClick(data.key, Qt.ControlModifier)
+            compare(findChild(root.page, "utcClock").text, data.time)
+            compare(names(), data.names)
+            tryCompare(badge(), "visible", true)
+            keyClick(Qt.Key_Home, Qt.ControlModifier)
+            verify(theStations.clock.live)
+            compare(names(), ["All day", "Noon"])
+        }
+
+        // The search finds what is on at the time shown, and says which time found nothing.
+        function test_searchAtTheChosenTime() {
+            root.page.search("1386")
+            tryCompare(list(), "count", 0)
+            const noMatch = findChild(root.page, "noMatch")
+            compare(noMatch.text, "Nothing on the air now matches “1386”.")
+            theStations.clock.step(60)
+            tryCompare(list(), "count", 1)
+            compare(names(), ["Polskie Radio"])
+            theStations.clock.step(60)
+            tryCompare(list(), "count", 0)
+            compare(noMatch.text, "Nothing on the air at 14:00 UTC matches “1386”.")
+        }
+    }
+}
