@@ -1,9 +1,12 @@
 // A step of the time shown, on the bundled season around its busiest minute:
 // - the model alone: a step of 15 minutes and of an hour, against the live minute's update of
 //   the same list;
-// - the real window: from a step to the list's next frame, against a frame with nothing new.
+// - the real window: from a step to the list's next frame, against a frame with nothing new;
+// - "Later" for a search that finds nothing on the air, against a plain rebuild of the list:
+//   the first time, on another day (read afresh), and a step with the list and it.
 // Prints medians and maxima in milliseconds.
 #include "benchsupport.h"
+#include "latermodel.h"
 #include "minuteclock.h"
 #include "modelstations.h"
 #include "startup.h"
@@ -73,6 +76,44 @@ int main(int argc, char *argv[]) {
         Figures hour;
         stepAll(model.clock(), 60, hour, [] {});
         print("step of 1 h", hour);
+        model.clock()->showNow();
+
+        // A plain rebuild, and what comes later for searches that find nothing now.
+        const QDateTime noon(QDate(2026, 12, 12), QTime(12, 8), Qt::UTC);
+        now = noon;
+        Figures rebuild;
+        for (int round = 0; round < 50; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            model.updateModel(QString(), false);
+            rebuild.add(timer.nsecsElapsed() / 1e6);
+        }
+        print("plain rebuild at 12:08", rebuild);
+        for (const char *query : {"1386", "7.78", "polskie"}) {
+            LaterModel later;
+            later.setClock(model.clock());
+            later.setSearchText(QString::fromLatin1(query));
+            Figures fresh;
+            Figures stepped;
+            for (int round = 0; round < 50; ++round) {
+                later.setActive(false);
+                model.clock()->showTime(noon.addDays(round % 2));
+                QElapsedTimer timer;
+                timer.start();
+                later.setActive(true);
+                if (round == 0)
+                    std::printf("\"%s\": the first, texts not yet folded: %.3f ms\n", query,
+                                timer.nsecsElapsed() / 1e6);
+                else
+                    fresh.add(timer.nsecsElapsed() / 1e6);
+                timer.start();
+                model.clock()->step(15);
+                stepped.add(timer.nsecsElapsed() / 1e6);
+            }
+            std::printf("\"%s\": %d later\n", query, later.rowCount());
+            print("  later, on another day", fresh);
+            print("  step with later and the list", stepped);
+        }
         model.clock()->showNow();
     }
 

@@ -120,6 +120,14 @@
     </message>
 </context>
 <context>
+    <name>LaterRow</name>
+    <message>
+        <source>%1 %2 · %3 kHz · %4</source>
+        <extracomment>When a transmission begins, and where: &quot;Sat 12 Dec 13:00 · 1386 kHz · Polskie Radio&quot;.</extracomment>
+        <translation>%1 %2 · %3 kHz · %4</translation>
+    </message>
+</context>
+<context>
     <name>MinuteClock</name>
     <message>
         <source>%1 %2, %3 UTC — not live</source>
@@ -249,6 +257,10 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>Nothing on the air at %1 matches “%2”.</source>
         <translation>Um %1 ist nichts auf Sendung, das zu „%2“ passt.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,12 @@ Item {
         }
     }
 
+    SignalSpy {
+        id: stationRequests
+        target: root.page
+        signalName: "stationRequested"
+    }
+
     TestCase {
         name: "ShownTime"
         when: windowShown
@@ -153,12 +159,30 @@ Item {
             tryCompare(list(), "count", 0)
             const noMatch = findChild(root.page, "noMatch")
             compare(noMatch.text, "Nothing on the air now matches “1386”.")
+            // What begins within a day is said instead of nothing.
+            const later = findChild(root.page, "laterList")
+            tryCompare(later, "visible", true)
+            // Sunday's 13:00 is more than 24 hours away.
+            compare(later.count, 1)
+            compare(later.itemAtIndex(0).startTime, "13:00")
+            compare(later.itemAtIndex(0).startDay, "Sat 12 Dec")
+            compare(later.itemAtIndex(0).name, "Polskie Radio")
             theStations.clock.step(60)
             tryCompare(list(), "count", 1)
             compare(names(), ["Polskie Radio"])
             theStations.clock.step(60)
             tryCompare(list(), "count", 0)
             compare(noMatch.text, "Nothing on the air at 14:00 UTC matches “1386”.")
+            tryCompare(later, "visible", true)
+            compare(later.itemAtIndex(0).startDay, "Sun 13 Dec")
+            // A row opens the station's page.
+            stationRequests.clear()
+            mouseClick(later.itemAtIndex(0))
+            compare(stationRequests.count, 1)
+            compare(stationRequests.signalArguments[0][0], "Polskie Radio")
+            // Nothing within a day: nothing later is shown.
+            root.page.search("zzz")
+            tryCompare(later, "visible", false)
         }
     }
 }

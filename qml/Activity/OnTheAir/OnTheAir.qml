@@ -23,6 +23,9 @@ Item {
     // What the search field holds, and the field once made.
     property string searchText
     property TextField searchField: null
+    // The search finds nothing on the air at the time shown.
+    readonly property bool nothingFound: onAirFilter.searching && listView.count === 0
+    readonly property bool laterShown: onTheAir.nothingFound && later.count > 0
     // From about 720 pixels at 100 % the rows stand in aligned columns under headings.
     readonly property bool wide: onTheAir.width >= Style.dpi * 158
 
@@ -434,13 +437,64 @@ Item {
         Component.onDestruction: onTheAir.listViewOnAirContY = listView.contentY
     }
 
+    // What the search finds that begins within 24 hours, read only while nothing is on.
+    LaterModel {
+        id: later
+        clock: onTheAir.stations.clock
+        searchText: onAirFilter.searchText
+        includeOtherBands: onTheAir.stations.includeOtherBands
+        active: onTheAir.nothingFound
+    }
+
+    Connections {
+        target: onTheAir.stations
+        function onRebuilt() {
+            later.reload()
+        }
+    }
+
+    // Nothing on the air matches: what begins later, when anything does.
+    ListView {
+        id: laterList
+        objectName: "laterList"
+        anchors.top: noMatch.bottom
+        anchors.left: listView.left
+        anchors.right: listView.right
+        anchors.rightMargin: scrollbarBands.width
+        anchors.bottom: listView.bottom
+        visible: onTheAir.laterShown
+        clip: true
+        model: later
+        header: Label {
+            width: laterList.width
+            topPadding: Style.dpi * 3
+            bottomPadding: Style.dpi
+            leftPadding: Style.dpi * 3
+            font.pixelSize: Style.fontSize + 1
+            font.bold: true
+            color: Style.accentColor
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            text: qsTr("Later")
+        }
+        delegate: LaterRow {
+            width: laterList.width
+            onStationRequested: (name) => onTheAir.stationRequested(name)
+        }
+    }
+
+    // Above what comes later, or alone in the middle.
     Label {
+        id: noMatch
         objectName: "noMatch"
-        anchors.centerIn: listView
+        anchors.verticalCenter: onTheAir.laterShown ? undefined : listView.verticalCenter
+        anchors.top: onTheAir.laterShown ? listView.top : undefined
+        anchors.topMargin: Style.dpi * 3
+        anchors.horizontalCenter: listView.horizontalCenter
         width: listView.width - Style.dpi * 10
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        visible: onAirFilter.searching && listView.count === 0
+        visible: onTheAir.nothingFound
         textFormat: Text.PlainText
         font.pixelSize: Style.fontSize
         text: onTheAir.stations.clock.live
