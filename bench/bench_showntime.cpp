@@ -3,13 +3,15 @@
 //   the same list;
 // - the real window: from a step to the list's next frame, against a frame with nothing new;
 // - "Later" for a search that finds nothing on the air, against a plain rebuild of the list:
-//   the first time, on another day (read afresh), and a step with the list and it.
+//   the first time, on another day (read afresh), and a step with the list and it;
+// - a frequency's day opened, against a station's page.
 // Prints medians and maxima in milliseconds.
 #include "benchsupport.h"
 #include "latermodel.h"
 #include "minuteclock.h"
 #include "modelstations.h"
 #include "startup.h"
+#include "stationpagemodel.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -17,6 +19,7 @@
 #include <QQuickWindow>
 
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -113,6 +116,30 @@ int main(int argc, char *argv[]) {
             std::printf("\"%s\": %d later\n", query, later.rowCount());
             print("  later, on another day", fresh);
             print("  step with later and the list", stepped);
+        }
+
+        // A frequency's day, opened, against a station's page of as many transmissions.
+        for (const auto &[what, khz, station] :
+             {std::make_tuple("frequency's day, 1386 kHz", 1386.0, ""),
+              std::make_tuple("frequency's day, 9420 kHz", 9420.0, ""),
+              std::make_tuple("station's page, Polskie Radio", 0.0, "Polskie Radio")}) {
+            Figures opening;
+            int rows = 0;
+            for (int round = 0; round < 30; ++round) {
+                model.clock()->showTime(noon.addDays(round % 2));
+                QElapsedTimer timer;
+                timer.start();
+                StationPageModel page;
+                page.setClock(model.clock());
+                if (khz > 0)
+                    page.setFrequencyKhz(khz);
+                else
+                    page.setStation(QString::fromLatin1(station));
+                opening.add(timer.nsecsElapsed() / 1e6);
+                rows = page.rowCount();
+            }
+            std::printf("%s: %d rows\n", what, rows);
+            print("  opened", opening);
         }
         model.clock()->showNow();
     }

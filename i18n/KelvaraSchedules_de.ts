@@ -262,6 +262,18 @@ Suchdauer: %3 ms</translation>
         <source>Later</source>
         <translation>Später</translation>
     </message>
+    <message>
+        <source>Its day</source>
+        <translation>Sein Tag</translation>
+    </message>
+    <message>
+        <source>The day on %1 kHz</source>
+        <translation>Der Tag auf %1 kHz</translation>
+    </message>
+    <message>
+        <source>Every transmission within 5 kHz of %1 kHz over the day</source>
+        <translation>Alle Sendungen bis 5 kHz um %1 kHz über den Tag</translation>
+    </message>
 </context>
 <context>
     <name>PageHeader</name>
@@ -305,6 +317,13 @@ Suchdauer: %3 ms</translation>
     </message>
 </context>
 <context>
+    <name>Station</name>
+    <message>
+        <source>%1 kHz, its day</source>
+        <translation>%1 kHz, der Tag</translation>
+    </message>
+</context>
+<context>
     <name>StationDay</name>
     <message>
         <source>Today (UTC), %1</source>
@@ -326,6 +345,14 @@ Suchdauer: %3 ms</translation>
 %3, to %4</source>
         <translation>%1 kHz, %2 UTC
 %3, Zielgebiet %4</translation>
+    </message>
+    <message>
+        <source>%1
+%2 kHz, %3 UTC
+%4, to %5</source>
+        <translation>%1
+%2 kHz, %3 UTC
+%4, Zielgebiet %5</translation>
     </message>
 </context>
 <context>

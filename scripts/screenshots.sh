@@ -17,7 +17,7 @@ declare -A screens=([96]=2400x1920 [192]=2880x1920)
 # scene theme scale width height dpi language file; "search:TEXT" types TEXT ("+" for a blank)
 # into the list's search, "station:NAME" opens the station's page (":rows" after it shows its
 # rows from the first on the air), "at:YYYY-MM-DD+HH:MM" shows the list at a chosen UTC time
-# (":picker" after it opens the picker); an optional last field is the UTC time of the clock
+# (":picker" after it opens the picker), "frequency:KHZ" a frequency's day; an optional last field is the UTC time of the clock
 # (default 2026-06-13 14:10:00)
 shots=(
   "main 0 100 480 700 96 en on-the-air-light.png"
@@ -40,6 +40,8 @@ shots=(
   "station:BBC 1 100 480 700 192 en station-day-dark-192dpi.png"
   "at:2026-12-12+18:00 0 100 480 700 96 en chosen-time.png 2026-12-12+12:08:00"
   "at:2026-12-12+18:00:picker 0 100 480 700 96 en time-picker.png 2026-12-12+12:08:00"
+  "search:1386 0 100 480 700 96 en later-1386.png 2026-12-12+12:08:00"
+  "frequency:1386 0 100 480 700 96 en frequency-day.png 2026-12-12+12:08:00"
 )
 for shot in "${shots[@]}"; do
   read -r scene theme scale width height dpi language file instant <<<"$shot"

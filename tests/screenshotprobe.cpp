@@ -59,6 +59,11 @@ int main(int argc, char *argv[]) {
         else if (scene.startsWith(QLatin1String("search:")))
             run(root, QStringLiteral("stackView.get(0).search(\"%1\")")
                           .arg(scene.mid(7).replace(QLatin1Char('+'), QLatin1Char(' '))));
+        else if (scene.startsWith(QLatin1String("frequency:")))
+            // "frequency:1386": the frequency's day, as the search's button opens it.
+            run(root, QStringLiteral("stackView.get(0).search(\"%1\"); "
+                                     "stackView.get(0).frequencyDayRequested(%1)")
+                          .arg(scene.mid(10)));
         else if (scene.startsWith(QLatin1String("at:")))
             // "at:2026-12-12+18:00": the list at a chosen time; ":picker" after it opens the
             // time's picker over it.
@@ -93,9 +98,13 @@ int main(int argc, char *argv[]) {
         });
     }
     // The stations' pages are taken once the start's summary has faded: it would cover them.
-    QTimer::singleShot(scene.startsWith(QLatin1String("station")) ? 7000 : 3000, [&] {
-        window->grabWindow().save(output);
-        QCoreApplication::quit();
-    });
+    QTimer::singleShot(scene.startsWith(QLatin1String("station")) ||
+                               scene.startsWith(QLatin1String("frequency"))
+                           ? 7000
+                           : 3000,
+                       [&] {
+                           window->grabWindow().save(output);
+                           QCoreApplication::quit();
+                       });
     return QGuiApplication::exec();
 }

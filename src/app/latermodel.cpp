@@ -154,8 +154,16 @@ void LaterModel::refresh() {
     QList<TransmissionStart> found;
     if (m_active && !search.isEmpty()) {
         const QDateTime now = (m_clock ? m_clock->now() : QDateTime::currentDateTimeUtc()).toUTC();
-        if (now.date() != firstDay) {
+        // A frequency searched is read alone: its lines are few, the schedule's are many.
+        const double frequency = search.frequency();
+        if (now.date() != firstDay || frequency != readFrequency) {
             firstDay = now.date();
+            readFrequency = frequency;
+            const double distance = OnAirSearch::frequencyToleranceKhz + 1e-6;
+            if (frequency > 0)
+                reader->setFrequencyRange(frequency - distance, frequency + distance);
+            else
+                reader->clearFrequencyRange();
             // Every band: whether those outside them count depends on what is searched.
             days = reader->readDays(UpdateDatabase::databasePath(), QString(), firstDay, 2, true);
             indexLines();

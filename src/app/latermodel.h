@@ -88,8 +88,10 @@ private:
     bool m_includeOtherBands = false;
     std::unique_ptr<ScheduleReader> reader;
     // The two UTC days read, the shown time's and the next, with every band; kept while the
-    // time stays on them, so that typing reads nothing.
+    // time stays on them and no other frequency is searched, so that typing words reads
+    // nothing.
     QDate firstDay;
+    double readFrequency = 0; // the frequency the days were read for; 0 for all
     QList<QList<DayTransmission>> days;
     // A line of the days read, with where its parts stand in them: a line runs on most days
     // and often twice a day, and is judged once.

@@ -34,6 +34,12 @@ Item {
         signalName: "stationRequested"
     }
 
+    SignalSpy {
+        id: frequencyDays
+        target: root.page
+        signalName: "frequencyDayRequested"
+    }
+
     TestCase {
         name: "ShownTime"
         when: windowShown
@@ -164,6 +170,7 @@ Item {
             tryCompare(later, "visible", true)
             // Sunday's 13:00 is more than 24 hours away.
             compare(later.count, 1)
+            tryVerify(() => later.itemAtIndex(0) !== null)
             compare(later.itemAtIndex(0).startTime, "13:00")
             compare(later.itemAtIndex(0).startDay, "Sat 12 Dec")
             compare(later.itemAtIndex(0).name, "Polskie Radio")
@@ -174,6 +181,7 @@ Item {
             tryCompare(list(), "count", 0)
             compare(noMatch.text, "Nothing on the air at 14:00 UTC matches “1386”.")
             tryCompare(later, "visible", true)
+            tryVerify(() => later.itemAtIndex(0) !== null)
             compare(later.itemAtIndex(0).startDay, "Sun 13 Dec")
             // A row opens the station's page.
             stationRequests.clear()
@@ -183,6 +191,27 @@ Item {
             // Nothing within a day: nothing later is shown.
             root.page.search("zzz")
             tryCompare(later, "visible", false)
+        }
+
+        // A frequency searched offers its day; words do not.
+        function test_frequencyDayOffered_data() {
+            return [
+                { tag: "kHz", typed: "1386", offered: true, khz: 1386 },
+                { tag: "MHz", typed: "9.42", offered: true, khz: 9420 },
+                { tag: "words", typed: "polskie", offered: false },
+            ]
+        }
+
+        function test_frequencyDayOffered(data) {
+            frequencyDays.clear()
+            root.page.search(data.typed)
+            const button = findChild(root.page, "frequencyDayButton")
+            compare(button.visible, data.offered)
+            if (!data.offered)
+                return
+            mouseClick(button)
+            compare(frequencyDays.count, 1)
+            compare(frequencyDays.signalArguments[0][0], data.khz)
         }
     }
 }

@@ -33,6 +33,8 @@ Item {
     signal pageRequested(string page)
     // Asks the window for a station's page.
     signal stationRequested(string name)
+    // Asks the window for a frequency's day, in kHz.
+    signal frequencyDayRequested(real khz)
 
     function openSearch() {
         searchBar.active = true
@@ -243,7 +245,7 @@ Item {
                 id: searchField
                 objectName: "searchField"
                 anchors.left: parent.left
-                anchors.right: clearButton.left
+                anchors.right: dayButton.visible ? dayButton.left : clearButton.left
                 anchors.leftMargin: Style.dpi * 3
                 anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: Style.fontSize
@@ -256,6 +258,25 @@ Item {
                 Keys.onEnterPressed: listView.forceActiveFocus()
                 onTextChanged: onTheAir.searchText = searchField.text
                 Component.onCompleted: onTheAir.searchField = searchField
+            }
+
+            // A frequency typed: the day of everything sent on it.
+            Button {
+                id: dayButton
+                objectName: "frequencyDayButton"
+                anchors.right: clearButton.left
+                anchors.verticalCenter: parent.verticalCenter
+                visible: onAirFilter.searchedFrequency > 0
+                flat: true
+                font.pixelSize: Style.fontSize - 1
+                font.capitalization: Font.MixedCase
+                text: qsTr("Its day")
+                onClicked: onTheAir.frequencyDayRequested(onAirFilter.searchedFrequency)
+                Accessible.name: qsTr("The day on %1 kHz").arg(onAirFilter.searchedFrequency)
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: qsTr("Every transmission within 5 kHz of %1 kHz over the day")
+                              .arg(onAirFilter.searchedFrequency)
             }
 
             ToolButton {
@@ -487,9 +508,8 @@ Item {
     Label {
         id: noMatch
         objectName: "noMatch"
-        anchors.verticalCenter: onTheAir.laterShown ? undefined : listView.verticalCenter
-        anchors.top: onTheAir.laterShown ? listView.top : undefined
-        anchors.topMargin: Style.dpi * 3
+        y: onTheAir.laterShown ? listView.y + Style.dpi * 3
+                               : listView.y + (listView.height - noMatch.height) / 2
         anchors.horizontalCenter: listView.horizontalCenter
         width: listView.width - Style.dpi * 10
         horizontalAlignment: Text.AlignHCenter
