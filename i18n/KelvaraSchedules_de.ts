@@ -120,6 +120,22 @@
     </message>
 </context>
 <context>
+    <name>LaterRow</name>
+    <message>
+        <source>%1 %2 · %3 kHz · %4</source>
+        <extracomment>When a transmission begins, and where: &quot;Sat 12 Dec 13:00 · 1386 kHz · Polskie Radio&quot;.</extracomment>
+        <translation>%1 %2 · %3 kHz · %4</translation>
+    </message>
+</context>
+<context>
+    <name>MinuteClock</name>
+    <message>
+        <source>%1 %2, %3 UTC — not live</source>
+        <extracomment>A chosen time shown instead of the live one: &quot;Sat 12 Dec, 18:00 UTC — not live&quot;.</extracomment>
+        <translation>%1 %2, %3 UTC — nicht live</translation>
+    </message>
+</context>
+<context>
     <name>ModelStations</name>
     <message>
         <source>Current time: %1 UTC
@@ -313,6 +329,34 @@ Suchdauer: %3 ms</translation>
         <source>Couldn&apos;t update the schedule, showing the stored one</source>
         <translation>Aktualisierung fehlgeschlagen, der gespeicherte Sendeplan wird gezeigt</translation>
     </message>
+    <message>
+        <source>Choose the time shown</source>
+        <translation>Angezeigte Zeit wählen</translation>
+    </message>
+    <message>
+        <source>Choose the time shown (Ctrl+Left, Ctrl+Right: 15 min; Ctrl+Up, Ctrl+Down: 1 h; Ctrl+Home: now)</source>
+        <translation>Angezeigte Zeit wählen (Strg+Links, Strg+Rechts: 15 min; Strg+Hoch, Strg+Runter: 1 h; Strg+Pos1: jetzt)</translation>
+    </message>
+    <message>
+        <source>Nothing on the air at %1 matches “%2”.</source>
+        <translation>Um %1 ist nichts auf Sendung, das zu „%2“ passt.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Its day</source>
+        <translation>Sein Tag</translation>
+    </message>
+    <message>
+        <source>The day on %1 kHz</source>
+        <translation>Der Tag auf %1 kHz</translation>
+    </message>
+    <message>
+        <source>Every transmission within 5 kHz of %1 kHz over the day</source>
+        <translation>Alle Sendungen bis 5 kHz um %1 kHz über den Tag</translation>
+    </message>
 </context>
 <context>
     <name>PageHeader</name>
@@ -356,6 +400,13 @@ Suchdauer: %3 ms</translation>
     </message>
 </context>
 <context>
+    <name>Station</name>
+    <message>
+        <source>%1 kHz, its day</source>
+        <translation>%1 kHz, der Tag</translation>
+    </message>
+</context>
+<context>
     <name>StationDay</name>
     <message>
         <source>Today (UTC), %1</source>
@@ -377,6 +428,14 @@ Suchdauer: %3 ms</translation>
 %3, to %4</source>
         <translation>%1 kHz, %2 UTC
 %3, Zielgebiet %4</translation>
+    </message>
+    <message>
+        <source>%1
+%2 kHz, %3 UTC
+%4, to %5</source>
+        <translation>%1
+%2 kHz, %3 UTC
+%4, Zielgebiet %5</translation>
     </message>
 </context>
 <context>
@@ -488,6 +547,72 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>No station on the air now matches “%1”.</source>
         <translation>Kein Sender, der jetzt sendet, passt zu „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeBadge</name>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Back to the live time</source>
+        <translation>Zurück zur aktuellen Zeit</translation>
+    </message>
+    <message>
+        <source>Back to the live time (Ctrl+Home)</source>
+        <translation>Zurück zur aktuellen Zeit (Strg+Pos1)</translation>
+    </message>
+</context>
+<context>
+    <name>TimePicker</name>
+    <message>
+        <source>Show the list at (UTC)</source>
+        <translation>Liste zeigen für (UTC)</translation>
+    </message>
+    <message>
+        <source>− 1 day</source>
+        <translation>− 1 Tag</translation>
+    </message>
+    <message>
+        <source>− 1 h</source>
+        <translation>− 1 h</translation>
+    </message>
+    <message>
+        <source>− 15 min</source>
+        <translation>− 15 min</translation>
+    </message>
+    <message>
+        <source>UTC date and time</source>
+        <translation>UTC-Datum und -Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Give a UTC time as YYYY-MM-DD HH:MM</source>
+        <translation>UTC-Zeit als JJJJ-MM-TT HH:MM angeben</translation>
+    </message>
+    <message>
+        <source>+ 15 min</source>
+        <translation>+ 15 min</translation>
+    </message>
+    <message>
+        <source>+ 1 h</source>
+        <translation>+ 1 h</translation>
+    </message>
+    <message>
+        <source>+ 1 day</source>
+        <translation>+ 1 Tag</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

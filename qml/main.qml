@@ -30,11 +30,13 @@ ApplicationWindow {
     readonly property Component viewStation: Component {
         Loader {
             id: stationLoader
-            // The station the page shows, handed over when it is pushed.
+            // The station the page shows, handed over when it is pushed; or a frequency's day.
             property string station
+            property real frequencyKhz: 0
             Component.onCompleted: setSource("qrc:/qml/Activity/Stations/Station",
                                              { "stations": modelStations,
-                                               "station": stationLoader.station })
+                                               "station": stationLoader.station,
+                                               "frequencyKhz": stationLoader.frequencyKhz })
             Connections {
                 target: stationLoader.item
                 function onBackRequested() {
@@ -172,6 +174,9 @@ ApplicationWindow {
             stations: modelStations
             onPageRequested: (page) => applicationWindow.openPage(page)
             onStationRequested: (name) => applicationWindow.openStation(name)
+            onFrequencyDayRequested: (khz) => stackView.push(applicationWindow.viewStation,
+                                                             { "focus": "true",
+                                                               "frequencyKhz": khz })
             StackView.onActivated: onTheAirPage.takeFocus()
         }
     }
@@ -281,6 +286,10 @@ ApplicationWindow {
         sequences: ["F5", "Ctrl+R"]
         // The page shown stays: a station's page reads the schedule again with the list.
         onActivated: modelStations.rescan()
+    }
+
+    TimeKeys {
+        clock: modelStations.clock
     }
 
     Shortcut {

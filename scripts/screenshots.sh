@@ -16,7 +16,9 @@ declare -A screens=([96]=2400x1920 [192]=2880x1920)
 
 # scene theme scale width height dpi language file; "search:TEXT" types TEXT ("+" for a blank)
 # into the list's search, "station:NAME" opens the station's page (":rows" after it shows its
-# rows from the first on the air)
+# rows from the first on the air), "at:YYYY-MM-DD+HH:MM" shows the list at a chosen UTC time
+# (":picker" after it opens the picker), "frequency:KHZ" a frequency's day; an optional last field is the UTC time of the clock
+# (default 2026-06-13 14:10:00)
 shots=(
   "main 0 100 480 700 96 en on-the-air-light.png"
   "main 1 100 480 700 96 en on-the-air-dark.png"
@@ -36,9 +38,14 @@ shots=(
   "station:BBC 0 100 1280 800 96 en station-day-wide.png"
   "station:BBC:rows 0 100 480 700 96 en station-rows.png"
   "station:BBC 1 100 480 700 192 en station-day-dark-192dpi.png"
+  "at:2026-12-12+18:00 0 100 480 700 96 en chosen-time.png 2026-12-12+12:08:00"
+  "at:2026-12-12+18:00:picker 0 100 480 700 96 en time-picker.png 2026-12-12+12:08:00"
+  "search:1386 0 100 480 700 96 en later-1386.png 2026-12-12+12:08:00"
+  "frequency:1386 0 100 480 700 96 en frequency-day.png 2026-12-12+12:08:00"
 )
 for shot in "${shots[@]}"; do
-  read -r scene theme scale width height dpi language file <<<"$shot"
+  read -r scene theme scale width height dpi language file instant <<<"$shot"
+  instant=${instant:-2026-06-13+14:10:00}
   home="$work/$file"
   mkdir -p "$home/data/VOSTREL/Kelvara" "$home/config/VOSTREL"
   cp tests/data/sked-a26.csv "$home/data/VOSTREL/Kelvara/eibi.csv"
@@ -51,7 +58,7 @@ for shot in "${shots[@]}"; do
   fi
   env "${locale[@]}" HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" TZ=UTC \
     FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    xvfb-run -a -s "-screen 0 ${screens[$dpi]}x24 -dpi $dpi" faketime -f "@2026-06-13 14:10:00" \
+    xvfb-run -a -s "-screen 0 ${screens[$dpi]}x24 -dpi $dpi" faketime -f "@${instant/+/ }" \
     "$probe" "$out/$file" "$scene" >/dev/null 2>&1
   echo "$out/$file"
 done

@@ -59,6 +59,16 @@ int main(int argc, char *argv[]) {
         else if (scene.startsWith(QLatin1String("search:")))
             run(root, QStringLiteral("stackView.get(0).search(\"%1\")")
                           .arg(scene.mid(7).replace(QLatin1Char('+'), QLatin1Char(' '))));
+        else if (scene.startsWith(QLatin1String("frequency:")))
+            // "frequency:1386": the frequency's day, as the search's button opens it.
+            run(root, QStringLiteral("stackView.get(0).search(\"%1\"); "
+                                     "stackView.get(0).frequencyDayRequested(%1)")
+                          .arg(scene.mid(10)));
+        else if (scene.startsWith(QLatin1String("at:")))
+            // "at:2026-12-12+18:00": the list at a chosen time; ":picker" after it opens the
+            // time's picker over it.
+            run(root, QStringLiteral("modelStations.clock.showText(\"%1\")")
+                          .arg(scene.mid(3, 16).replace(QLatin1Char('+'), QLatin1Char(' '))));
         else if (scene == QLatin1String("menu"))
             run(root, "stackView.currentItem.children[1].released()");
         else if (scene == QLatin1String("quiet")) {
@@ -68,6 +78,12 @@ int main(int argc, char *argv[]) {
             model->updater()->checkSchedule();
         }
     });
+    if (scene.startsWith(QLatin1String("at:")) && scene.endsWith(QLatin1String(":picker"))) {
+        QTimer::singleShot(2000, [&] {
+            if (QObject *picker = root->findChild<QObject *>(QStringLiteral("timePicker")))
+                QMetaObject::invokeMethod(picker, "open");
+        });
+    }
     // "station:NAME:rows": the page's rows from the first on the air, below the day.
     if (scene.startsWith(QLatin1String("station:")) && scene.endsWith(QLatin1String(":rows"))) {
         QTimer::singleShot(3000, [&] {
@@ -82,9 +98,13 @@ int main(int argc, char *argv[]) {
         });
     }
     // The stations' pages are taken once the start's summary has faded: it would cover them.
-    QTimer::singleShot(scene.startsWith(QLatin1String("station")) ? 7000 : 3000, [&] {
-        window->grabWindow().save(output);
-        QCoreApplication::quit();
-    });
+    QTimer::singleShot(scene.startsWith(QLatin1String("station")) ||
+                               scene.startsWith(QLatin1String("frequency"))
+                           ? 7000
+                           : 3000,
+                       [&] {
+                           window->grabWindow().save(output);
+                           QCoreApplication::quit();
+                       });
     return QGuiApplication::exec();
 }

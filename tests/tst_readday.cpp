@@ -49,6 +49,7 @@ private slots:
     void agreesWithTheOnAirScanMinuteForMinute();
     void startsAfter_data();
     void startsAfter();
+    void frequencyRangeKeepsOnlyItsLines();
 
 private:
     QTemporaryDir folder;
@@ -311,6 +312,45 @@ void TestReadDay::startsAfter() {
                      start.transmission.record.frequency;
     }
     QCOMPARE(found, expected);
+}
+
+// A range keeps exactly the lines within it, on the first reading of the file and on those
+// after it, which take a line's record from what the first made; cleared, every line again.
+void TestReadDay::frequencyRangeKeepsOnlyItsLines() {
+    const QByteArray real = TestSupport::readFile(season());
+    const QDate day(2026, 12, 12);
+    ScheduleReader whole;
+    const QList<QList<DayTransmission>> all = whole.readDays(real, QString(), day, 2, true);
+    QList<QList<DayTransmission>> expected;
+    for (const QList<DayTransmission> &parts : all) {
+        QList<DayTransmission> kept;
+        for (const DayTransmission &part : parts) {
+            if (part.record.frequencyKhz >= 1381 && part.record.frequencyKhz <= 1391)
+                kept << part;
+        }
+        expected << kept;
+    }
+    QVERIFY(!expected.first().isEmpty());
+    auto describeDays = [](const QList<QList<DayTransmission>> &days) {
+        QStringList texts;
+        for (const QList<DayTransmission> &parts : days) {
+            for (const DayTransmission &part : parts)
+                texts << QString("%1 %2-%3 %4")
+                             .arg(part.record.sourceOffset)
+                             .arg(part.startMinute)
+                             .arg(part.endMinute)
+                             .arg(ScheduleFixture::describe(part.record));
+            texts << "--";
+        }
+        return texts;
+    };
+
+    ScheduleReader reader;
+    reader.setFrequencyRange(1381, 1391);
+    QCOMPARE(describeDays(reader.readDays(real, QString(), day, 2, true)), describeDays(expected));
+    QCOMPARE(describeDays(reader.readDays(real, QString(), day, 2, true)), describeDays(expected));
+    reader.clearFrequencyRange();
+    QCOMPARE(describeDays(reader.readDays(real, QString(), day, 2, true)), describeDays(all));
 }
 
 KELVARA_TEST_MAIN(TestReadDay)

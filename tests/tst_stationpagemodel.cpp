@@ -3,10 +3,12 @@
 // left, and the minute followed without reading the schedule again.
 #include "minuteclock.h"
 #include "schedulefixture.h"
+#include "schedulereader.h"
 #include "stationpagemodel.h"
 #include "testsupport.h"
 #include "updatedatabase.h"
 
+#include <QSet>
 #include <QSignalSpy>
 
 namespace {
@@ -60,6 +62,8 @@ private slots:
     void dayTurnsAtMidnight();
     void anotherStationOrScheduleIsReadAgain();
     void missingScheduleIsSaid();
+    void frequencyDayHoldsEveryStationNearIt();
+    void frequencyDayIsWhatIsOnTheAirThere();
 
 private:
     // A page of the station at the test's clock.
@@ -240,6 +244,72 @@ void TestStationPageModel::missingScheduleIsSaid() {
     QCOMPARE(page.rowCount(), 0);
     QVERIFY2(page.notice().startsWith("The schedule cannot be read: "), qPrintable(page.notice()));
     QCOMPARE(page.nextText(), QString());
+}
+
+void TestStationPageModel::frequencyDayHoldsEveryStationNearIt() {
+    // 5 kHz either side is near; 6 kHz is not, nor is a station's other frequency.
+    TestSupport::writeFile(UpdateDatabase::databasePath(),
+                           ScheduleFixture::header +
+                               "9420;0600-0700;;GRC;Example Radio;GR;Eu;;;;\r\n"
+                               "9425;1000-1100;;D;Near Radio;D;Eu;;;;\r\n"
+                               "9415;2300-0100;;D;Low Radio;D;Eu;;;;\r\n"
+                               "9426;1000-1100;;D;Far Radio;D;Eu;;;;\r\n"
+                               "9420;1200-1300;;D;Near Radio;E;Eu;;;;\r\n"
+                               "7300;1000-1100;;GRC;Example Radio;GR;Eu;;;;\r\n");
+    now = utc(13, 10, 30);
+    StationPageModel page;
+    page.setClock(&clock);
+    page.setFrequencyKhz(9420);
+    QCOMPARE(rows(page), QStringList({"0-60 9415 over", "360-420 9420 over", "600-660 9425 on",
+                                      "720-780 9420 next", "1380-1440 9415 -"}));
+    // A row per station and frequency, named at the left.
+    QCOMPARE(page.frequencies(), QStringList({"9425 Near Radio", "9420 Example Radio",
+                                              "9420 Near Radio", "9415 Low Radio"}));
+    QCOMPARE(page.index(3).data(StationPageModel::NameRole).toString(), "Near Radio");
+    QCOMPARE(page.index(3).data(StationPageModel::FrequencyRowRole).toInt(), 2);
+    QCOMPARE(page.nextText(), "Next: 12:00 on 9420 kHz");
+
+    // Back to a station's page: the station's own transmissions alone.
+    page.setFrequencyKhz(0);
+    page.setStation("Example Radio");
+    QCOMPARE(rows(page), QStringList({"360-420 9420 over", "600-660 7300 on"}));
+}
+
+// Minute by minute, what the day shows on the air is what the list finds near the frequency
+// at that minute: across midnight and on a day of the season's own lines.
+void TestStationPageModel::frequencyDayIsWhatIsOnTheAirThere() {
+    const QList<QByteArray> lines =
+        TestSupport::readFile(TestSupport::dataPath("sked-a26.csv")).split('\n');
+    QByteArray schedule = lines.first() + '\n';
+    for (int i = 1; i < lines.size(); ++i) {
+        const double khz = lines.at(i).left(lines.at(i).indexOf(';')).toDouble();
+        if (khz >= 1376 && khz <= 1396)
+            schedule += lines.at(i) + '\n';
+    }
+    TestSupport::writeFile(UpdateDatabase::databasePath(), schedule);
+    const QDateTime midnight(QDate(2026, 12, 12), QTime(0, 0), Qt::UTC);
+    now = midnight;
+    StationPageModel page;
+    page.setClock(&clock);
+    page.setFrequencyKhz(1386);
+    QVERIFY(page.rowCount() > 5);
+    ScheduleReader reader;
+    for (int minute = 0; minute < 24 * 60; minute += 7) {
+        now = midnight.addSecs(minute * 60);
+        clock.tick();
+        QSet<QString> expected;
+        for (const StationRecord &record :
+             reader.readOnAir(schedule, QString(), now, true).records) {
+            if (std::abs(record.frequencyKhz - 1386) <= 5)
+                expected << QString::number(record.sourceOffset);
+        }
+        QSet<QString> shown;
+        for (const StationPageModel::Entry &entry : page.entries()) {
+            if (entry.onAir)
+                shown << QString::number(entry.part.record.sourceOffset);
+        }
+        QVERIFY2(shown == expected, qPrintable(now.toString(Qt::ISODate)));
+    }
 }
 
 KELVARA_TEST_MAIN(TestStationPageModel)

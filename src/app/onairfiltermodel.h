@@ -12,6 +12,8 @@ class OnAirFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool searching READ searching NOTIFY searchTextChanged)
+    // The frequency searched for, in kHz; 0 when the search names none.
+    Q_PROPERTY(double searchedFrequency READ searchedFrequency NOTIFY searchTextChanged)
     // Whether the search is open. Opening it readies the transmissions outside the bands, so
     // that the keystroke that makes a frequency only filters.
     Q_PROPERTY(bool searchOpen READ searchOpen WRITE setSearchOpen NOTIFY searchOpenChanged)
@@ -24,6 +26,7 @@ public:
     QString searchText() const { return text; }
     void setSearchText(const QString &searchText);
     bool searching() const { return !search.isEmpty(); }
+    double searchedFrequency() const { return search.frequency(); }
     bool searchOpen() const { return open; }
     void setSearchOpen(bool searchOpen);
 

@@ -4,6 +4,7 @@
 #include "bandbarmodel.h"
 #include "defenvironment.h"
 #include "environment.h"
+#include "latermodel.h"
 #include "minuteclock.h"
 #include "modelstations.h"
 #include "onairfiltermodel.h"
@@ -74,6 +75,7 @@ QList<QmlTypeEntry> registerAll() {
     creatable<StationPageModel>(types, "StationPageModel");
     creatable<StationDayPlot>(types, "StationDayPlot");
     creatable<StationNamesModel>(types, "StationNamesModel");
+    creatable<LaterModel>(types, "LaterModel");
     handedOut<MinuteClock>(types, "MinuteClock", "ModelStations", "clock");
     handedOut<UpdateDatabase>(types, "UpdateDatabase", "ModelStations", "schedule");
     return types;

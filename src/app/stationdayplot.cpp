@@ -139,6 +139,11 @@ QString StationDayPlot::chosenDetails() const {
     if (!m_page || m_chosen < 0)
         return QString();
     const StationRecord &record = m_page->entries().at(m_chosen).part.record;
+    // On a frequency's day the bars of a row are of several stations.
+    if (m_page->frequencyKhz() > 0)
+        return tr("%1\n%2 kHz, %3 UTC\n%4, to %5")
+            .arg(record.name, record.frequency.trimmed(), record.time, record.language,
+                 record.targetArea);
     return tr("%1 kHz, %2 UTC\n%3, to %4")
         .arg(record.frequency.trimmed(), record.time, record.language, record.targetArea);
 }
@@ -226,8 +231,11 @@ void StationDayPlot::paint(QPainter *painter) {
         const qreal y = axis + row * m_rowHeight;
         if (row % 2)
             painter->fillRect(QRectF(left, y, plot, m_rowHeight), stripe);
-        painter->drawText(QRectF(0, y, m_labelWidth - m_rowHeight / 4, m_rowHeight),
-                          Qt::AlignRight | Qt::AlignVCenter, frequencies.at(row));
+        const QRectF label(0, y, m_labelWidth - m_rowHeight / 4, m_rowHeight);
+        // A station's name on a frequency's day may be longer than the room.
+        painter->drawText(label, Qt::AlignRight | Qt::AlignVCenter,
+                          painter->fontMetrics().elidedText(frequencies.at(row), Qt::ElideRight,
+                                                            int(label.width())));
     }
     const QColor grid = QColor::fromRgbF(0.5, 0.5, 0.5, 0.25);
     const qreal gridTop = qMax(axis, top);

@@ -1,5 +1,6 @@
 #include "stationpagemodel.h"
 
+#include "onairsearch.h"
 #include "stationtexts.h"
 #include "updatedatabase.h"
 
@@ -58,6 +59,8 @@ QVariant StationPageModel::data(const QModelIndex &index, int role) const {
         return entry.upNext;
     case EndedRole:
         return entry.ended;
+    case NameRole:
+        return record.name;
     default:
         return QVariant();
     }
@@ -80,13 +83,22 @@ QHash<int, QByteArray> StationPageModel::roleNames() const {
             {TransmitterSiteRole, "transmitterSite"},
             {OnAirRole, "onAir"},
             {UpNextRole, "upNext"},
-            {EndedRole, "ended"}};
+            {EndedRole, "ended"},
+            {NameRole, "name"}};
 }
 
 void StationPageModel::setStation(const QString &station) {
     if (station == m_station)
         return;
     m_station = station;
+    emit stationChanged();
+    follow(true);
+}
+
+void StationPageModel::setFrequencyKhz(double frequencyKhz) {
+    if (frequencyKhz == m_frequencyKhz)
+        return;
+    m_frequencyKhz = frequencyKhz;
     emit stationChanged();
     follow(true);
 }
@@ -174,14 +186,22 @@ void StationPageModel::readDays(int count) {
     if (missing <= 0)
         return;
     const QString station = m_station.trimmed();
+    const bool byFrequency = m_frequencyKhz > 0;
     // A failed read is not tried again each minute: the next reload does.
-    if (station.isEmpty() || readFailed) {
+    if ((station.isEmpty() && !byFrequency) || readFailed) {
         for (int day = 0; day < missing; ++day)
             days.append(QList<DayTransmission>());
         return;
     }
-    days += reader->readDays(UpdateDatabase::databasePath(), station, today.addDays(days.size()),
-                             missing, true);
+    // Within the search's distance, as a frequency typed into the search finds them; a little
+    // slack for the binary fraction.
+    const double distance = OnAirSearch::frequencyToleranceKhz + 1e-6;
+    if (byFrequency)
+        reader->setFrequencyRange(m_frequencyKhz - distance, m_frequencyKhz + distance);
+    else
+        reader->clearFrequencyRange();
+    days += reader->readDays(UpdateDatabase::databasePath(), byFrequency ? QString() : station,
+                             today.addDays(days.size()), missing, true);
     if (reader->errorCode() < 0) {
         readFailed = true;
         failure = reader->errorText();
@@ -220,14 +240,22 @@ int StationPageModel::dayToShow(const Next &next) const {
 void StationPageModel::fillEntries() {
     m_entries.clear();
     m_frequencies.clear();
-    // The parts come by frequency in the list's order: a new frequency, a new row.
+    // The parts come by frequency in the list's order: a new frequency, a new row. On a
+    // frequency's day each station has a row of its own on each frequency, so that its bars
+    // can be told from the others'.
+    QHash<QString, int> rowOf;
     for (const DayTransmission &part : qAsConst(days.at(shownDay))) {
         const QString frequency = part.record.frequency.trimmed();
-        if (m_frequencies.isEmpty() || m_frequencies.last() != frequency)
-            m_frequencies << frequency;
+        const QString label =
+            m_frequencyKhz > 0 ? frequency + QLatin1Char(' ') + part.record.name : frequency;
+        auto row = rowOf.constFind(label);
+        if (row == rowOf.cend()) {
+            row = rowOf.insert(label, m_frequencies.size());
+            m_frequencies << label;
+        }
         Entry entry;
         entry.part = part;
-        entry.frequencyRow = m_frequencies.size() - 1;
+        entry.frequencyRow = *row;
         m_entries << entry;
     }
     std::stable_sort(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {

@@ -23,6 +23,9 @@ class StationPageModel : public QAbstractListModel, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString station READ station WRITE setStation NOTIFY stationChanged)
+    // A frequency in kHz instead of a station: the page is then the frequency's day, every
+    // transmission within the search's 5 kHz of it, whoever sends it. 0 for a station's page.
+    Q_PROPERTY(double frequencyKhz READ frequencyKhz WRITE setFrequencyKhz NOTIFY stationChanged)
     // The time the page follows, the list's; without one, the real UTC time, read once.
     Q_PROPERTY(MinuteClock *clock READ clock WRITE setClock NOTIFY clockChanged)
     // How many days after today the day shown is: 0 while anything of today is left.
@@ -56,6 +59,7 @@ public:
         OnAirRole,
         UpNextRole, // among the transmissions that start next
         EndedRole,  // over for today
+        NameRole,   // the station, for a frequency's day
     };
 
     // A transmission on the day shown, as the page lists it and the timeline draws it.
@@ -79,6 +83,8 @@ public:
 
     QString station() const { return m_station; }
     void setStation(const QString &station);
+    double frequencyKhz() const { return m_frequencyKhz; }
+    void setFrequencyKhz(double frequencyKhz);
     MinuteClock *clock() const { return m_clock; }
     void setClock(MinuteClock *clock);
     int daysAhead() const { return shownDay; }
@@ -126,6 +132,7 @@ private:
 
     bool complete = true;
     QString m_station;
+    double m_frequencyKhz = 0;
     QPointer<MinuteClock> m_clock;
     std::unique_ptr<ScheduleReader> reader;
     QDate today;

@@ -19,6 +19,8 @@ public:
     bool isEmpty() const { return words.isEmpty() && frequencies.isEmpty(); }
     // A frequency search must see every transmission, also those outside the broadcast bands.
     bool looksForFrequency() const { return !frequencies.isEmpty(); }
+    // The first frequency looked for, in kHz; 0 when none is.
+    double frequency() const { return frequencies.isEmpty() ? 0 : frequencies.first(); }
     // Whether any word is looked for, so that a row's texts are needed at all.
     bool looksForWords() const { return !words.isEmpty(); }
 

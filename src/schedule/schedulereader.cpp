@@ -577,6 +577,7 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
             if (band >= 0) {
                 const LineDays &madeDays = made->days;
                 if ((!stationName.isEmpty() && made->record.name != stationName) ||
+                    !inFrequencyRange(made->record.frequencyKhz) ||
                     !selection.runs([&madeDays, thisLine](const ScheduleRules::CalendarDay &day) {
                         return runsOn(madeDays, thisLine, day);
                     }))
@@ -610,6 +611,9 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
             }
             band = otherBandIndex();
         }
+        // Not remembered: a later scan that wants it makes it then.
+        if (!inFrequencyRange(frequency))
+            continue;
         StationRecord &record = selection.add(StationRecord());
         fillRecord(record, fields, band, frequency, start, finish);
         record.language = std::move(language);
@@ -623,6 +627,12 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
     selection.finish();
     warnings.flush();
     warnOfLongLines(longLines);
+}
+
+void ScheduleReader::setFrequencyRange(double lowKhz, double highKhz) {
+    hasFrequencyRange = true;
+    lowestKhz = lowKhz;
+    highestKhz = highKhz;
 }
 
 OnAirScan ScheduleReader::startOnAir(const QDateTime &utcNow, QElapsedTimer *timer) {

@@ -64,6 +64,12 @@ public:
                                            const QDate &firstDay, int dayCount,
                                            bool withOtherBands = false);
 
+    // From now on, only the lines whose frequency lies within [lowKhz, highKhz] are selected,
+    // by every selection: a frequency's transmissions are found without making the records
+    // of all the others. clearFrequencyRange() selects every frequency again.
+    void setFrequencyRange(double lowKhz, double highKhz);
+    void clearFrequencyRange() { hasFrequencyRange = false; }
+
     // 0 after a successful open, -1 after a failed one.
     int errorCode() const { return m_errorCode; }
     const QString &errorText() const { return m_errorText; }
@@ -108,6 +114,13 @@ private:
                                              int dayCount, bool withOtherBands);
     void clearError();
 
+    bool inFrequencyRange(double frequencyKhz) const {
+        return !hasFrequencyRange || (frequencyKhz >= lowestKhz && frequencyKhz <= highestKhz);
+    }
+
+    bool hasFrequencyRange = false;
+    double lowestKhz = 0;
+    double highestKhz = 0;
     int m_errorCode = 0;
     QString m_errorText;
     QFile file;

@@ -25,6 +25,9 @@ Item {
     property TextField searchField: null
     // The line of the row at the top when the search was opened; -1 when none.
     property double searchStart: -1
+    // The search finds nothing on the air at the time shown.
+    readonly property bool nothingFound: onAirFilter.searching && listView.count === 0
+    readonly property bool laterShown: onTheAir.nothingFound && later.count > 0
     // From about 720 pixels at 100 % the rows stand in aligned columns under headings.
     readonly property bool wide: onTheAir.width >= Style.dpi * 158
 
@@ -32,6 +35,8 @@ Item {
     signal pageRequested(string page)
     // Asks the window for a station's page.
     signal stationRequested(string name)
+    // Asks the window for a frequency's day, in kHz.
+    signal frequencyDayRequested(real khz)
 
     function openSearch() {
         // Where the search began, to come back to when it closes.
@@ -142,12 +147,32 @@ Item {
             text: qsTr("On the air")
         }
 
-        Label {
+        // The time shown, and the way to choose another.
+        ToolButton {
             objectName: "utcClock"
             anchors.horizontalCenter: parent.horizontalCenter
+            topPadding: 0
+            bottomPadding: 0
+            topInset: 0
+            bottomInset: 0
             font.pixelSize: Style.fontSize - 1
+            font.bold: !onTheAir.stations.clock.live
             text: onTheAir.stations.clock.utcTime
+            onClicked: timePicker.open()
+            Accessible.name: qsTr("Choose the time shown")
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
+            ToolTip.text: qsTr("Choose the time shown (Ctrl+Left, Ctrl+Right: 15 min; Ctrl+Up, "
+                               + "Ctrl+Down: 1 h; Ctrl+Home: now)")
         }
+    }
+
+    TimePicker {
+        id: timePicker
+        objectName: "timePicker"
+        clock: onTheAir.stations.clock
+        x: Math.round((onTheAir.width - timePicker.width) / 2)
+        y: menuButton.height
     }
 
     Loader {
@@ -214,12 +239,20 @@ Item {
         }
     }
 
+    TimeBadge {
+        id: timeBadge
+        anchors.top: quietLine.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        clock: onTheAir.stations.clock
+    }
+
     // The search field is made when the search is first opened: few starts need it, and a
     // text field is one of the costlier controls to make.
     Loader {
         id: searchBar
         objectName: "searchBar"
-        anchors.top: quietLine.bottom
+        anchors.top: timeBadge.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         height: onTheAir.searchShown ? searchBar.implicitHeight : 0
@@ -232,7 +265,7 @@ Item {
                 id: searchField
                 objectName: "searchField"
                 anchors.left: parent.left
-                anchors.right: clearButton.left
+                anchors.right: dayButton.visible ? dayButton.left : clearButton.left
                 anchors.leftMargin: Style.dpi * 3
                 anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: Style.fontSize
@@ -245,6 +278,25 @@ Item {
                 Keys.onEnterPressed: listView.forceActiveFocus()
                 onTextChanged: onTheAir.searchText = searchField.text
                 Component.onCompleted: onTheAir.searchField = searchField
+            }
+
+            // A frequency typed: the day of everything sent on it.
+            Button {
+                id: dayButton
+                objectName: "frequencyDayButton"
+                anchors.right: clearButton.left
+                anchors.verticalCenter: parent.verticalCenter
+                visible: onAirFilter.searchedFrequency > 0
+                flat: true
+                font.pixelSize: Style.fontSize - 1
+                font.capitalization: Font.MixedCase
+                text: qsTr("Its day")
+                onClicked: onTheAir.frequencyDayRequested(onAirFilter.searchedFrequency)
+                Accessible.name: qsTr("The day on %1 kHz").arg(onAirFilter.searchedFrequency)
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: qsTr("Every transmission within 5 kHz of %1 kHz over the day")
+                              .arg(onAirFilter.searchedFrequency)
             }
 
             ToolButton {
@@ -448,16 +500,69 @@ Item {
         Component.onDestruction: onTheAir.listViewOnAirContY = listView.contentY
     }
 
+    // What the search finds that begins within 24 hours, read only while nothing is on.
+    LaterModel {
+        id: later
+        clock: onTheAir.stations.clock
+        searchText: onAirFilter.searchText
+        includeOtherBands: onTheAir.stations.includeOtherBands
+        active: onTheAir.nothingFound
+    }
+
+    Connections {
+        target: onTheAir.stations
+        function onRebuilt() {
+            later.reload()
+        }
+    }
+
+    // Nothing on the air matches: what begins later, when anything does.
+    ListView {
+        id: laterList
+        objectName: "laterList"
+        anchors.top: noMatch.bottom
+        anchors.left: listView.left
+        anchors.right: listView.right
+        anchors.rightMargin: scrollbarBands.width
+        anchors.bottom: listView.bottom
+        visible: onTheAir.laterShown
+        clip: true
+        model: later
+        header: Label {
+            width: laterList.width
+            topPadding: Style.dpi * 3
+            bottomPadding: Style.dpi
+            leftPadding: Style.dpi * 3
+            font.pixelSize: Style.fontSize + 1
+            font.bold: true
+            color: Style.accentColor
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            text: qsTr("Later")
+        }
+        delegate: LaterRow {
+            width: laterList.width
+            onStationRequested: (name) => onTheAir.stationRequested(name)
+        }
+    }
+
+    // Above what comes later, or alone in the middle.
     Label {
+        id: noMatch
         objectName: "noMatch"
-        anchors.centerIn: listView
+        y: onTheAir.laterShown ? listView.y + Style.dpi * 3
+                               : listView.y + (listView.height - noMatch.height) / 2
+        anchors.horizontalCenter: listView.horizontalCenter
         width: listView.width - Style.dpi * 10
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        visible: onAirFilter.searching && listView.count === 0
+        visible: onTheAir.nothingFound
         textFormat: Text.PlainText
         font.pixelSize: Style.fontSize
-        text: qsTr("Nothing on the air now matches “%1”.").arg(onTheAir.searchText)
+        text: onTheAir.stations.clock.live
+              ? qsTr("Nothing on the air now matches “%1”.").arg(onTheAir.searchText)
+              : qsTr("Nothing on the air at %1 matches “%2”.")
+                .arg(onTheAir.stations.clock.utcTime).arg(onTheAir.searchText)
     }
 
     // Without a schedule the page says what it needs and offers to fetch it.

@@ -11,6 +11,8 @@ Item {
     required property ModelStations stations
     // The station's name, the page's title.
     property string station
+    // A frequency in kHz instead: the page is then the frequency's day, of every station.
+    property real frequencyKhz: 0
     readonly property alias transmissions: pageModel
 
     signal backRequested()
@@ -28,14 +30,24 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        title: onStation.station
+        title: onStation.frequencyKhz > 0 ? qsTr("%1 kHz, its day").arg(onStation.frequencyKhz)
+                                          : onStation.station
         onBackRequested: onStation.backRequested()
+    }
+
+    // The page follows the list's time, a chosen one too.
+    TimeBadge {
+        id: timeBadge
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        clock: onStation.stations.clock
     }
 
     // What the page has to say first: why it shows another day, and what comes next.
     Column {
         id: status
-        anchors.top: header.bottom
+        anchors.top: timeBadge.bottom
         x: Style.dpi * 2
         width: parent.width - Style.dpi * 4
         bottomPadding: Style.dpi
@@ -102,6 +114,7 @@ Item {
 
         delegate: StationTransmission {
             width: listView.width
+            showsName: onStation.frequencyKhz > 0
             timeWidth: timeMetrics.advanceWidth
             // From about 720 pixels at 100 %, as the list's rows.
             wide: listView.width >= Style.dpi * 158
@@ -127,6 +140,7 @@ Item {
     StationPageModel {
         id: pageModel
         station: onStation.station
+        frequencyKhz: onStation.frequencyKhz
         clock: onStation.stations.clock
     }
 }

@@ -55,7 +55,8 @@ Item {
         viewTop: plot.seenFrom
         page: stationDay.transmissions
         rowHeight: Style.dpi * 4
-        labelWidth: Style.dpi * 14
+        // A frequency's day names the stations at the left.
+        labelWidth: stationDay.transmissions.frequencyKhz > 0 ? Style.dpi * 36 : Style.dpi * 14
         rightMargin: Style.dpi * 3
         font.pixelSize: Style.fontSize - 1
         textColor: Style.foregroundColor

@@ -21,6 +21,9 @@ Item {
     required property bool onAir
     required property bool upNext
     required property bool ended
+    required property string name
+    // The station's name before the language, where the page is not one station's.
+    property bool showsName: false
     // The time column's width, the same on every row.
     property real timeWidth: Style.dpi * 22
     property bool wide: false
@@ -104,9 +107,10 @@ Item {
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
             font.pixelSize: Style.fontSize
-            text: transmission.language !== "" && transmission.targetArea !== ""
-                  ? qsTr("%1, to %2").arg(transmission.language).arg(transmission.targetArea)
-                  : transmission.language + transmission.targetArea
+            text: (transmission.showsName ? transmission.name + " \u2014 " : "")
+                  + (transmission.language !== "" && transmission.targetArea !== ""
+                     ? qsTr("%1, to %2").arg(transmission.language).arg(transmission.targetArea)
+                     : transmission.language + transmission.targetArea)
         }
 
         // The station's country and, when another country's transmitter carries it, that one.

@@ -1,0 +1,199 @@
+#include "latermodel.h"
+
+#include "bandtable.h"
+#include "schedulereader.h"
+#include "stationtexts.h"
+#include "updatedatabase.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+LaterModel::LaterModel(QObject *parent)
+    : QAbstractListModel(parent)
+    , reader(std::make_unique<ScheduleReader>()) {}
+
+LaterModel::~LaterModel() = default;
+
+int LaterModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : m_starts.size();
+}
+
+QVariant LaterModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.model() != this || index.row() >= m_starts.size())
+        return QVariant();
+    const TransmissionStart &start = m_starts.at(index.row());
+    const StationRecord &record = start.transmission.record;
+    switch (role) {
+    case NameRole:
+        return record.name;
+    case FrequencyRole:
+        return record.frequency.trimmed();
+    case FrequencyKhzRole:
+        return record.frequencyKhz;
+    case BandRole:
+        return StationTexts::bandName(record.bandIndex);
+    case BandIndexRole:
+        return record.bandIndex;
+    case TimeRole:
+        return record.time;
+    case LanguageRole:
+        return record.language;
+    case TargetAreaRole:
+        return record.targetArea;
+    case HomeCountryRole:
+        return record.homeCountry;
+    case StartTimeRole:
+        return start.at.toString(QStringLiteral("HH:mm"));
+    case StartDayRole: {
+        const QLocale locale;
+        return locale.dayName(start.at.date().dayOfWeek(), QLocale::ShortFormat) +
+               QLatin1Char(' ') + locale.toString(start.at.date(), QStringLiteral("d MMM"));
+    }
+    case StartsTodayRole:
+        return start.at.date() == firstDay;
+    default:
+        return QVariant();
+    }
+}
+
+QHash<int, QByteArray> LaterModel::roleNames() const {
+    return {{NameRole, "name"},
+            {FrequencyRole, "frequency"},
+            {FrequencyKhzRole, "frequencyKhz"},
+            {BandRole, "band"},
+            {BandIndexRole, "bandIndex"},
+            {TimeRole, "time"},
+            {LanguageRole, "language"},
+            {TargetAreaRole, "targetArea"},
+            {HomeCountryRole, "homeCountry"},
+            {StartTimeRole, "startTime"},
+            {StartDayRole, "startDay"},
+            {StartsTodayRole, "startsToday"}};
+}
+
+void LaterModel::setClock(MinuteClock *clock) {
+    if (clock == m_clock)
+        return;
+    if (m_clock)
+        disconnect(m_clock, nullptr, this, nullptr);
+    m_clock = clock;
+    if (m_clock)
+        connect(m_clock, &MinuteClock::minuteChanged, this, &LaterModel::refresh);
+    emit clockChanged();
+    refresh();
+}
+
+void LaterModel::setSearchText(const QString &text) {
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    search = OnAirSearch(text);
+    emit searchTextChanged();
+    refresh();
+}
+
+void LaterModel::setActive(bool active) {
+    if (active == m_active)
+        return;
+    m_active = active;
+    emit activeChanged();
+    refresh();
+}
+
+void LaterModel::setIncludeOtherBands(bool include) {
+    if (include == m_includeOtherBands)
+        return;
+    m_includeOtherBands = include;
+    emit includeOtherBandsChanged();
+    refresh();
+}
+
+void LaterModel::reload() {
+    days.clear();
+    lines.clear();
+    foldedTexts.clear();
+    firstDay = QDate();
+    refresh();
+}
+
+void LaterModel::indexLines() {
+    lines.clear();
+    QHash<qint64, int> lineOf;
+    for (int day = 0; day < days.size(); ++day) {
+        const QList<DayTransmission> &parts = days.at(day);
+        for (int index = 0; index < parts.size(); ++index) {
+            const StationRecord &record = parts.at(index).record;
+            auto known = lineOf.constFind(record.sourceOffset);
+            if (known == lineOf.cend()) {
+                known = lineOf.insert(record.sourceOffset, lines.size());
+                Line line;
+                line.offset = record.sourceOffset;
+                line.bandIndex = record.bandIndex;
+                line.frequencyKhz = record.frequencyKhz;
+                lines << line;
+            }
+            lines[*known].parts << qMakePair(day, index);
+        }
+    }
+}
+
+bool LaterModel::matches(const Line &line) {
+    if (!search.looksForWords())
+        return search.matches(line.frequencyKhz, QString());
+    auto folded = foldedTexts.find(line.offset);
+    if (folded == foldedTexts.end()) {
+        const QPair<int, int> first = line.parts.first();
+        folded = foldedTexts.insert(
+            line.offset, OnAirSearch::searchableText(days.at(first.first).at(first.second).record));
+    }
+    return search.matches(line.frequencyKhz, *folded);
+}
+
+void LaterModel::refresh() {
+    QList<TransmissionStart> found;
+    if (m_active && !search.isEmpty()) {
+        const QDateTime now = (m_clock ? m_clock->now() : QDateTime::currentDateTimeUtc()).toUTC();
+        // A frequency searched is read alone: its lines are few, the schedule's are many.
+        const double frequency = search.frequency();
+        if (now.date() != firstDay || frequency != readFrequency) {
+            firstDay = now.date();
+            readFrequency = frequency;
+            const double distance = OnAirSearch::frequencyToleranceKhz + 1e-6;
+            if (frequency > 0)
+                reader->setFrequencyRange(frequency - distance, frequency + distance);
+            else
+                reader->clearFrequencyRange();
+            // Every band: whether those outside them count depends on what is searched.
+            days = reader->readDays(UpdateDatabase::databasePath(), QString(), firstDay, 2, true);
+            indexLines();
+        }
+        const bool otherBands = m_includeOtherBands || search.looksForFrequency();
+        const int other = otherBandIndex();
+        QVector<QVector<int>> kept(days.size());
+        for (const Line &line : qAsConst(lines)) {
+            if ((!otherBands && line.bandIndex == other) || !matches(line))
+                continue;
+            for (const QPair<int, int> &part : line.parts)
+                kept[part.first] << part.second;
+        }
+        // In each day's own order, which the list's is.
+        QList<QList<DayTransmission>> matching;
+        for (int day = 0; day < days.size(); ++day) {
+            std::sort(kept[day].begin(), kept[day].end());
+            QList<DayTransmission> parts;
+            for (int index : qAsConst(kept[day]))
+                parts << days.at(day).at(index);
+            matching << parts;
+        }
+        found = startsAfter(matching, firstDay, now);
+    }
+    if (found.isEmpty() && m_starts.isEmpty())
+        return;
+    const bool counted = found.size() != m_starts.size();
+    beginResetModel();
+    m_starts.swap(found);
+    endResetModel();
+    if (counted)
+        emit countChanged();
+}

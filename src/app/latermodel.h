@@ -1,0 +1,112 @@
+#pragma once
+
+#include "daytransmission.h"
+#include "minuteclock.h"
+#include "onairsearch.h"
+
+#include <QAbstractListModel>
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+class ScheduleReader;
+
+// What the search finds that begins later: the transmissions that start within 24 hours
+// after the time shown, earliest first. Said where nothing found is on the air, so that
+// "1386" at 12:08 still tells of Polskie Radio at 13:00. It reads only while active: the
+// page makes it so only while the search finds nothing on the air.
+class LaterModel : public QAbstractListModel {
+    Q_OBJECT
+    // The time shown, the list's.
+    Q_PROPERTY(MinuteClock *clock READ clock WRITE setClock NOTIFY clockChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    // The transmissions outside the broadcast bands, as the list's setting has them; a
+    // frequency searched finds them whatever the setting, as on the list.
+    Q_PROPERTY(bool includeOtherBands READ includeOtherBands WRITE setIncludeOtherBands NOTIFY
+                   includeOtherBandsChanged)
+    // How many transmissions are to come.
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    enum Roles {
+        NameRole = Qt::UserRole + 1,
+        FrequencyRole, // as the schedule writes it
+        FrequencyKhzRole,
+        BandRole,
+        BandIndexRole,
+        TimeRole, // the whole window, "13:00 - 14:00"
+        LanguageRole,
+        TargetAreaRole,
+        HomeCountryRole,
+        StartTimeRole,   // "13:00"
+        StartDayRole,    // "Sat 12 Dec"
+        StartsTodayRole, // on the shown time's UTC day
+    };
+
+    explicit LaterModel(QObject *parent = nullptr);
+    ~LaterModel() override;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    MinuteClock *clock() const { return m_clock; }
+    void setClock(MinuteClock *clock);
+    QString searchText() const { return m_searchText; }
+    void setSearchText(const QString &text);
+    bool active() const { return m_active; }
+    void setActive(bool active);
+    bool includeOtherBands() const { return m_includeOtherBands; }
+    void setIncludeOtherBands(bool include);
+
+    const QList<TransmissionStart> &starts() const { return m_starts; }
+    int count() const { return m_starts.size(); }
+
+    // Reads the schedule again, as after a new one was stored.
+    Q_INVOKABLE void reload();
+
+signals:
+    void clockChanged();
+    void searchTextChanged();
+    void activeChanged();
+    void includeOtherBandsChanged();
+    void countChanged();
+
+private:
+    void refresh();
+
+    QPointer<MinuteClock> m_clock;
+    QString m_searchText;
+    OnAirSearch search;
+    bool m_active = false;
+    bool m_includeOtherBands = false;
+    std::unique_ptr<ScheduleReader> reader;
+    // The two UTC days read, the shown time's and the next, with every band; kept while the
+    // time stays on them and no other frequency is searched, so that typing words reads
+    // nothing.
+    QDate firstDay;
+    double readFrequency = 0; // the frequency the days were read for; 0 for all
+    QList<QList<DayTransmission>> days;
+    // A line of the days read, with where its parts stand in them: a line runs on most days
+    // and often twice a day, and is judged once.
+    struct Line {
+        qint64 offset = 0;
+        int bandIndex = 0;
+        double frequencyKhz = 0;
+        QVector<QPair<int, int>> parts; // (day, index in the day)
+    };
+    void indexLines();
+    bool matches(const Line &line);
+
+    QVector<Line> lines;
+    QList<TransmissionStart> m_starts;
+    // Each line's searchable texts folded once, by where the line starts, for as long as the
+    // schedule is the same: folding is most of a word search's cost.
+    QHash<qint64, QString> foldedTexts;
+};

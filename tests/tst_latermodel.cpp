@@ -1,0 +1,219 @@
+#include "latermodel.h"
+#include "minuteclock.h"
+#include "onairsearch.h"
+#include "schedulereader.h"
+#include "testsupport.h"
+#include "updatedatabase.h"
+
+#include <QAbstractItemModelTester>
+#include <QLocale>
+#include <QSet>
+#include <QSignalSpy>
+
+namespace {
+
+QDateTime utc(const QString &text) {
+    return MinuteClock::readInstant(text);
+}
+
+// The season's lines near 1386 kHz and near 7780 kHz (one of them outside the bands), after
+// its header: enough for every case of a start, and small enough to read at every minute.
+QByteArray fixture() {
+    const QList<QByteArray> lines =
+        TestSupport::readFile(TestSupport::dataPath("sked-a26.csv")).split('\n');
+    QByteArray kept = lines.first() + '\n';
+    for (int i = 1; i < lines.size(); ++i) {
+        const double khz = lines.at(i).left(lines.at(i).indexOf(';')).toDouble();
+        if ((khz >= 1376 && khz <= 1396) || (khz >= 7770 && khz <= 7790))
+            kept += lines.at(i) + '\n';
+    }
+    return kept;
+}
+
+// A line's place in the file and its window: what tells one start from another.
+QString key(const StationRecord &record) {
+    return QString::number(record.sourceOffset) + ' ' + record.time;
+}
+
+} // namespace
+
+class TestLaterModel : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void nextStartsAreTheOnesThatBegin_data();
+    void nextStartsAreTheOnesThatBegin();
+    void polskieRadioAt1300();
+    void readsOnlyWhileActive();
+    void followsTheShownTime();
+    void otherBandsFollowTheSettingUnlessAFrequency();
+
+private:
+    QDateTime live = utc("2026-12-12 12:08");
+};
+
+void TestLaterModel::initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    TestSupport::writeFile(UpdateDatabase::databasePath(), fixture());
+}
+
+void TestLaterModel::nextStartsAreTheOnesThatBegin_data() {
+    QTest::addColumn<QString>("instant");
+    QTest::addColumn<QString>("search");
+
+    QTest::newRow("a winter noon, a frequency") << "2026-12-12 12:08"
+                                                << "1386";
+    QTest::newRow("before midnight") << "2026-12-12 23:50"
+                                     << "1386";
+    QTest::newRow("into winter") << "2026-10-24 23:30"
+                                 << "1386";
+    QTest::newRow("words") << "2026-12-12 12:08"
+                           << "radio";
+    QTest::newRow("outside the bands") << "2026-06-13 14:10"
+                                       << "7.78";
+}
+
+// Every minute of the 24 hours after the instant is read as the list reads it: what is on the
+// air at a minute and was not at the one before begins there. Those, in that order, are what
+// comes later.
+void TestLaterModel::nextStartsAreTheOnesThatBegin() {
+    QFETCH(QString, instant);
+    QFETCH(QString, search);
+
+    MinuteClock clock;
+    const QDateTime now = utc(instant);
+    clock.setSource([now] { return now; });
+    LaterModel later;
+    QAbstractItemModelTester tester(&later, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    later.setClock(&clock);
+    later.setSearchText(search);
+    later.setActive(true);
+
+    const OnAirSearch matcher(search);
+    ScheduleReader reader;
+    const QByteArray schedule = TestSupport::readFile(UpdateDatabase::databasePath());
+    auto onAir = [&](const QDateTime &at) {
+        QSet<QString> found;
+        for (const StationRecord &record :
+             reader.readOnAir(schedule, QString(), at, matcher.looksForFrequency()).records) {
+            if (matcher.matches(record))
+                found << key(record);
+        }
+        return found;
+    };
+    QStringList expected;
+    QSet<QString> before = onAir(now);
+    for (int minute = 1; minute <= 24 * 60; ++minute) {
+        const QDateTime at = now.addSecs(minute * 60);
+        const QSet<QString> current = onAir(at);
+        QStringList begun;
+        for (const QString &line : current) {
+            if (!before.contains(line))
+                begun << at.toString("ddd HH:mm ") + line;
+        }
+        begun.sort();
+        expected << begun;
+        before = current;
+    }
+    QStringList actual;
+    for (int row = 0; row < later.rowCount(); ++row) {
+        const TransmissionStart &start = later.starts().at(row);
+        actual << start.at.toString("ddd HH:mm ") + key(start.transmission.record);
+    }
+    QVERIFY(!expected.isEmpty());
+    // Within a minute the order is the list's, which the expectation does not know.
+    QStringList sortedActual = actual;
+    std::sort(sortedActual.begin(), sortedActual.end());
+    expected.sort();
+    QCOMPARE(sortedActual, expected);
+    for (int row = 1; row < later.rowCount(); ++row)
+        QVERIFY(later.starts().at(row - 1).at <= later.starts().at(row).at);
+}
+
+void TestLaterModel::polskieRadioAt1300() {
+    MinuteClock clock;
+    clock.setSource([this] { return live; });
+    LaterModel later;
+    later.setClock(&clock);
+    later.setActive(true);
+    later.setSearchText("1386");
+    QVERIFY(later.rowCount() > 0);
+    const QModelIndex first = later.index(0);
+    QCOMPARE(first.data(LaterModel::NameRole).toString(), "Polskie Radio");
+    QCOMPARE(first.data(LaterModel::FrequencyRole).toString(), "1386");
+    QCOMPARE(first.data(LaterModel::StartTimeRole).toString(), "13:00");
+    QCOMPARE(first.data(LaterModel::StartDayRole).toString(), "Sat 12 Dec");
+    QCOMPARE(first.data(LaterModel::StartsTodayRole).toBool(), true);
+    const QModelIndex last = later.index(later.rowCount() - 1);
+    QCOMPARE(last.data(LaterModel::StartDayRole).toString(), "Sun 13 Dec");
+    QCOMPARE(last.data(LaterModel::StartsTodayRole).toBool(), false);
+}
+
+void TestLaterModel::readsOnlyWhileActive() {
+    MinuteClock clock;
+    clock.setSource([this] { return live; });
+    LaterModel later;
+    later.setClock(&clock);
+    later.setSearchText("1386");
+    QCOMPARE(later.rowCount(), 0);
+    later.setActive(true);
+    QVERIFY(later.rowCount() > 0);
+    // Nothing searched, nothing to come.
+    later.setSearchText("");
+    QCOMPARE(later.rowCount(), 0);
+    later.setSearchText("1386");
+    later.setActive(false);
+    QCOMPARE(later.rowCount(), 0);
+}
+
+void TestLaterModel::followsTheShownTime() {
+    MinuteClock clock;
+    clock.setSource([this] { return live; });
+    LaterModel later;
+    later.setClock(&clock);
+    later.setActive(true);
+    later.setSearchText("polskie");
+    QCOMPARE(later.index(0).data(LaterModel::StartTimeRole).toString(), "13:00");
+    QSignalSpy resets(&later, &QAbstractItemModel::modelReset);
+    clock.showText("2026-12-12 13:00");
+    QVERIFY(resets.size() > 0);
+    QVERIFY(later.index(0).data(LaterModel::StartTimeRole).toString() != "13:00");
+    // A day on: the next day's starts, read afresh.
+    clock.stepDays(1);
+    QCOMPARE(later.index(0).data(LaterModel::StartDayRole).toString().left(3), "Sun");
+    clock.showNow();
+    QCOMPARE(later.index(0).data(LaterModel::StartTimeRole).toString(), "13:00");
+}
+
+void TestLaterModel::otherBandsFollowTheSettingUnlessAFrequency() {
+    // 7780 kHz is outside the bands.
+    MinuteClock clock;
+    const QDateTime now = utc("2026-06-13 14:10");
+    clock.setSource([now] { return now; });
+    LaterModel later;
+    later.setClock(&clock);
+    later.setActive(true);
+    later.setSearchText("7780");
+    QVERIFY(later.rowCount() > 0);
+    QString name;
+    for (int row = 0; row < later.rowCount(); ++row) {
+        if (later.index(row).data(LaterModel::FrequencyKhzRole).toDouble() == 7780.0)
+            name = later.index(row).data(LaterModel::NameRole).toString();
+    }
+    QVERIFY(!name.isEmpty());
+    // The same station by its name finds it only with the setting.
+    later.setSearchText(name);
+    auto has7780 = [&later] {
+        for (int row = 0; row < later.rowCount(); ++row) {
+            if (later.index(row).data(LaterModel::FrequencyKhzRole).toDouble() == 7780.0)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(!has7780());
+    later.setIncludeOtherBands(true);
+    QVERIFY(has7780());
+}
+
+KELVARA_TEST_MAIN(TestLaterModel)
+#include "tst_latermodel.moc"
