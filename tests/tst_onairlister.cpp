@@ -1,6 +1,7 @@
 #include "modelstations.h"
 #include "onairlister.h"
 #include "testsupport.h"
+#include "transmittersites.h"
 #include "updatedatabase.h"
 
 #include <QJsonArray>
@@ -100,7 +101,7 @@ void TestOnAirLister::sameRowsAsTheModel() {
     QVERIFY(outcome.err.isEmpty());
     QStringList lines = outcome.out.split('\n');
     QCOMPARE(lines.takeLast(), QString()); // every line ends with a line break
-    QCOMPARE(lines.takeFirst(), "band\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry");
+    QCOMPARE(lines.takeFirst(), "band\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry\tsite");
 
     QFile::remove(UpdateDatabase::databasePath());
     QDir().mkpath(QFileInfo(UpdateDatabase::databasePath()).absolutePath());
@@ -117,6 +118,8 @@ void TestOnAirLister::sameRowsAsTheModel() {
               ModelStations::NameRole, ModelStations::LanguageRole, ModelStations::TargetAreaRole,
               ModelStations::HomeCountryRole})
             cells << model.index(row).data(role).toString().trimmed();
+        const TransmitterSite *site = model.record(row).site;
+        cells << (site ? site->text() : QString());
         expected << cells.join('\t');
     }
     QCOMPARE(lines.size(), expected.size());
@@ -161,13 +164,14 @@ void TestOnAirLister::dayListsThePartsOfTheDay() {
     const Outcome plain = list(options);
     QCOMPARE(plain.status, 0);
     QCOMPARE(plain.out.split('\n'),
-             QStringList({"from\tto\tband\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry",
+             QStringList({"from\tto\tband\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry"
+                          "\tsite",
                           "12:00\t13:00\t19 m\t15500\t12:00 - 13:00\tExample Radio\tEnglish\t"
-                          "Europe (often including North Africa/Middle East)\tGreece",
+                          "Europe (often including North Africa/Middle East)\tGreece\t",
                           "00:00\t01:00\t31 m\t9420\t23:00 - 01:00\tExample Radio\tGreek\t"
-                          "Europe (often including North Africa/Middle East)\tGreece",
+                          "Europe (often including North Africa/Middle East)\tGreece\t",
                           "23:00\t24:00\t31 m\t9420\t23:00 - 01:00\tExample Radio\tGreek\t"
-                          "Europe (often including North Africa/Middle East)\tGreece",
+                          "Europe (often including North Africa/Middle East)\tGreece\t",
                           ""}));
 
     const Outcome json = list(options + QStringList{"--json"});
@@ -302,7 +306,7 @@ void TestOnAirLister::fieldsNeverBreakTheColumns() {
     record.targetArea = "Europe";
     record.homeCountry = "Greece";
     QCOMPARE(OnAirLister::tabSeparated({record}).split('\n').at(1),
-             "31 m\t9420\t14:00 - 15:30\tRadio Tab\tGreek\tEurope\tGreece");
+             "31 m\t9420\t14:00 - 15:30\tRadio Tab\tGreek\tEurope\tGreece\t");
 }
 
 void TestOnAirLister::installedProgram() {
@@ -314,7 +318,7 @@ void TestOnAirLister::installedProgram() {
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(process.readAllStandardError(), QByteArray());
     const QByteArray out = process.readAllStandardOutput();
-    QVERIFY(out.startsWith("band\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry\n"));
+    QVERIFY(out.startsWith("band\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry\tsite\n"));
     QVERIFY(out.contains("\tBBC\t"));
 
     // A UTC instant inside the local clock's spring-forward gap is still an instant.

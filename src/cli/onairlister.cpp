@@ -3,6 +3,7 @@
 #include "onairsearch.h"
 #include "schedulecheck.h"
 #include "schedulereader.h"
+#include "transmittersites.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -17,17 +18,36 @@ namespace {
 
 enum ExitStatus { Success = 0, Failure = 1, Usage = 2 };
 
-// The columns in the order printed, each with the record's field it shows.
+// The columns in the order printed, each with the text it shows of a record.
 struct Column {
     const char *name;
-    QString StationRecord::*field;
+    QString (*text)(const StationRecord &record);
 };
+template <QString StationRecord::*field> QString fieldText(const StationRecord &record) {
+    return record.*field;
+}
+QString siteText(const StationRecord &record) {
+    return record.site ? record.site->text() : QString();
+}
 const Column columns[] = {
-    {"band", &StationRecord::band},           {"frequency", &StationRecord::frequency},
-    {"time", &StationRecord::time},           {"station", &StationRecord::name},
-    {"language", &StationRecord::language},   {"target", &StationRecord::targetArea},
-    {"country", &StationRecord::homeCountry},
+    {"band", &fieldText<&StationRecord::band>},
+    {"frequency", &fieldText<&StationRecord::frequency>},
+    {"time", &fieldText<&StationRecord::time>},
+    {"station", &fieldText<&StationRecord::name>},
+    {"language", &fieldText<&StationRecord::language>},
+    {"target", &fieldText<&StationRecord::targetArea>},
+    {"country", &fieldText<&StationRecord::homeCountry>},
+    {"site", &siteText},
 };
+
+// The site's place in JSON: its coordinates, or null where the list has none.
+void insertPlace(QJsonObject &object, const StationRecord &record) {
+    const bool known = record.site && record.site->hasPosition();
+    object.insert(QStringLiteral("latitude"),
+                  known ? QJsonValue(record.site->latitude) : QJsonValue(QJsonValue::Null));
+    object.insert(QStringLiteral("longitude"),
+                  known ? QJsonValue(record.site->longitude) : QJsonValue(QJsonValue::Null));
+}
 
 // A field must never break the line or the column it stands in.
 QString cell(QString text) {
@@ -78,7 +98,7 @@ QString OnAirLister::tabSeparated(const QList<DayTransmission> &day) {
     for (const DayTransmission &transmission : day) {
         QStringList cells{clock(transmission.startMinute), clock(transmission.endMinute)};
         for (const Column &column : columns)
-            cells << cell(transmission.record.*column.field);
+            cells << cell(column.text(transmission.record));
         text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     return text;
@@ -91,8 +111,8 @@ QString OnAirLister::json(const QList<DayTransmission> &day) {
         object.insert(QStringLiteral("from"), clock(transmission.startMinute));
         object.insert(QStringLiteral("to"), clock(transmission.endMinute));
         for (const Column &column : columns)
-            object.insert(QLatin1String(column.name),
-                          (transmission.record.*column.field).trimmed());
+            object.insert(QLatin1String(column.name), column.text(transmission.record).trimmed());
+        insertPlace(object, transmission.record);
         array.append(object);
     }
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
@@ -110,7 +130,7 @@ QString OnAirLister::tabSeparated(const QList<StationRecord> &records) {
     for (const StationRecord &record : records) {
         QStringList cells;
         for (const Column &column : columns)
-            cells << cell(record.*column.field);
+            cells << cell(column.text(record));
         text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     return text;
@@ -121,7 +141,8 @@ QString OnAirLister::json(const QList<StationRecord> &records) {
     for (const StationRecord &record : records) {
         QJsonObject object;
         for (const Column &column : columns)
-            object.insert(QLatin1String(column.name), (record.*column.field).trimmed());
+            object.insert(QLatin1String(column.name), column.text(record).trimmed());
+        insertPlace(object, record);
         array.append(object);
     }
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
@@ -147,7 +168,7 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
         "Lists the shortwave transmissions on the air from the EiBi schedule that Kelvara keeps,\n"
         "grouped by band as the application shows them. By default one tab-separated line per\n"
         "transmission, after a header line naming the columns: band, frequency (kHz), time\n"
-        "(UTC), station, language, target, country."));
+        "(UTC), station, language, target, country and the transmitter's site."));
     const QCommandLineOption fileOption(
         QStringLiteral("file"),
         QStringLiteral("The schedule to read (default: Kelvara's stored schedule, %1).")

@@ -168,8 +168,8 @@ Item {
             elide: Text.ElideRight
         }
 
-        // The station's country and, when another country's transmitter carries it, that
-        // one, in the smaller type and two lines at most. A bare site code says nothing here.
+        // The station's country and where it is sent from, in the smaller type and two lines
+        // at most.
         Label {
             id: origin
             objectName: "rowOrigin"
@@ -181,8 +181,10 @@ Item {
             width: stationRow.wide ? stationRow.shared * 0.28 : texts.width
             visible: stationRow.showsOrigin
             textFormat: Text.PlainText
-            text: [stationRow.mHomeCountry, origin.relayed ? stationRow.mTransmitterSite : ""]
-                  .filter((part) => part !== "").join(", ")
+            // A site of the station's own country names the country itself.
+            text: [origin.relayed || stationRow.mTransmitterSite === "" ? stationRow.mHomeCountry
+                                                                         : "",
+                   stationRow.mTransmitterSite].filter((part) => part !== "").join(", ")
             font.pixelSize: stationRow.wide ? Style.fontSize : Style.fontSize - 1
             font.bold: stationRow.heading
             color: stationRow.heading ? Style.foregroundColor : Style.secondaryColor

@@ -109,7 +109,7 @@ Item {
                   : transmission.language + transmission.targetArea
         }
 
-        // The station's country and, when another country's transmitter carries it, that one.
+        // The station's country and where it is sent from; a site at home names the country.
         Label {
             id: origin
             objectName: "transmissionOrigin"
@@ -121,9 +121,9 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: transmission.wide ? Style.fontSize : Style.fontSize - 1
             color: Style.secondaryColor
-            text: [transmission.homeCountry,
-                   transmission.relayCountry !== "" ? transmission.transmitterSite : ""]
-                  .filter((part) => part !== "").join(", ")
+            text: [transmission.relayCountry !== "" || transmission.transmitterSite === ""
+                   ? transmission.homeCountry : "",
+                   transmission.transmitterSite].filter((part) => part !== "").join(", ")
         }
     }
 
