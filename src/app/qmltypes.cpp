@@ -4,6 +4,7 @@
 #include "bandbarmodel.h"
 #include "defenvironment.h"
 #include "environment.h"
+#include "listenerplace.h"
 #include "minuteclock.h"
 #include "modelstations.h"
 #include "onairfiltermodel.h"
@@ -76,6 +77,7 @@ QList<QmlTypeEntry> registerAll() {
     creatable<StationNamesModel>(types, "StationNamesModel");
     handedOut<MinuteClock>(types, "MinuteClock", "ModelStations", "clock");
     handedOut<UpdateDatabase>(types, "UpdateDatabase", "ModelStations", "schedule");
+    handedOut<ListenerPlace>(types, "ListenerPlace", "ModelStations", "place");
     return types;
 }
 

@@ -72,6 +72,7 @@ const Sites &sites() {
             if (table->byCode.contains(key))
                 continue;
             const int row = int(table->rows.size());
+            site.index = row;
             table->byCode.insert(key, row);
             ++sitesOfCountry[site.countryCode];
             if (site.code.isEmpty())
@@ -132,6 +133,10 @@ const TransmitterSite *resolve(QStringView homeCountryCode, QStringView relayCou
 
 int count() {
     return int(sites().rows.size());
+}
+
+const TransmitterSite &at(int index) {
+    return sites().rows.at(size_t(index));
 }
 
 } // namespace TransmitterSites

@@ -13,6 +13,7 @@ struct TransmitterSite {
     QString name;        // "A'Seela"
     double latitude = std::nan("");
     double longitude = std::nan("");
+    int index = -1; // its place in the list, [0, count()), for tables kept per site
 
     // A few sites of the list are named without coordinates.
     bool hasPosition() const { return !std::isnan(latitude) && !std::isnan(longitude); }
@@ -37,5 +38,7 @@ const TransmitterSite *resolve(QStringView homeCountryCode, QStringView relayCou
 
 // How many sites the list holds.
 int count();
+// The site at a place of the list, [0, count()).
+const TransmitterSite &at(int index);
 
 } // namespace TransmitterSites
