@@ -162,7 +162,7 @@ void TestListenerPlace::rowsShowTheCourse() {
     // 112.71°.
     QCOMPARE(course("Studio 52", ModelStations::CourseRole).toString(), "35 km, 294° NW");
     QVERIFY(std::fabs(course("Studio 52", ModelStations::DistanceRole).toDouble() - 34.63) < 0.01);
-    QCOMPARE(course("BBC", ModelStations::CourseRole).toString(), "5,188 km, 113° E");
+    QCOMPARE(course("BBC", ModelStations::CourseRole).toString(), "5,188 km, 113° SE");
     QVERIFY(std::fabs(course("BBC", ModelStations::BearingRole).toDouble() - 112.71) < 0.01);
     QCOMPARE(course("Radio Tunis Chaine Int.", ModelStations::CourseRole).toString(), QString());
     QVERIFY(!course("Radio Tunis Chaine Int.", ModelStations::DistanceRole).isValid());
