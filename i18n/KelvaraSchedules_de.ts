@@ -120,6 +120,81 @@
     </message>
 </context>
 <context>
+    <name>ListenerPlace</name>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>SW</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>NW</translation>
+    </message>
+    <message>
+        <source>Type a locator such as JO62qm, or a latitude and longitude in degrees such as 52.52, 13.41.</source>
+        <translation>Geben Sie einen Locator wie JO62qm ein oder Breite und Länge in Grad wie 52.52, 13.41.</translation>
+    </message>
+    <message>
+        <source>A locator has 4 or 6 characters, such as JO62 or JO62qm.</source>
+        <translation>Ein Locator hat 4 oder 6 Zeichen, etwa JO62 oder JO62qm.</translation>
+    </message>
+    <message>
+        <source>A locator begins with two letters from A to R.</source>
+        <translation>Ein Locator beginnt mit zwei Buchstaben von A bis R.</translation>
+    </message>
+    <message>
+        <source>The third and fourth characters of a locator are digits.</source>
+        <translation>Das dritte und vierte Zeichen eines Locators sind Ziffern.</translation>
+    </message>
+    <message>
+        <source>The fifth and sixth characters of a locator are letters from A to X.</source>
+        <translation>Das fünfte und sechste Zeichen eines Locators sind Buchstaben von A bis X.</translation>
+    </message>
+    <message>
+        <source>The latitude lies between -90 and 90 degrees.</source>
+        <translation>Die Breite liegt zwischen -90 und 90 Grad.</translation>
+    </message>
+    <message>
+        <source>The longitude lies between -180 and 180 degrees.</source>
+        <translation>Die Länge liegt zwischen -180 und 180 Grad.</translation>
+    </message>
+    <message>
+        <source>%1 mi</source>
+        <translation>%1 mi</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>%1, %2° %3</source>
+        <translation>%1, %2° %3</translation>
+    </message>
+</context>
+<context>
     <name>ModelStations</name>
     <message>
         <source>Current time: %1 UTC
@@ -230,6 +305,10 @@ Suchdauer: %3 ms</translation>
         <source>Couldn&apos;t update the schedule, showing the stored one</source>
         <translation>Aktualisierung fehlgeschlagen, der gespeicherte Sendeplan wird gezeigt</translation>
     </message>
+    <message>
+        <source>Distance</source>
+        <translation>Entfernung</translation>
+    </message>
 </context>
 <context>
     <name>PageHeader</name>
@@ -270,6 +349,26 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>Include transmissions outside the broadcast bands</source>
         <translation>Sendungen außerhalb der Rundfunkbänder einbeziehen</translation>
+    </message>
+    <message>
+        <source>Your place</source>
+        <translation>Ihr Standort</translation>
+    </message>
+    <message>
+        <source>Locator (JO62qm) or latitude, longitude</source>
+        <translation>Locator (JO62qm) oder Breite, Länge</translation>
+    </message>
+    <message>
+        <source>Latitude %1°, longitude %2°. Distances are measured from here.</source>
+        <translation>Breite %1°, Länge %2°. Entfernungen werden von hier gemessen.</translation>
+    </message>
+    <message>
+        <source>Without a place, no distances are shown. Nothing is looked up over the network.</source>
+        <translation>Ohne Standort werden keine Entfernungen gezeigt. Nichts wird über das Netz nachgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Distances in miles</source>
+        <translation>Entfernungen in Meilen</translation>
     </message>
 </context>
 <context>

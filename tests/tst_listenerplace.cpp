@@ -1,5 +1,6 @@
 #include "listenerplace.h"
 #include "modelstations.h"
+#include "onairfiltermodel.h"
 #include "schedulefixture.h"
 #include "testsupport.h"
 #include "transmittersites.h"
@@ -21,6 +22,7 @@ private slots:
     void courseInWords_data();
     void courseInWords();
     void rowsShowTheCourse();
+    void distanceSortsWithinEachBand();
 };
 
 void TestListenerPlace::init() {
@@ -173,6 +175,49 @@ void TestListenerPlace::rowsShowTheCourse() {
     QCOMPARE(changed.count(), 3);
     QVERIFY(course("Studio 52", ModelStations::DistanceRole).toDouble() > 16000);
     QVERIFY(course("Studio 52", ModelStations::CourseRole).toString().contains(" mi, "));
+}
+
+void TestListenerPlace::distanceSortsWithinEachBand() {
+    // Two bands: in 49 m Nauen (near Berlin), A'Seela (Oman) and a site not known; in 31 m
+    // Tashkent and Nauen.
+    TestSupport::writeFile(UpdateDatabase::databasePath(),
+                           ScheduleFixture::header +
+                               "6195;0900-1700;;G;BBC;E;ME;/OMA-a;1;;\r\n"
+                               "6100;0900-1700;;TUN;Radio Tunis;F;TUN;;1;;\r\n"
+                               "5990;0900-1700;;D;Studio 52;;Eu;n;0;;\r\n"
+                               "9600;0900-1700;;CLA;Voice of Martyrs;K;KRE;/UZB;1;;\r\n"
+                               "9500;0900-1700;;D;Studio 53;;Eu;n;0;;\r\n");
+    ModelStations model;
+    model.setFixedTime(QDateTime(QDate(2026, 6, 13), QTime(12, 0), Qt::UTC));
+    model.updateModel(QString(), false);
+    OnAirFilterModel view;
+    QAbstractItemModelTester tester(&view);
+    view.setSourceModel(&model);
+    const auto stations = [&view] {
+        QStringList names;
+        for (int row = 0; row < view.rowCount(); ++row)
+            names << view.stationAt(row);
+        return names.join(", ");
+    };
+    const QString listOrder = "Voice of Martyrs, Studio 53, BBC, Radio Tunis, Studio 52";
+    QCOMPARE(stations(), listOrder);
+
+    QSignalSpy sorted(&view, &OnAirFilterModel::byDistanceChanged);
+    view.setByDistance(true);
+    QCOMPARE(sorted.count(), 1);
+    // No place: no distance is known, and the list keeps its order.
+    QCOMPARE(stations(), listOrder);
+    QVERIFY(model.place()->setText("JO62qm"));
+    QCOMPARE(stations(), "Studio 53, Voice of Martyrs, Studio 52, BBC, Radio Tunis");
+    QCOMPARE(view.bands(),
+             QList<int>({view.index(0, 0).data(ModelStations::BandIndexRole).toInt(),
+                         view.index(2, 0).data(ModelStations::BandIndexRole).toInt()}));
+    // From Sydney, Tashkent is nearer than Germany.
+    QVERIFY(model.place()->setText("-33.87, 151.21"));
+    QCOMPARE(stations(), "Voice of Martyrs, Studio 53, BBC, Studio 52, Radio Tunis");
+
+    view.setByDistance(false);
+    QCOMPARE(stations(), listOrder);
 }
 
 KELVARA_TEST_MAIN(TestListenerPlace)

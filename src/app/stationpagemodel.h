@@ -1,6 +1,7 @@
 #pragma once
 
 #include "daytransmission.h"
+#include "listenerplace.h"
 #include "minuteclock.h"
 #include "schedulereader.h"
 
@@ -25,6 +26,8 @@ class StationPageModel : public QAbstractListModel, public QQmlParserStatus {
     Q_PROPERTY(QString station READ station WRITE setStation NOTIFY stationChanged)
     // The time the page follows, the list's; without one, the real UTC time, read once.
     Q_PROPERTY(MinuteClock *clock READ clock WRITE setClock NOTIFY clockChanged)
+    // Where the listener is, for the course to each transmission's site; none without one.
+    Q_PROPERTY(ListenerPlace *place READ place WRITE setPlace NOTIFY placeChanged)
     // How many days after today the day shown is: 0 while anything of today is left.
     Q_PROPERTY(int daysAhead READ daysAhead NOTIFY dayChanged)
     // The day shown in the user's language, "Saturday, 13 June 2026".
@@ -56,6 +59,7 @@ public:
         OnAirRole,
         UpNextRole, // among the transmissions that start next
         EndedRole,  // over for today
+        CourseRole, // "2,140 km, 312° NW" from the listener's place; empty when not known
     };
 
     // A transmission on the day shown, as the page lists it and the timeline draws it.
@@ -81,6 +85,8 @@ public:
     void setStation(const QString &station);
     MinuteClock *clock() const { return m_clock; }
     void setClock(MinuteClock *clock);
+    ListenerPlace *place() const { return m_place; }
+    void setPlace(ListenerPlace *place);
     int daysAhead() const { return shownDay; }
     QString dateText() const;
     QStringList frequencies() const { return m_frequencies; }
@@ -99,6 +105,7 @@ public:
 signals:
     void stationChanged();
     void clockChanged();
+    void placeChanged();
     void dayChanged();
     void nowChanged();
 
@@ -127,6 +134,7 @@ private:
     bool complete = true;
     QString m_station;
     QPointer<MinuteClock> m_clock;
+    QPointer<ListenerPlace> m_place;
     std::unique_ptr<ScheduleReader> reader;
     QDate today;
     int minuteNow = 0;

@@ -26,6 +26,7 @@ Item {
             mEndMinute: 17 * 60
             mAllDay: false
             mRelayCountryCode: "LTU"
+            mCourse: ""
         }
     }
 

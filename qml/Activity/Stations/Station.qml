@@ -128,5 +128,6 @@ Item {
         id: pageModel
         station: onStation.station
         clock: onStation.stations.clock
+        place: onStation.stations.place
     }
 }
