@@ -18,8 +18,8 @@ class ListenerPlace : public QObject {
     // The place as typed and stored; empty when none is set.
     Q_PROPERTY(QString text READ text NOTIFY placeChanged)
     Q_PROPERTY(bool known READ known NOTIFY placeChanged)
-    Q_PROPERTY(double latitude READ latitude NOTIFY placeChanged)
-    Q_PROPERTY(double longitude READ longitude NOTIFY placeChanged)
+    Q_PROPERTY(qreal latitude READ latitude NOTIFY placeChanged)
+    Q_PROPERTY(qreal longitude READ longitude NOTIFY placeChanged)
     Q_PROPERTY(bool miles READ miles WRITE setMiles NOTIFY milesChanged)
 public:
     explicit ListenerPlace(QObject *parent = nullptr);
