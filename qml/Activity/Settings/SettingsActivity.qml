@@ -224,8 +224,9 @@ Item {
                               : settingsActivity.stations.place.known
                                 ? qsTr("Latitude %1°, longitude %2°. Distances are measured "
                                        + "from here.")
-                                  .arg(settingsActivity.stations.place.latitude.toFixed(3))
-                                  .arg(settingsActivity.stations.place.longitude.toFixed(3))
+                                  .arg(Number(settingsActivity.stations.place.latitude).toFixed(3))
+                                  .arg(Number(settingsActivity.stations.place.longitude)
+                                       .toFixed(3))
                                 : qsTr("Without a place, no distances are shown. Nothing is "
                                        + "looked up over the network.")
                     }
