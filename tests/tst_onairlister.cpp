@@ -61,6 +61,7 @@ private slots:
     void search_data();
     void search();
     void fieldsNeverBreakTheColumns();
+    void fromAddsDistanceAndBearing();
     void installedProgram();
 
 private:
@@ -207,6 +208,14 @@ void TestOnAirLister::badInput_data() {
         << QStringList{"--colour"} << 2 << "kelvara-list: Unknown option 'colour'.";
     QTest::newRow("option without its value")
         << QStringList{"--file"} << 2 << "kelvara-list: Missing value after '--file'.";
+    QTest::newRow("bad --from") << QStringList{"--file", season(), "--from", "JO62q"} << 2
+                                << "kelvara-list: cannot read --from \"JO62q\": give a Maidenhead "
+                                   "locator of 4 or 6 characters (JO62qm) or latitude,longitude "
+                                   "in degrees (52.52,13.41)";
+    QTest::newRow("--from beyond the pole")
+        << QStringList{"--file", season(), "--from", "91,13"} << 2
+        << "kelvara-list: cannot read --from \"91,13\": give a Maidenhead locator of 4 or 6 "
+           "characters (JO62qm) or latitude,longitude in degrees (52.52,13.41)";
     QTest::newRow("stray argument") << QStringList{"--file", season(), "7780"} << 2
                                     << "kelvara-list: unexpected argument \"7780\"";
     // Files that are no schedule, checked as a download is.
@@ -307,6 +316,65 @@ void TestOnAirLister::fieldsNeverBreakTheColumns() {
     record.homeCountry = "Greece";
     QCOMPARE(OnAirLister::tabSeparated({record}).split('\n').at(1),
              "31 m\t9420\t14:00 - 15:30\tRadio Tab\tGreek\tEurope\tGreece\t");
+}
+
+// The BBC at 14:10 on 2026-06-13: Dhabbaya, Ascension and A'Seela among its sites. The figures
+// are GeodSolve's from JO62qm's middle (52.520833, 13.375): A'Seela 5 188.4 km at 112.7°.
+void TestOnAirLister::fromAddsDistanceAndBearing() {
+    const QStringList options{"--file",    season(), "--at",   "2026-06-13 14:10",
+                              "--station", "BBC",    "--from", "JO62qm"};
+    const Outcome plain = list(options);
+    QCOMPARE(plain.status, 0);
+    QStringList lines = plain.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.takeFirst(), "band\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry\tsite"
+                                "\tdistance\tbearing");
+    bool oman = false;
+    bool unknown = false;
+    for (const QString &line : lines) {
+        const QStringList cells = line.split('\t');
+        QCOMPARE(cells.size(), 10);
+        if (cells.at(7) == "A'Seela, Oman") {
+            oman = true;
+            QCOMPARE(cells.at(8), "5188");
+            QCOMPARE(cells.at(9), "113");
+        }
+        // Without a known site, nothing is made up.
+        if (cells.at(7).isEmpty()) {
+            unknown = true;
+            QCOMPARE(cells.at(8), QString());
+            QCOMPARE(cells.at(9), QString());
+        }
+    }
+    QVERIFY(oman);
+    QVERIFY(unknown);
+
+    const Outcome json = list(options + QStringList{"--json"});
+    QCOMPARE(json.status, 0);
+    const QJsonArray rows = QJsonDocument::fromJson(json.out.toUtf8()).array();
+    QCOMPARE(rows.size(), lines.size());
+    for (const QJsonValue &value : rows) {
+        const QJsonObject row = value.toObject();
+        if (row.value("site").toString() == "A'Seela, Oman") {
+            QCOMPARE(row.value("latitude").toDouble(), 21.9167);
+            QCOMPARE(row.value("longitude").toDouble(), 59.6167);
+            QCOMPARE(row.value("distance").toDouble(), 5188.4);
+            QCOMPARE(row.value("bearing").toDouble(), 112.7);
+        }
+        if (row.value("site").toString().isEmpty()) {
+            QVERIFY(row.value("latitude").isNull());
+            QVERIFY(row.value("distance").isNull());
+            QVERIFY(row.value("bearing").isNull());
+        }
+    }
+    // Without --from, the site and its coordinates, but no course.
+    const QJsonObject first =
+        QJsonDocument::fromJson(list(QStringList(options.mid(0, 6)) << "--json").out.toUtf8())
+            .array()
+            .first()
+            .toObject();
+    QVERIFY(first.contains("site"));
+    QVERIFY(first.contains("latitude"));
+    QVERIFY(!first.contains("distance"));
 }
 
 void TestOnAirLister::installedProgram() {
