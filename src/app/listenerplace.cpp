@@ -39,12 +39,14 @@ void ListenerPlace::take(const QString &text) {
     m_longitude = reading.longitude;
     courses.clear();
     worked.clear();
+    texts.clear();
 }
 
 void ListenerPlace::setMiles(bool miles) {
     if (miles == m_miles)
         return;
     m_miles = miles;
+    texts.clear();
     writeSettings(milesKey, miles);
     emit milesChanged();
 }
@@ -100,6 +102,18 @@ bool ListenerPlace::courseTo(const TransmitterSite *site, Course *course) const 
     }
     *course = courses[index];
     return true;
+}
+
+QString ListenerPlace::courseTextTo(const TransmitterSite *site) const {
+    Course course;
+    if (!courseTo(site, &course))
+        return QString();
+    if (texts.empty())
+        texts.resize(size_t(TransmitterSites::count()));
+    QString &text = texts[size_t(site->index)];
+    if (text.isEmpty())
+        text = courseText(course);
+    return text;
 }
 
 QString ListenerPlace::distanceText(double kilometres) const {

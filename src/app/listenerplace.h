@@ -43,6 +43,8 @@ public:
     bool courseTo(const TransmitterSite *site, Course *course) const;
     // "2,140 km, 312° NW", in the chosen unit.
     QString courseText(const Course &course) const;
+    // The same for a site, made once per site, place and unit; empty when not known.
+    QString courseTextTo(const TransmitterSite *site) const;
     // The distance alone, "2,140 km".
     QString distanceText(double kilometres) const;
 
@@ -61,4 +63,5 @@ private:
     // Per site of the list: its course, worked out when first asked for.
     mutable std::vector<Course> courses;
     mutable std::vector<bool> worked;
+    mutable std::vector<QString> texts;
 };

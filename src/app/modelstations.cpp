@@ -96,18 +96,15 @@ QVariant ModelStations::data(const QModelIndex &index, int role) const {
         return row.country.trimmed();
     case RelayCountryCodeRole:
         return row.relayCountryCode;
+    // Worked out once per site and place, when a view first asks: a rebuild pays nothing.
     case CourseRole:
+        return m_place->courseTextTo(row.site);
     case DistanceRole:
     case BearingRole: {
-        // Worked out once per site and place, when a view first asks: a rebuild pays nothing.
         Course course;
         if (!m_place->courseTo(row.site, &course))
-            return role == CourseRole ? QVariant(QString()) : QVariant();
-        if (role == DistanceRole)
-            return course.kilometres;
-        if (role == BearingRole)
-            return course.bearing;
-        return m_place->courseText(course);
+            return QVariant();
+        return role == DistanceRole ? course.kilometres : course.bearing;
     }
     default:
         return QVariant();
