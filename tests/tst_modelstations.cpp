@@ -354,7 +354,7 @@ void TestModelStations::dataOutsideTheRows() {
     model.updateModel(QString(), false);
     QCOMPARE(model.rowCount(model.index(0)), 0);
     QVERIFY(!model.data(model.index(0), 256).isValid());
-    QVERIFY(!model.data(model.index(0), ModelStations::RelayCountryCodeRole + 1).isValid());
+    QVERIFY(!model.data(model.index(0), ModelStations::BearingRole + 1).isValid());
     QVERIFY(!model.data(QModelIndex(), 257).isValid());
 
     // An index handed out before a rebuild that left fewer rows.
