@@ -1,5 +1,6 @@
-// What the distances add to a rebuild of the list, on the bundled season at its busiest
-// minute, in one run, interleaved round by round so that the machine's load falls on both:
+// What the site list and the distances cost: reading the list once, and what the distances add
+// to a rebuild of the list, on the bundled season at its busiest minute, in one run,
+// interleaved round by round so that the machine's load falls on both:
 // - a rebuild (ModelStations::updateModel) with every row's site text read, as a view does;
 // - the same with a listener's place set, reading every row's course text and distance too;
 // - the same right after the place changed, when every site's course is worked out afresh.
@@ -8,6 +9,7 @@
 #include "listenerplace.h"
 #include "modelstations.h"
 #include "startup.h"
+#include "transmittersites.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -49,6 +51,13 @@ int main(int argc, char *argv[]) {
     qInstallMessageHandler(BenchSupport::quiet);
     home.storeSeason(QStringLiteral(KELVARA_SEASON_FILE));
 
+    // The site list is read by the first scan that meets a site code: what that scan pays.
+    QElapsedTimer loading;
+    loading.start();
+    const int sites = TransmitterSites::count();
+    std::printf("reading the site list (%d sites): %.3f ms, once\n", sites,
+                loading.nsecsElapsed() / 1e6);
+
     // Each model reads the stored place when made: the first none, the second JO62qm.
     ModelStations without;
     without.setFixedTime(busiestMinute);
@@ -57,11 +66,11 @@ int main(int argc, char *argv[]) {
     with.place()->setText(QStringLiteral("JO62qm"));
     without.updateModel(QString(), false);
     with.updateModel(QString(), false);
-    int sites = 0;
+    int known = 0;
     for (int row = 0; row < with.rowCount(); ++row)
-        sites += with.index(row).data(ModelStations::DistanceRole).isValid();
+        known += with.index(row).data(ModelStations::DistanceRole).isValid();
     std::printf("%d rows on the air at %s, %d with a known site\n", with.rowCount(),
-                qPrintable(busiestMinute.toString(Qt::ISODate)), sites);
+                qPrintable(busiestMinute.toString(Qt::ISODate)), known);
 
     Figures plain;
     Figures courses;

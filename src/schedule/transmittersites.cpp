@@ -6,10 +6,11 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QHash>
-#include <QTextStream>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // Resources of a static library must be registered by name, outside every namespace.
@@ -23,27 +24,66 @@ const char *const unknownSite = "Unknown transmitter site";
 
 struct Sites {
     std::vector<TransmitterSite> rows;
-    // "ABC\tx" to its row. The codes are told apart by case ("L" and "l" differ).
-    QHash<QString, int> byCode;
-    // A country's only site or its undesignated one; -1 where several sites leave it open.
-    QHash<QString, int> byCountry;
+    // Packed country and site codes to rows, in the keys' order: a country's sites stand
+    // together, its undesignated one first. The codes are told apart by case ("L", "l").
+    std::vector<std::pair<quint64, int>> byCode;
 };
 
-QString keyOf(QStringView country, QStringView site) {
-    QString key;
-    key.reserve(country.size() + 1 + site.size());
-    key.append(country);
-    key.append(QLatin1Char('\t'));
-    key.append(site);
+// A country code of one to three characters in the high bytes, a site code of none to three
+// in the low ones, all ASCII; 0 when they do not pack, which no site does.
+template <typename Char>
+quint64 packedKey(const Char *country, int countrySize, const Char *site, int siteSize) {
+    if (countrySize < 1 || countrySize > 3 || siteSize < 0 || siteSize > 3)
+        return 0;
+    quint64 key = 0;
+    for (int i = 0; i < countrySize; ++i) {
+        const unsigned unit = unsigned(country[i]);
+        if (unit == 0 || unit > 0x7f)
+            return 0;
+        key |= quint64(unit) << (56 - 8 * i);
+    }
+    for (int i = 0; i < siteSize; ++i) {
+        const unsigned unit = unsigned(site[i]);
+        if (unit == 0 || unit > 0x7f)
+            return 0;
+        key |= quint64(unit) << (16 - 8 * i);
+    }
     return key;
 }
 
-double coordinate(QStringView text) {
+quint64 packedKey(QStringView country, QStringView site) {
+    return packedKey(country.utf16(), int(country.size()), site.utf16(), int(site.size()));
+}
+
+constexpr quint64 siteBits = 0xffffff;
+
+// One line's tab-separated fields, as they lie in the bytes.
+struct Fields {
+    const char *begin[5];
+    int size[5];
+};
+
+bool splitLine(const char *line, const char *lineEnd, Fields *fields) {
+    for (int i = 0; i < 5; ++i) {
+        const char *tab =
+            i < 4 ? static_cast<const char *>(std::memchr(line, '\t', size_t(lineEnd - line)))
+                  : lineEnd;
+        if (!tab)
+            return false;
+        fields->begin[i] = line;
+        fields->size[i] = int(tab - line);
+        line = tab + 1;
+    }
+    return true;
+}
+
+double coordinate(const char *text, int size) {
     bool ok = false;
-    const double value = text.toDouble(&ok);
+    const double value = QByteArray::fromRawData(text, size).toDouble(&ok);
     return ok ? value : std::nan("");
 }
 
+// Read straight from the bytes: the first scan pays for this, at start-up.
 const Sites &sites() {
     static const std::unique_ptr<const Sites> made = [] {
         registerTransmitterSites();
@@ -51,41 +91,51 @@ const Sites &sites() {
         QFile file(QStringLiteral(":/schedule/transmitter-sites.tsv"));
         if (!file.open(QIODevice::ReadOnly))
             qCritical() << "Cannot read the transmitter sites:" << file.errorString();
-        QTextStream stream(&file);
-        stream.setCodec("UTF-8");
-        QString line;
-        stream.readLineInto(&line); // the heading
-        QHash<QString, int> sitesOfCountry;
-        while (stream.readLineInto(&line)) {
-            const QVector<QStringRef> parts = line.splitRef(QLatin1Char('\t'));
-            if (parts.size() < 5 || parts[0].isEmpty() || parts[2].trimmed().isEmpty())
+        const QByteArray bytes = file.readAll();
+        const char *line = bytes.constData();
+        const char *const end = line + bytes.size();
+        table->rows.reserve(2048);
+        table->byCode.reserve(2048);
+        bool heading = true;
+        QString country;
+        while (line < end) {
+            const char *lineEnd =
+                static_cast<const char *>(std::memchr(line, '\n', size_t(end - line)));
+            if (!lineEnd)
+                lineEnd = end;
+            Fields fields;
+            const bool split = !std::exchange(heading, false) && splitLine(line, lineEnd, &fields);
+            line = lineEnd + 1;
+            if (!split)
+                continue;
+            const quint64 key =
+                packedKey(reinterpret_cast<const uchar *>(fields.begin[0]), fields.size[0],
+                          reinterpret_cast<const uchar *>(fields.begin[1]), fields.size[1]);
+            if (key == 0)
                 continue;
             TransmitterSite site;
-            site.countryCode = parts[0].toString();
-            site.code = parts[1].toString();
-            site.name = parts[2].trimmed().toString();
-            site.latitude = coordinate(parts[3]);
-            site.longitude = coordinate(parts[4]);
-            // The list names a few codes twice; the first stands, as the reader of the
-            // printed list would take it.
-            const QString key = keyOf(site.countryCode, site.code);
-            if (table->byCode.contains(key))
+            site.name = QString::fromUtf8(fields.begin[2], fields.size[2]).trimmed();
+            if (site.name.isEmpty())
                 continue;
-            const int row = int(table->rows.size());
-            site.index = row;
-            table->byCode.insert(key, row);
-            ++sitesOfCountry[site.countryCode];
-            if (site.code.isEmpty())
-                table->byCountry.insert(site.countryCode, row);
-            else if (!table->byCountry.contains(site.countryCode))
-                table->byCountry.insert(site.countryCode, row);
+            // The sites of a country stand together: they share one text of its code.
+            if (country != QLatin1String(fields.begin[0], fields.size[0]))
+                country = QString::fromLatin1(fields.begin[0], fields.size[0]);
+            site.countryCode = country;
+            site.code = QString::fromLatin1(fields.begin[1], fields.size[1]);
+            site.latitude = coordinate(fields.begin[3], fields.size[3]);
+            site.longitude = coordinate(fields.begin[4], fields.size[4]);
+            site.index = int(table->rows.size());
+            table->byCode.emplace_back(key, site.index);
             table->rows.push_back(std::move(site));
         }
-        // A country of several sites has a default only when one of them is undesignated.
-        for (auto it = table->byCountry.begin(); it != table->byCountry.end(); ++it) {
-            if (!table->rows[size_t(it.value())].code.isEmpty() && sitesOfCountry[it.key()] > 1)
-                it.value() = -1;
-        }
+        // Were a code listed twice, the first would stand, as a reader of the printed list
+        // takes it.
+        std::stable_sort(table->byCode.begin(), table->byCode.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        table->byCode.erase(
+            std::unique(table->byCode.begin(), table->byCode.end(),
+                        [](const auto &a, const auto &b) { return a.first == b.first; }),
+            table->byCode.end());
         return table;
     }();
     return *made;
@@ -103,9 +153,14 @@ QString TransmitterSite::text() const {
 namespace TransmitterSites {
 
 const TransmitterSite *find(QStringView countryCode, QStringView siteCode) {
+    const quint64 key = packedKey(countryCode, siteCode);
+    if (key == 0)
+        return nullptr;
     const Sites &table = sites();
-    const int row = table.byCode.value(keyOf(countryCode, siteCode), -1);
-    return row < 0 ? nullptr : &table.rows[size_t(row)];
+    const auto found =
+        std::lower_bound(table.byCode.begin(), table.byCode.end(), std::make_pair(key, -1));
+    return found != table.byCode.end() && found->first == key ? &table.rows[size_t(found->second)]
+                                                              : nullptr;
 }
 
 const TransmitterSite *resolve(QStringView homeCountryCode, QStringView relayCountryCode,
@@ -115,9 +170,18 @@ const TransmitterSite *resolve(QStringView homeCountryCode, QStringView relayCou
         return nullptr;
     const Sites &table = sites();
     if (siteCode.isEmpty()) {
-        const auto found = table.byCountry.constFind(country.toString());
-        if (found != table.byCountry.cend())
-            return found.value() < 0 ? nullptr : &table.rows[size_t(found.value())];
+        // The undesignated site, which sorts first, or else the only one.
+        const quint64 key = packedKey(country, QStringView());
+        const auto first =
+            std::lower_bound(table.byCode.begin(), table.byCode.end(), std::make_pair(key, -1));
+        const auto inCountry = [key, &table](decltype(first) at) {
+            return at != table.byCode.end() && (at->first & ~siteBits) == key;
+        };
+        if (key != 0 && inCountry(first)) {
+            if (first->first == key || !inCountry(first + 1))
+                return &table.rows[size_t(first->second)];
+            return nullptr; // several sites and no default: the country alone
+        }
     } else if (const TransmitterSite *site = find(country, siteCode)) {
         return site;
     }
