@@ -1,7 +1,9 @@
 #include "listenerplace.h"
+#include "minuteclock.h"
 #include "modelstations.h"
 #include "onairfiltermodel.h"
 #include "schedulefixture.h"
+#include "stationpagemodel.h"
 #include "testsupport.h"
 #include "transmittersites.h"
 #include "updatedatabase.h"
@@ -23,6 +25,7 @@ private slots:
     void courseInWords();
     void rowsShowTheCourse();
     void distanceSortsWithinEachBand();
+    void stationPageShowsTheCourse();
 };
 
 void TestListenerPlace::init() {
@@ -218,6 +221,35 @@ void TestListenerPlace::distanceSortsWithinEachBand() {
 
     view.setByDistance(false);
     QCOMPARE(stations(), listOrder);
+}
+
+void TestListenerPlace::stationPageShowsTheCourse() {
+    TestSupport::writeFile(UpdateDatabase::databasePath(),
+                           ScheduleFixture::header + "702;0900-1000;;G;BBC;FS;IRN;/OMA-a;1;;\r\n"
+                                                     "639;1000-1100;;G;BBC;E;ME;/CYP;1;;\r\n");
+    MinuteClock clock;
+    clock.setSource([] { return QDateTime(QDate(2026, 6, 13), QTime(9, 30), Qt::UTC); });
+    ListenerPlace place;
+    StationPageModel page;
+    QAbstractItemModelTester tester(&page);
+    page.setClock(&clock);
+    page.setStation("BBC");
+    QCOMPARE(page.rowCount(), 2);
+    QCOMPARE(page.index(0).data(StationPageModel::CourseRole).toString(), QString());
+
+    page.setPlace(&place);
+    QSignalSpy changed(&page, &QAbstractItemModel::dataChanged);
+    QVERIFY(place.setText("JO62"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(page.index(0).data(StationPageModel::CourseRole).toString(),
+             place.courseText(Course::between(52.5, 13, 21.9167, 59.6167)));
+    // JO62's middle, 52.5° N 13° E, to A'Seela: 5 211 km at 112.4°, just within the east.
+    QCOMPARE(page.index(0).data(StationPageModel::CourseRole).toString(), "5,211 km, 112° E");
+    // Cyprus without a default site: no course is made up.
+    QCOMPARE(page.index(1).data(StationPageModel::CourseRole).toString(), QString());
+    place.setMiles(true);
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(page.index(0).data(StationPageModel::CourseRole).toString().contains(" mi, "));
 }
 
 KELVARA_TEST_MAIN(TestListenerPlace)
