@@ -128,6 +128,81 @@
     </message>
 </context>
 <context>
+    <name>ListenerPlace</name>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>SW</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>NW</translation>
+    </message>
+    <message>
+        <source>Type a locator such as JO62qm, or a latitude and longitude in degrees such as 52.52, 13.41.</source>
+        <translation>Geben Sie einen Locator wie JO62qm ein oder Breite und Länge in Grad wie 52.52, 13.41.</translation>
+    </message>
+    <message>
+        <source>A locator has 4 or 6 characters, such as JO62 or JO62qm.</source>
+        <translation>Ein Locator hat 4 oder 6 Zeichen, etwa JO62 oder JO62qm.</translation>
+    </message>
+    <message>
+        <source>A locator begins with two letters from A to R.</source>
+        <translation>Ein Locator beginnt mit zwei Buchstaben von A bis R.</translation>
+    </message>
+    <message>
+        <source>The third and fourth characters of a locator are digits.</source>
+        <translation>Das dritte und vierte Zeichen eines Locators sind Ziffern.</translation>
+    </message>
+    <message>
+        <source>The fifth and sixth characters of a locator are letters from A to X.</source>
+        <translation>Das fünfte und sechste Zeichen eines Locators sind Buchstaben von A bis X.</translation>
+    </message>
+    <message>
+        <source>The latitude lies between -90 and 90 degrees.</source>
+        <translation>Die Breite liegt zwischen -90 und 90 Grad.</translation>
+    </message>
+    <message>
+        <source>The longitude lies between -180 and 180 degrees.</source>
+        <translation>Die Länge liegt zwischen -180 und 180 Grad.</translation>
+    </message>
+    <message>
+        <source>%1 mi</source>
+        <translation>%1 mi</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>%1, %2° %3</source>
+        <translation>%1, %2° %3</translation>
+    </message>
+</context>
+<context>
     <name>MinuteClock</name>
     <message>
         <source>%1 %2, %3 UTC — not live</source>
@@ -181,10 +256,6 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>its lines are not the data set&apos;s</source>
         <translation>seine Zeilen sind nicht die des Datensatzes</translation>
-    </message>
-    <message>
-        <source>Lists the shortwave transmissions on the air from the EiBi schedule that Kelvara keeps, grouped by band as the application shows them. By default one tab-separated line per transmission, after a header line naming the columns: band, frequency (kHz), time (UTC), station, language, target, country (with the country of a relay).</source>
-        <translation>Listet die Kurzwellensendungen, die gerade laufen, aus dem EiBi-Sendeplan, den Kelvara aufbewahrt, nach Bändern geordnet wie in der Anwendung. Standardmäßig eine durch Tabulatoren getrennte Zeile je Sendung, nach einer Kopfzeile mit den Namen der Spalten: band (Band), frequency (Frequenz in kHz), time (Zeit, UTC), station (Sender), language (Sprache), target (Zielgebiet), country (Land, mit dem Land einer Relaisstation).</translation>
     </message>
     <message>
         <source>Kelvara&apos;s stored schedule: %1</source>
@@ -249,6 +320,18 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>text</source>
         <translation>Text</translation>
+    </message>
+    <message>
+        <source>Lists the shortwave transmissions on the air from the EiBi schedule that Kelvara keeps, grouped by band as the application shows them. By default one tab-separated line per transmission, after a header line naming the columns: band, frequency (kHz), time (UTC), station, language, target, country (with the relay&apos;s site), the transmitter&apos;s site.</source>
+        <translation>Listet die Kurzwellensendungen, die gerade laufen, aus dem EiBi-Sendeplan, den Kelvara aufbewahrt, nach Bändern geordnet wie in der Anwendung. Standardmäßig eine durch Tabulatoren getrennte Zeile je Sendung, nach einer Kopfzeile mit den Namen der Spalten: band (Band), frequency (Frequenz in kHz), time (Zeit, UTC), station (Sender), language (Sprache), target (Zielgebiet), country (Land, mit dem Standort einer Relaisstation), site (Senderstandort).</translation>
+    </message>
+    <message>
+        <source>Where you listen: a Maidenhead locator (JO62qm) or latitude,longitude in degrees (52.52,13.41). Adds two columns: the distance to the transmitter&apos;s site in kilometres and the bearing to it in degrees.</source>
+        <translation>Wo Sie hören: ein Maidenhead-Locator (JO62qm) oder Breite,Länge in Grad (52.52,13.41). Fügt zwei Spalten hinzu: die Entfernung zum Senderstandort in Kilometern und die Richtung dorthin in Grad.</translation>
+    </message>
+    <message>
+        <source>place</source>
+        <translation>Ort</translation>
     </message>
 </context>
 <context>
@@ -357,6 +440,10 @@ Suchdauer: %3 ms</translation>
         <source>Every transmission within 5 kHz of %1 kHz over the day</source>
         <translation>Alle Sendungen bis 5 kHz um %1 kHz über den Tag</translation>
     </message>
+    <message>
+        <source>Distance</source>
+        <translation>Entfernung</translation>
+    </message>
 </context>
 <context>
     <name>PageHeader</name>
@@ -397,6 +484,26 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>Include utility stations and transmissions outside the broadcast bands</source>
         <translation>Funkdienste und Sendungen außerhalb der Rundfunkbänder einbeziehen</translation>
+    </message>
+    <message>
+        <source>Your place</source>
+        <translation>Ihr Standort</translation>
+    </message>
+    <message>
+        <source>Locator (JO62qm) or latitude, longitude</source>
+        <translation>Locator (JO62qm) oder Breite, Länge</translation>
+    </message>
+    <message>
+        <source>Latitude %1°, longitude %2°. Distances are measured from here.</source>
+        <translation>Breite %1°, Länge %2°. Entfernungen werden von hier gemessen.</translation>
+    </message>
+    <message>
+        <source>Without a place, no distances are shown. Nothing is looked up over the network.</source>
+        <translation>Ohne Standort werden keine Entfernungen gezeigt. Nichts wird über das Netz nachgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Distances in miles</source>
+        <translation>Entfernungen in Meilen</translation>
     </message>
 </context>
 <context>

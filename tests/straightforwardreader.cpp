@@ -6,6 +6,7 @@
 #include "languagetable.h"
 #include "schedulerules.h"
 #include "targetareatable.h"
+#include "transmittersites.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -90,6 +91,8 @@ QList<StationRecord> readStream(QTextStream &stream, const QDateTime &utcNow,
             record.relayCountry = countryNameOrCode(QStringView(relay), &warnings);
             record.siteCode = remark.mid(1).section('-', 1);
         }
+        record.site = TransmitterSites::resolve(
+            QStringView(fields[3]).trimmed(), record.relayCountryCode, record.siteCode, &warnings);
         record.frequencyKhz = frequency;
         record.startTime = start;
         record.endTime = end;

@@ -9,6 +9,7 @@
 #include "schedulereader.h"
 #include "testsupport.h"
 #include "toastmessage.h"
+#include "transmittersites.h"
 #include "updatedatabase.h"
 
 #include <QAbstractItemModelTester>
@@ -246,15 +247,10 @@ void TestModelStations::rolesCarryTheRecords() {
     for (int k = 0; k < names.size(); ++k)
         QCOMPARE(roles.value(257 + k), names.at(k));
 
-    const QStringList expected = {"B",
-                                  "15100",
-                                  "19 m",
-                                  "09:00 - 11:00",
-                                  "English",
-                                  "USA",
-                                  "South America",
-                                  "United States",
-                                  "relayed from Ascension Island (a)"};
+    const QStringList expected = {"B", "15100", "19 m", "09:00 - 11:00", "English", "USA",
+                                  "South America", "United States",
+                                  // "a" is no site of Ascension's: the country alone.
+                                  "relayed from Ascension Island"};
     for (int k = 0; k < expected.size(); ++k)
         QCOMPARE(model.data(model.index(0), 257 + k).toString(), expected.at(k));
     QCOMPARE(model.data(model.index(3), 263).toString(),
@@ -339,9 +335,13 @@ void TestModelStations::typedRolesAgreeWithTheTexts() {
         if (!relay.isEmpty()) {
             ++relayed;
             const QString *name = countryName(QStringView(relay));
-            QVERIFY2(text(ModelStations::TransmitterSiteRole)
-                         .startsWith("relayed from " + (name ? *name : relay)),
-                     qPrintable(where));
+            const StationRecord &record = model.record(index.row());
+            QCOMPARE(text(ModelStations::TransmitterSiteRole),
+                     "relayed from " + (record.site ? record.site->text()
+                                        : name      ? *name
+                                                    : relay));
+            if (record.site)
+                QCOMPARE(record.site->countryCode, relay);
         }
     }
     QVERIFY(relayed > 50);
@@ -354,7 +354,7 @@ void TestModelStations::dataOutsideTheRows() {
     model.updateModel(QString(), false);
     QCOMPARE(model.rowCount(model.index(0)), 0);
     QVERIFY(!model.data(model.index(0), 256).isValid());
-    QVERIFY(!model.data(model.index(0), ModelStations::RelayCountryCodeRole + 1).isValid());
+    QVERIFY(!model.data(model.index(0), ModelStations::BearingRole + 1).isValid());
     QVERIFY(!model.data(QModelIndex(), 257).isValid());
 
     // An index handed out before a rebuild that left fewer rows.

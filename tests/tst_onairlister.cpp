@@ -1,6 +1,7 @@
 #include "modelstations.h"
 #include "onairlister.h"
 #include "testsupport.h"
+#include "transmittersites.h"
 #include "updatedatabase.h"
 
 #include <QJsonArray>
@@ -63,6 +64,7 @@ private slots:
     void search_data();
     void search();
     void fieldsNeverBreakTheColumns();
+    void fromAddsDistanceAndBearing();
     void installedProgram();
 
 private:
@@ -103,7 +105,7 @@ void TestOnAirLister::sameRowsAsTheModel() {
     QVERIFY(outcome.err.isEmpty());
     QStringList lines = outcome.out.split('\n');
     QCOMPARE(lines.takeLast(), QString()); // every line ends with a line break
-    QCOMPARE(lines.takeFirst(), "band\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry");
+    QCOMPARE(lines.takeFirst(), "band\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry\tsite");
 
     QFile::remove(UpdateDatabase::databasePath());
     QDir().mkpath(QFileInfo(UpdateDatabase::databasePath()).absolutePath());
@@ -126,6 +128,8 @@ void TestOnAirLister::sameRowsAsTheModel() {
             country << index.data(ModelStations::TransmitterSiteRole).toString();
         country.removeAll(QString());
         cells << country.join(", ");
+        const TransmitterSite *site = model.record(row).site;
+        cells << (site ? site->text() : QString());
         expected << cells.join('\t');
     }
     QCOMPARE(lines.size(), expected.size());
@@ -172,13 +176,14 @@ void TestOnAirLister::dayListsThePartsOfTheDay() {
     const Outcome plain = list(options);
     QCOMPARE(plain.status, 0);
     QCOMPARE(plain.out.split('\n'),
-             QStringList({"from\tto\tband\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry",
+             QStringList({"from\tto\tband\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry"
+                          "\tsite",
                           "12:00\t13:00\t19 m\t15500\t12:00 - 13:00\tExample Radio\tEnglish\t"
-                          "Europe (often including North Africa/Middle East)\tGreece",
+                          "Europe (often including North Africa/Middle East)\tGreece\t",
                           "00:00\t01:00\t31 m\t9420\t23:00 - 01:00\tExample Radio\tGreek\t"
-                          "Europe (often including North Africa/Middle East)\tGreece",
+                          "Europe (often including North Africa/Middle East)\tGreece\t",
                           "23:00\t24:00\t31 m\t9420\t23:00 - 01:00\tExample Radio\tGreek\t"
-                          "Europe (often including North Africa/Middle East)\tGreece",
+                          "Europe (often including North Africa/Middle East)\tGreece\t",
                           ""}));
 
     const Outcome json = list(options + QStringList{"--json"});
@@ -214,6 +219,14 @@ void TestOnAirLister::badInput_data() {
         << QStringList{"--colour"} << 2 << "kelvara-list: Unknown option 'colour'.";
     QTest::newRow("option without its value")
         << QStringList{"--file"} << 2 << "kelvara-list: Missing value after '--file'.";
+    QTest::newRow("bad --from") << QStringList{"--file", season(), "--from", "JO62q"} << 2
+                                << "kelvara-list: cannot read --from \"JO62q\": give a Maidenhead "
+                                   "locator of 4 or 6 characters (JO62qm) or latitude,longitude "
+                                   "in degrees (52.52,13.41)";
+    QTest::newRow("--from beyond the pole")
+        << QStringList{"--file", season(), "--from", "91,13"} << 2
+        << "kelvara-list: cannot read --from \"91,13\": give a Maidenhead locator of 4 or 6 "
+           "characters (JO62qm) or latitude,longitude in degrees (52.52,13.41)";
     QTest::newRow("stray argument") << QStringList{"--file", season(), "7780"} << 2
                                     << "kelvara-list: unexpected argument \"7780\"";
     // Files that are no schedule, checked as a download is.
@@ -382,7 +395,66 @@ void TestOnAirLister::fieldsNeverBreakTheColumns() {
     record.targetArea = "Europe";
     record.homeCountry = "Greece";
     QCOMPARE(OnAirLister::tabSeparated({record}).split('\n').at(1),
-             "31 m\t9420\t14:00 - 15:30\tRadio Tab\tGreek\tEurope\tGreece");
+             "31 m\t9420\t14:00 - 15:30\tRadio Tab\tGreek\tEurope\tGreece\t");
+}
+
+// The BBC at 14:10 on 2026-06-13: Dhabbaya, Ascension and A'Seela among its sites. The figures
+// are GeodSolve's from JO62qm's middle (52.520833, 13.375): A'Seela 5 188.4 km at 112.7°.
+void TestOnAirLister::fromAddsDistanceAndBearing() {
+    const QStringList options{"--file",    season(), "--at",   "2026-06-13 14:10",
+                              "--station", "BBC",    "--from", "JO62qm"};
+    const Outcome plain = list(options);
+    QCOMPARE(plain.status, 0);
+    QStringList lines = plain.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.takeFirst(), "band\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry\tsite"
+                                "\tdistance\tbearing");
+    bool oman = false;
+    bool unknown = false;
+    for (const QString &line : lines) {
+        const QStringList cells = line.split('\t');
+        QCOMPARE(cells.size(), 10);
+        if (cells.at(7) == "A'Seela, Oman") {
+            oman = true;
+            QCOMPARE(cells.at(8), "5188");
+            QCOMPARE(cells.at(9), "113");
+        }
+        // Without a known site, nothing is made up.
+        if (cells.at(7).isEmpty()) {
+            unknown = true;
+            QCOMPARE(cells.at(8), QString());
+            QCOMPARE(cells.at(9), QString());
+        }
+    }
+    QVERIFY(oman);
+    QVERIFY(unknown);
+
+    const Outcome json = list(options + QStringList{"--json"});
+    QCOMPARE(json.status, 0);
+    const QJsonArray rows = QJsonDocument::fromJson(json.out.toUtf8()).array();
+    QCOMPARE(rows.size(), lines.size());
+    for (const QJsonValue &value : rows) {
+        const QJsonObject row = value.toObject();
+        if (row.value("site").toString() == "A'Seela, Oman") {
+            QCOMPARE(row.value("latitude").toDouble(), 21.9167);
+            QCOMPARE(row.value("longitude").toDouble(), 59.6167);
+            QCOMPARE(row.value("distance").toDouble(), 5188.4);
+            QCOMPARE(row.value("bearing").toDouble(), 112.7);
+        }
+        if (row.value("site").toString().isEmpty()) {
+            QVERIFY(row.value("latitude").isNull());
+            QVERIFY(row.value("distance").isNull());
+            QVERIFY(row.value("bearing").isNull());
+        }
+    }
+    // Without --from, the site and its coordinates, but no course.
+    const QJsonObject first =
+        QJsonDocument::fromJson(list(QStringList(options.mid(0, 6)) << "--json").out.toUtf8())
+            .array()
+            .first()
+            .toObject();
+    QVERIFY(first.contains("site"));
+    QVERIFY(first.contains("latitude"));
+    QVERIFY(!first.contains("distance"));
 }
 
 void TestOnAirLister::installedProgram() {
@@ -394,7 +466,7 @@ void TestOnAirLister::installedProgram() {
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(process.readAllStandardError(), QByteArray());
     const QByteArray out = process.readAllStandardOutput();
-    QVERIFY(out.startsWith("band\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry\n"));
+    QVERIFY(out.startsWith("band\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry\tsite\n"));
     QVERIFY(out.contains("\tBBC\t"));
 
     // A UTC instant inside the local clock's spring-forward gap is still an instant.

@@ -1,5 +1,6 @@
 #include "onairsearch.h"
 #include "testsupport.h"
+#include "transmittersites.h"
 
 namespace {
 
@@ -88,6 +89,13 @@ void TestOnAirSearch::matching_data() {
     QTest::newRow("relay site's code") << "bbc a" << relayed << true;
     QTest::newRow("site of its own country") << "wof" << ownSite << true;
     QTest::newRow("not relayed from there") << "oman" << ownSite << false;
+    // The site's name, as the row shows it, without its accents.
+    StationRecord named = sentFrom("OMA", "Oman", "a");
+    named.site = TransmitterSites::find(u"OMA", u"a");
+    QTest::newRow("site's name") << "bbc seela" << named << true;
+    StationRecord atBechar = sentFrom("", "", "b");
+    atBechar.site = TransmitterSites::find(u"ALG", u"b");
+    QTest::newRow("site's name, accents left out") << "bechar" << atBechar << true;
     // The row's text around the codes is the interface's and its language's.
     QTest::newRow("display words are not searched") << "relayed" << relayed << false;
     // The record's value, not its text: a frequency written with blanks or a fraction.

@@ -1,6 +1,7 @@
 #include "schedulefixture.h"
 #include "schedulereader.h"
 #include "testsupport.h"
+#include "transmittersites.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -581,6 +582,7 @@ void TestScheduleReader::eachUnknownCodeIsLoggedOncePerScan() {
     const QStringList expected = {"************** Unknown language code \"XYZ\" lines: 2",
                                   "Unknown target area \"Qq\" lines: 3",
                                   "Unknown country code \"QQQ\" lines: 1",
+                                  "Unknown transmitter site \"QQQ\" lines: 1",
                                   "Unknown target area \"SQq\" lines: 1",
                                   "************** Unknown language code \"ABC\" lines: 1"};
     ScheduleReader reader;
@@ -723,35 +725,54 @@ void TestScheduleReader::homeCountryAndSite_data() {
     QTest::addColumn<QString>("homeCountry");
     // Relay code, relay country and site, joined by "|".
     QTest::addColumn<QString>("site");
+    // The site the codes name in the list, as a row says it; empty when none.
+    QTest::addColumn<QString>("siteName");
     QTest::addColumn<QStringList>("warnings");
 
     QTest::newRow("relay with site") << QByteArray("POL") << QByteArray("/LTU-v") << "Poland"
-                                     << "LTU|Lithuania|v" << QStringList();
+                                     << "LTU|Lithuania|v"
+                                     << "Viesintos, Lithuania" << QStringList();
     QTest::newRow("relay country alone")
         << QByteArray("G") << QByteArray("/UZB") << "United Kingdom"
-        << "UZB|Uzbekistan|" << QStringList();
+        << "UZB|Uzbekistan|"
+        << "Tashkent, Uzbekistan" << QStringList();
     QTest::newRow("site code alone") << QByteArray("CHN") << QByteArray("n") << "China"
-                                     << "||n" << QStringList();
+                                     << "||n"
+                                     << "Nanning (Guangxi) \"954\", China" << QStringList();
+    // Cyprus has several sites and no default: the country alone, and nothing unknown.
     QTest::newRow("blanks around") << QByteArray(" B ") << QByteArray(" /CYP ") << "Brazil"
-                                   << "CYP|Cyprus|" << QStringList();
+                                   << "CYP|Cyprus|"
+                                   << "" << QStringList();
     QTest::newRow("empty") << QByteArray("") << QByteArray("") << ""
-                           << "||" << QStringList();
+                           << "||"
+                           << "" << QStringList();
     QTest::newRow("unknown country") << QByteArray("QQQ") << QByteArray("/QQR-x") << "QQQ"
                                      << "QQR|QQR|x"
+                                     << ""
                                      << QStringList{"Unknown country code \"QQQ\" lines: 1",
-                                                    "Unknown country code \"QQR\" lines: 1"};
+                                                    "Unknown country code \"QQR\" lines: 1",
+                                                    "Unknown transmitter site \"QQR-x\" lines: 1"};
     QTest::newRow("site after the second dash")
         << QByteArray("D") << QByteArray("/AUT-m-2") << "Germany"
-        << "AUT|Austria|m-2" << QStringList();
+        << "AUT|Austria|m-2"
+        << "" << QStringList{"Unknown transmitter site \"AUT-m-2\" lines: 1"};
+    // "/AUT-" gives no site: Austria's default.
     QTest::newRow("dash without site") << QByteArray("D") << QByteArray("/AUT-") << "Germany"
-                                       << "AUT|Austria|" << QStringList();
+                                       << "AUT|Austria|"
+                                       << "Moosbrunn, Austria" << QStringList();
     // Without a country after it, "/" is no relay: the remark stays the site, as written.
-    QTest::newRow("slash alone stays") << QByteArray("D") << QByteArray("/") << "Germany"
-                                       << "||/" << QStringList();
-    QTest::newRow("slash and site stay") << QByteArray("D") << QByteArray("/-x") << "Germany"
-                                         << "||/-x" << QStringList();
-    QTest::newRow("accented site") << QByteArray("F") << QByteArray("/F-Iss\xe9") << "France"
-                                   << QString::fromUtf8("F|France|Issé") << QStringList();
+    QTest::newRow("slash alone stays")
+        << QByteArray("D") << QByteArray("/") << "Germany"
+        << "||/"
+        << "" << QStringList{"Unknown transmitter site \"D-/\" lines: 1"};
+    QTest::newRow("slash and site stay")
+        << QByteArray("D") << QByteArray("/-x") << "Germany"
+        << "||/-x"
+        << "" << QStringList{"Unknown transmitter site \"D-/-x\" lines: 1"};
+    QTest::newRow("accented site")
+        << QByteArray("F") << QByteArray("/F-Iss\xe9") << "France"
+        << QString::fromUtf8("F|France|Issé") << ""
+        << QStringList{QString::fromUtf8("Unknown transmitter site \"F-Issé\" lines: 1")};
 }
 
 void TestScheduleReader::homeCountryAndSite() {
@@ -759,6 +780,7 @@ void TestScheduleReader::homeCountryAndSite() {
     QFETCH(QByteArray, remark);
     QFETCH(QString, homeCountry);
     QFETCH(QString, site);
+    QFETCH(QString, siteName);
     QFETCH(QStringList, warnings);
 
     TestSupport::MessageRecorder recorder;
@@ -769,6 +791,7 @@ void TestScheduleReader::homeCountryAndSite() {
     const StationRecord &record = records.first();
     QCOMPARE(record.homeCountry, homeCountry);
     QCOMPARE(record.relayCountryCode + '|' + record.relayCountry + '|' + record.siteCode, site);
+    QCOMPARE(record.site ? record.site->text() : QString(), siteName);
     QCOMPARE(record.country, QString::fromLatin1(country));
     QCOMPARE(recorder.lines(QtWarningMsg), warnings);
 }

@@ -1,5 +1,6 @@
 #include "modelstations.h"
 
+#include "listenerplace.h"
 #include "minuteclock.h"
 #include "schedulereader.h"
 #include "settingsstore.h"
@@ -29,6 +30,7 @@ ModelStations::ModelStations(QObject *parent)
     , reader(std::make_unique<ScheduleReader>())
     , m_updater(new UpdateDatabase(this))
     , m_clock(new MinuteClock(this))
+    , m_place(new ListenerPlace(this))
     , m_includeOtherBands(readSettings(otherBandsKey, false).toBool()) {
     connect(m_clock, &MinuteClock::minuteChanged, this, &ModelStations::refreshInPlace);
     rescanPause.setSingleShot(true);
@@ -42,6 +44,13 @@ ModelStations::ModelStations(QObject *parent)
     connect(m_updater, &UpdateDatabase::finished, this,
             [this] { rebuild(QString(), false, true); });
     connect(m_updater, &UpdateDatabase::notice, this, &ModelStations::notice);
+    const auto coursesChanged = [this] {
+        if (!rows.isEmpty())
+            emit dataChanged(index(0), index(rows.size() - 1),
+                             {CourseRole, DistanceRole, BearingRole});
+    };
+    connect(m_place, &ListenerPlace::placeChanged, this, coursesChanged);
+    connect(m_place, &ListenerPlace::milesChanged, this, coursesChanged);
 }
 
 ModelStations::~ModelStations() = default;
@@ -87,6 +96,16 @@ QVariant ModelStations::data(const QModelIndex &index, int role) const {
         return row.country.trimmed();
     case RelayCountryCodeRole:
         return row.relayCountryCode;
+    // Worked out once per site and place, when a view first asks: a rebuild pays nothing.
+    case CourseRole:
+        return m_place->courseTextTo(row.site);
+    case DistanceRole:
+    case BearingRole: {
+        Course course;
+        if (!m_place->courseTo(row.site, &course))
+            return QVariant();
+        return role == DistanceRole ? course.kilometres : course.bearing;
+    }
     default:
         return QVariant();
     }
@@ -110,6 +129,9 @@ QHash<int, QByteArray> ModelStations::roleNames() const {
     names.insert(AllDayRole, "mAllDay");
     names.insert(HomeCountryCodeRole, "mHomeCountryCode");
     names.insert(RelayCountryCodeRole, "mRelayCountryCode");
+    names.insert(CourseRole, "mCourse");
+    names.insert(DistanceRole, "mDistance");
+    names.insert(BearingRole, "mBearing");
     return names;
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class ListenerPlace;
 class MinuteClock;
 class ScheduleReader;
 
@@ -32,6 +33,8 @@ class ModelStations : public QAbstractListModel {
     // window is up; tests and tools that load the window leave the network alone.
     Q_PROPERTY(bool automaticUpdates READ automaticUpdates WRITE setAutomaticUpdates NOTIFY
                    automaticUpdatesChanged)
+    // Where the listener is, which the rows' distances are measured from.
+    Q_PROPERTY(ListenerPlace *place READ place CONSTANT)
 public:
     enum Roles {
         NameRole = Qt::UserRole + 1,
@@ -51,6 +54,11 @@ public:
         AllDayRole,           // from 00:00 to 24:00
         HomeCountryCodeRole,  // the station's country, as the schedule writes it
         RelayCountryCodeRole, // the relaying transmitter's country, or empty
+        // From the listener's place to the site: "2,140 km, 312° NW", empty when either is
+        // not known; the distance in kilometres and the bearing in degrees, or undefined.
+        CourseRole,
+        DistanceRole,
+        BearingRole,
     };
 
     explicit ModelStations(QObject *parent = nullptr);
@@ -91,6 +99,7 @@ public:
 
     UpdateDatabase *updater() const { return m_updater; }
     MinuteClock *clock() const { return m_clock; }
+    ListenerPlace *place() const { return m_place; }
     // The UTC clock the list is selected by; tests fix it.
     void setClock(std::function<QDateTime()> utcNow);
     void setFixedTime(const QDateTime &utcNow) {
@@ -122,6 +131,7 @@ private:
     std::unique_ptr<ScheduleReader> reader;
     UpdateDatabase *m_updater;
     MinuteClock *m_clock;
+    ListenerPlace *m_place;
     bool enabledFilter = false;
     bool m_includeOtherBands;
     bool holdingOtherBands = false;

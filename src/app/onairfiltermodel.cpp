@@ -155,6 +155,30 @@ bool OnAirFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &source
     return search.isEmpty() || search.matches(row.frequencyKhz, row.foldedText);
 }
 
+void OnAirFilterModel::setByDistance(bool byDistance) {
+    if (byDistance == m_byDistance)
+        return;
+    m_byDistance = byDistance;
+    // Sorted by the distance, the proxy follows a new place or unit as the rows tell it.
+    setSortRole(ModelStations::DistanceRole);
+    sort(byDistance ? 0 : -1);
+    emit byDistanceChanged();
+}
+
+bool OnAirFilterModel::lessThan(const QModelIndex &left, const QModelIndex &right) const {
+    const int leftBand = left.data(ModelStations::BandIndexRole).toInt();
+    const int rightBand = right.data(ModelStations::BandIndexRole).toInt();
+    if (leftBand != rightBand)
+        return leftBand < rightBand;
+    const QVariant leftDistance = left.data(ModelStations::DistanceRole);
+    const QVariant rightDistance = right.data(ModelStations::DistanceRole);
+    if (leftDistance.isValid() != rightDistance.isValid())
+        return leftDistance.isValid();
+    if (leftDistance.isValid() && leftDistance.toDouble() != rightDistance.toDouble())
+        return leftDistance.toDouble() < rightDistance.toDouble();
+    return left.row() < right.row();
+}
+
 QString OnAirFilterModel::stationAt(int row) const {
     return index(row, 0).data(ModelStations::NameRole).toString();
 }

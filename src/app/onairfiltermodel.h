@@ -20,6 +20,9 @@ class OnAirFilterModel : public QSortFilterProxyModel {
     // The bands that have a row on the list, by their place in the band bar, in the list's
     // order.
     Q_PROPERTY(QList<int> bands READ bands NOTIFY bandsChanged)
+    // Within each band, the nearest site first instead of the list's order; rows whose
+    // distance is not known come last, in the list's order.
+    Q_PROPERTY(bool byDistance READ byDistance WRITE setByDistance NOTIFY byDistanceChanged)
 public:
     explicit OnAirFilterModel(QObject *parent = nullptr);
 
@@ -31,6 +34,8 @@ public:
     void setSearchOpen(bool searchOpen);
 
     void setSourceModel(QAbstractItemModel *model) override;
+    bool byDistance() const { return m_byDistance; }
+    void setByDistance(bool byDistance);
 
     QList<int> bands() const { return bandsShown; }
     // The row that heads the band (its place in the band bar) on the list, or -1 when the
@@ -47,9 +52,11 @@ signals:
     void searchTextChanged();
     void searchOpenChanged();
     void bandsChanged();
+    void byDistanceChanged();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
     struct Searchable {
@@ -68,6 +75,7 @@ private:
     QString text;
     OnAirSearch search;
     bool open = false;
+    bool m_byDistance = false;
     // Each row's texts folded once, not at every keystroke; made when first searched.
     mutable QVector<Searchable> searchables;
     QList<int> bandsShown;

@@ -5,6 +5,7 @@
 #include "defenvironment.h"
 #include "environment.h"
 #include "latermodel.h"
+#include "listenerplace.h"
 #include "minuteclock.h"
 #include "modelstations.h"
 #include "onairfiltermodel.h"
@@ -78,6 +79,7 @@ QList<QmlTypeEntry> registerAll() {
     creatable<LaterModel>(types, "LaterModel");
     handedOut<MinuteClock>(types, "MinuteClock", "ModelStations", "clock");
     handedOut<UpdateDatabase>(types, "UpdateDatabase", "ModelStations", "schedule");
+    handedOut<ListenerPlace>(types, "ListenerPlace", "ModelStations", "place");
     return types;
 }
 

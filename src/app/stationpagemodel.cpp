@@ -61,6 +61,11 @@ QVariant StationPageModel::data(const QModelIndex &index, int role) const {
         return entry.ended;
     case NameRole:
         return record.name;
+    case CourseRole: {
+        Course course;
+        return m_place && m_place->courseTo(record.site, &course) ? m_place->courseText(course)
+                                                                  : QString();
+    }
     default:
         return QVariant();
     }
@@ -84,7 +89,8 @@ QHash<int, QByteArray> StationPageModel::roleNames() const {
             {OnAirRole, "onAir"},
             {UpNextRole, "upNext"},
             {EndedRole, "ended"},
-            {NameRole, "name"}};
+            {NameRole, "name"},
+            {CourseRole, "course"}};
 }
 
 void StationPageModel::setStation(const QString &station) {
@@ -113,6 +119,24 @@ void StationPageModel::setClock(MinuteClock *clock) {
         connect(m_clock, &MinuteClock::minuteChanged, this, [this] { follow(false); });
     emit clockChanged();
     follow(false);
+}
+
+void StationPageModel::setPlace(ListenerPlace *place) {
+    if (place == m_place)
+        return;
+    if (m_place)
+        disconnect(m_place, nullptr, this, nullptr);
+    m_place = place;
+    const auto coursesChanged = [this] {
+        if (!m_entries.isEmpty())
+            emit dataChanged(index(0), index(m_entries.size() - 1), {CourseRole});
+    };
+    if (m_place) {
+        connect(m_place, &ListenerPlace::placeChanged, this, coursesChanged);
+        connect(m_place, &ListenerPlace::milesChanged, this, coursesChanged);
+    }
+    emit placeChanged();
+    coursesChanged();
 }
 
 QString StationPageModel::dateText() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "daytransmission.h"
+#include "listenerplace.h"
 #include "minuteclock.h"
 #include "schedulereader.h"
 
@@ -28,6 +29,8 @@ class StationPageModel : public QAbstractListModel, public QQmlParserStatus {
     Q_PROPERTY(double frequencyKhz READ frequencyKhz WRITE setFrequencyKhz NOTIFY stationChanged)
     // The time the page follows, the list's; without one, the real UTC time, read once.
     Q_PROPERTY(MinuteClock *clock READ clock WRITE setClock NOTIFY clockChanged)
+    // Where the listener is, for the course to each transmission's site; none without one.
+    Q_PROPERTY(ListenerPlace *place READ place WRITE setPlace NOTIFY placeChanged)
     // How many days after today the day shown is: 0 while anything of today is left.
     Q_PROPERTY(int daysAhead READ daysAhead NOTIFY dayChanged)
     // The day shown in the user's language, "Saturday, 13 June 2026".
@@ -60,6 +63,7 @@ public:
         UpNextRole, // among the transmissions that start next
         EndedRole,  // over for today
         NameRole,   // the station, for a frequency's day
+        CourseRole, // "2,140 km, 312° NW" from the listener's place; empty when not known
     };
 
     // A transmission on the day shown, as the page lists it and the timeline draws it.
@@ -87,6 +91,8 @@ public:
     void setFrequencyKhz(double frequencyKhz);
     MinuteClock *clock() const { return m_clock; }
     void setClock(MinuteClock *clock);
+    ListenerPlace *place() const { return m_place; }
+    void setPlace(ListenerPlace *place);
     int daysAhead() const { return shownDay; }
     QString dateText() const;
     QStringList frequencies() const { return m_frequencies; }
@@ -105,6 +111,7 @@ public:
 signals:
     void stationChanged();
     void clockChanged();
+    void placeChanged();
     void dayChanged();
     void nowChanged();
 
@@ -134,6 +141,7 @@ private:
     QString m_station;
     double m_frequencyKhz = 0;
     QPointer<MinuteClock> m_clock;
+    QPointer<ListenerPlace> m_place;
     std::unique_ptr<ScheduleReader> reader;
     QDate today;
     int minuteNow = 0;

@@ -2,6 +2,7 @@
 
 #include "bandtable.h"
 #include "stationrecord.h"
+#include "transmittersites.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -14,13 +15,12 @@ QString bandName(int bandIndex) {
 }
 
 QString transmitterSite(const StationRecord &record) {
+    // A site code alone means nothing to a listener: an unknown one leaves the country.
+    const QString site = record.site ? record.site->text() : QString();
     if (record.relayCountryCode.isEmpty())
-        return record.siteCode;
-    QString text =
-        QCoreApplication::translate("StationTexts", "relayed from %1").arg(record.relayCountry);
-    if (!record.siteCode.isEmpty())
-        text += QStringLiteral(" (") + record.siteCode + QLatin1Char(')');
-    return text;
+        return site;
+    return QCoreApplication::translate("StationTexts", "relayed from %1")
+        .arg(site.isEmpty() ? record.relayCountry : site);
 }
 
 QLocale locale() {

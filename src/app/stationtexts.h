@@ -12,8 +12,9 @@ namespace StationTexts {
 // The band's name by its place in the band bar: its label, or "Other" translated.
 QString bandName(int bandIndex);
 
-// Where the transmission is sent from: "relayed from Oman (a)" for a relay, otherwise the
-// site as the schedule writes it (often nothing).
+// Where the transmission is sent from: "relayed from A'Seela, Oman" for a relay ("relayed
+// from Oman" when its site is not in the list), "Nauen, Germany" for a site of the station's
+// own country, nothing when the site is not given or not known.
 QString transmitterSite(const StationRecord &record);
 
 // The user's locale for numbers and dates; English (United States) where the system names

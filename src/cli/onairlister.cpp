@@ -1,9 +1,11 @@
 #include "onairlister.h"
 
 #include "bandtable.h"
+#include "course.h"
 #include "onairsearch.h"
 #include "schedulecheck.h"
 #include "schedulereader.h"
+#include "transmittersites.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -14,20 +16,20 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 enum ExitStatus { Success = 0, Failure = 1, Usage = 2 };
 
 // The station's country and, when another country's transmitter carries it, that one, as
-// the window's country column says them: "Poland, relayed from Lithuania (v)".
+// the window's country column says them: "Poland, relayed from Viesintos, Lithuania".
 QString countryText(const StationRecord &record) {
     if (record.relayCountryCode.isEmpty())
         return record.homeCountry;
-    QString relay =
-        QCoreApplication::translate("StationTexts", "relayed from %1").arg(record.relayCountry);
-    if (!record.siteCode.isEmpty())
-        relay += QStringLiteral(" (") + record.siteCode + QLatin1Char(')');
+    const QString site = record.site ? record.site->text() : QString();
+    const QString relay = QCoreApplication::translate("StationTexts", "relayed from %1")
+                              .arg(site.isEmpty() ? record.relayCountry : site);
     return record.homeCountry.isEmpty() ? relay : record.homeCountry + QStringLiteral(", ") + relay;
 }
 
@@ -36,6 +38,9 @@ struct Column {
     const char *name;
     QString (*text)(const StationRecord &);
 };
+QString siteText(const StationRecord &record) {
+    return record.site ? record.site->text() : QString();
+}
 const Column columns[] = {
     {"band",
      [](const StationRecord &r) {
@@ -49,6 +54,7 @@ const Column columns[] = {
     {"language", [](const StationRecord &r) { return r.language; }},
     {"target", [](const StationRecord &r) { return r.targetArea; }},
     {"country", countryText},
+    {"site", &siteText},
 };
 
 // Text in lines of at most helpWidth characters, broken between words only.
@@ -69,6 +75,45 @@ QString wrapped(const QString &text) {
     }
     return lines.join(QLatin1Char('\n'));
 }
+
+// The course from the listener to the record's site; false when either is not known.
+bool courseOf(const StationRecord &record, const PlaceReading *from, Course *course) {
+    if (!from || !from->ok() || !record.site || !record.site->hasPosition())
+        return false;
+    *course = Course::between(from->latitude, from->longitude, record.site->latitude,
+                              record.site->longitude);
+    return true;
+}
+
+// The site's place in JSON: its coordinates, or null where the list has none; with a place
+// to measure from, the distance in kilometres and the bearing in degrees.
+void insertPlace(QJsonObject &object, const StationRecord &record, const PlaceReading *from) {
+    const QJsonValue none(QJsonValue::Null);
+    const bool known = record.site && record.site->hasPosition();
+    object.insert(QStringLiteral("latitude"), known ? QJsonValue(record.site->latitude) : none);
+    object.insert(QStringLiteral("longitude"), known ? QJsonValue(record.site->longitude) : none);
+    if (!from)
+        return;
+    Course course;
+    const bool measured = courseOf(record, from, &course);
+    object.insert(QStringLiteral("distance"),
+                  measured ? QJsonValue(std::round(course.kilometres * 10) / 10) : none);
+    object.insert(QStringLiteral("bearing"),
+                  measured ? QJsonValue(std::round(course.bearing * 10) / 10) : none);
+}
+
+// The distance (whole kilometres) and bearing (whole degrees) cells, empty when not known.
+QStringList courseCells(const StationRecord &record, const PlaceReading *from) {
+    if (!from)
+        return {};
+    Course course;
+    if (!courseOf(record, from, &course))
+        return {QString(), QString()};
+    return {QString::number(std::llround(course.kilometres)),
+            QString::number(std::lround(course.bearing) % 360)};
+}
+
+const QStringList courseColumns{QStringLiteral("distance"), QStringLiteral("bearing")};
 
 // A field must never break the line or the column it stands in.
 QString cell(QString text) {
@@ -110,22 +155,23 @@ QString notScheduleReason(const QString &path) {
 
 } // namespace
 
-QStringList OnAirLister::dayColumnNames() {
-    return QStringList{QStringLiteral("from"), QStringLiteral("to")} + columnNames();
+QStringList OnAirLister::dayColumnNames(const PlaceReading *from) {
+    return QStringList{QStringLiteral("from"), QStringLiteral("to")} + columnNames(from);
 }
 
-QString OnAirLister::tabSeparated(const QList<DayTransmission> &day) {
-    QString text = dayColumnNames().join(QLatin1Char('\t')) + QLatin1Char('\n');
+QString OnAirLister::tabSeparated(const QList<DayTransmission> &day, const PlaceReading *from) {
+    QString text = dayColumnNames(from).join(QLatin1Char('\t')) + QLatin1Char('\n');
     for (const DayTransmission &transmission : day) {
         QStringList cells{clock(transmission.startMinute), clock(transmission.endMinute)};
         for (const Column &column : columns)
             cells << cell(column.text(transmission.record));
+        cells << courseCells(transmission.record, from);
         text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     return text;
 }
 
-QString OnAirLister::json(const QList<DayTransmission> &day) {
+QString OnAirLister::json(const QList<DayTransmission> &day, const PlaceReading *from) {
     QJsonArray array;
     for (const DayTransmission &transmission : day) {
         QJsonObject object;
@@ -133,35 +179,40 @@ QString OnAirLister::json(const QList<DayTransmission> &day) {
         object.insert(QStringLiteral("to"), clock(transmission.endMinute));
         for (const Column &column : columns)
             object.insert(QLatin1String(column.name), column.text(transmission.record).trimmed());
+        insertPlace(object, transmission.record, from);
         array.append(object);
     }
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
 }
 
-QStringList OnAirLister::columnNames() {
+QStringList OnAirLister::columnNames(const PlaceReading *from) {
     QStringList names;
     for (const Column &column : columns)
         names << QLatin1String(column.name);
+    if (from)
+        names << courseColumns;
     return names;
 }
 
-QString OnAirLister::tabSeparated(const QList<StationRecord> &records) {
-    QString text = columnNames().join(QLatin1Char('\t')) + QLatin1Char('\n');
+QString OnAirLister::tabSeparated(const QList<StationRecord> &records, const PlaceReading *from) {
+    QString text = columnNames(from).join(QLatin1Char('\t')) + QLatin1Char('\n');
     for (const StationRecord &record : records) {
         QStringList cells;
         for (const Column &column : columns)
             cells << cell(column.text(record));
+        cells << courseCells(record, from);
         text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     return text;
 }
 
-QString OnAirLister::json(const QList<StationRecord> &records) {
+QString OnAirLister::json(const QList<StationRecord> &records, const PlaceReading *from) {
     QJsonArray array;
     for (const StationRecord &record : records) {
         QJsonObject object;
         for (const Column &column : columns)
             object.insert(QLatin1String(column.name), column.text(record).trimmed());
+        insertPlace(object, record, from);
         array.append(object);
     }
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
@@ -189,7 +240,7 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
                    "Kelvara keeps, grouped by band as the application shows them. By default one "
                    "tab-separated line per transmission, after a header line naming the columns: "
                    "band, frequency (kHz), time (UTC), station, language, target, country (with "
-                   "the country of a relay).") +
+                   "the relay's site), the transmitter's site.") +
                 QStringLiteral("\n\n") + tr("Kelvara's stored schedule: %1").arg(defaultFile)));
     const QCommandLineOption fileOption(
         QStringLiteral("file"), tr("The schedule to read (default: Kelvara's stored schedule)."),
@@ -216,8 +267,14 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
         tr("Every transmission of the UTC day (of --at, or today) instead of those on "
            "the air, one row per part of the day: a transmission across midnight gives "
            "two. Two columns first: from and to (UTC). Best with --station."));
-    parser.addOptions(
-        {fileOption, atOption, stationOption, searchOption, allOption, dayOption, jsonOption});
+    const QCommandLineOption fromOption(
+        QStringLiteral("from"),
+        tr("Where you listen: a Maidenhead locator (JO62qm) or latitude,longitude in degrees "
+           "(52.52,13.41). Adds two columns: the distance to the transmitter's site in "
+           "kilometres and the bearing to it in degrees."),
+        tr("place"));
+    parser.addOptions({fileOption, atOption, stationOption, searchOption, allOption, dayOption,
+                       jsonOption, fromOption});
     const QCommandLineOption helpOption = parser.addHelpOption();
 
     const QString program =
@@ -247,6 +304,17 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
             return Usage;
         }
     }
+    PlaceReading from;
+    if (parser.isSet(fromOption)) {
+        from = PlaceReading::read(parser.value(fromOption));
+        if (!from.ok()) {
+            err << program << ": cannot read --from \"" << parser.value(fromOption)
+                << "\": give a Maidenhead locator of 4 or 6 characters (JO62qm) or latitude,"
+                   "longitude in degrees (52.52,13.41)\n";
+            return Usage;
+        }
+    }
+    const PlaceReading *place = parser.isSet(fromOption) ? &from : nullptr;
     const QString path = parser.isSet(fileOption) ? parser.value(fileOption) : defaultFile;
 
     if (!QFileInfo::exists(path)) {
@@ -280,7 +348,7 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
                 });
             day.erase(found, day.end());
         }
-        out << (parser.isSet(jsonOption) ? json(day) : tabSeparated(day));
+        out << (parser.isSet(jsonOption) ? json(day, place) : tabSeparated(day, place));
         return Success;
     }
     OnAirScan scan =
@@ -295,6 +363,7 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
                            [&search](const StationRecord &r) { return !search.matches(r); });
         scan.records.erase(found, scan.records.end());
     }
-    out << (parser.isSet(jsonOption) ? json(scan.records) : tabSeparated(scan.records));
+    out << (parser.isSet(jsonOption) ? json(scan.records, place)
+                                     : tabSeparated(scan.records, place));
     return Success;
 }

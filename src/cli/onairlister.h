@@ -1,5 +1,6 @@
 #pragma once
 
+#include "placereading.h"
 #include "schedulereader.h"
 #include "stationrecord.h"
 
@@ -26,14 +27,19 @@ public:
     // The instant used when no --at is given; now when unset.
     void setDefaultInstant(const QDateTime &utc) { defaultInstant = utc; }
 
-    static QStringList columnNames();
-    static QString tabSeparated(const QList<StationRecord> &records);
-    static QString json(const QList<StationRecord> &records);
+    // With a place to measure from (--from), two more columns: the distance to the site in
+    // kilometres and the bearing in degrees; empty, or null in JSON, where the site is not
+    // known.
+    static QStringList columnNames(const PlaceReading *from = nullptr);
+    static QString tabSeparated(const QList<StationRecord> &records,
+                                const PlaceReading *from = nullptr);
+    static QString json(const QList<StationRecord> &records, const PlaceReading *from = nullptr);
     // A day's transmissions (--day): the part's first and end minute on the day, "from" and
     // "to" (HH:MM UTC, 24:00 at the day's end), before the list's columns.
-    static QStringList dayColumnNames();
-    static QString tabSeparated(const QList<DayTransmission> &day);
-    static QString json(const QList<DayTransmission> &day);
+    static QStringList dayColumnNames(const PlaceReading *from = nullptr);
+    static QString tabSeparated(const QList<DayTransmission> &day,
+                                const PlaceReading *from = nullptr);
+    static QString json(const QList<DayTransmission> &day, const PlaceReading *from = nullptr);
     // "2026-06-13 14:10" as a UTC instant; invalid when it does not read as one.
     static QDateTime readInstant(const QString &text);
 

@@ -1,5 +1,7 @@
 #include "onairsearch.h"
 
+#include "transmittersites.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -55,7 +57,8 @@ QString OnAirSearch::searchableText(const StationRecord &record) {
     const QChar apart = QLatin1Char('\n');
     return fold(record.name.trimmed() + apart + record.language + apart + record.targetArea +
                 apart + record.country + apart + record.homeCountry + apart +
-                record.relayCountryCode + apart + record.relayCountry + apart + record.siteCode);
+                record.relayCountryCode + apart + record.relayCountry + apart + record.siteCode +
+                (record.site ? apart + record.site->name : QString()));
 }
 
 bool OnAirSearch::matches(const StationRecord &record) const {

@@ -7,6 +7,7 @@
 #include "schedulecheck.h"
 #include "schedulerules.h"
 #include "targetareatable.h"
+#include "transmittersites.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -450,6 +451,8 @@ void ScheduleReader::fillRecord(StationRecord &record, const LineField *fields, 
                               ? countryNameOrCode(relay.latin1(), &warnings)
                               : countryNameOrCode(QStringView(record.relayCountryCode), &warnings);
     record.siteCode = decode(site.chars(), site.size);
+    record.site = TransmitterSites::resolve(QStringView(record.country).trimmed(),
+                                            record.relayCountryCode, record.siteCode, &warnings);
 
     record.bandIndex = band;
     record.frequencyKhz = frequency;

@@ -5,7 +5,7 @@ bool StationRecord::operator==(const StationRecord &other) const {
            time == other.time && language == other.language && country == other.country &&
            targetArea == other.targetArea && homeCountry == other.homeCountry &&
            relayCountryCode == other.relayCountryCode && relayCountry == other.relayCountry &&
-           siteCode == other.siteCode && bandIndex == other.bandIndex &&
+           siteCode == other.siteCode && site == other.site && bandIndex == other.bandIndex &&
            frequencyKhz == other.frequencyKhz && startTime == other.startTime &&
            endTime == other.endTime;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct TransmitterSite;
+
 // One transmission that is on the air: the decoded form of one schedule line.
 struct StationRecord {
     QString name; // trimmed
@@ -25,6 +27,8 @@ struct StationRecord {
     QString relayCountryCode; // ABC, or empty when not relayed
     QString relayCountry;     // ABC in words, or the code itself when the table lacks it
     QString siteCode;         // x, or the plain remark; empty when none is given
+    // The site those codes name in the bundled list, or nullptr when they name none.
+    const TransmitterSite *site = nullptr;
 
     // Where the line starts in the file: tells apart rows whose texts are all equal, and
     // lets a rebuild tell which rows stayed.

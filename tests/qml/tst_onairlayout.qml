@@ -110,7 +110,7 @@ Item {
                 }
                 compare(rowPart(page, 1, "rowTime").text, "00:00 - 24:00")
                 compare(rowPart(page, 1, "rowOrigin").text,
-                        "United Kingdom, relayed from United Arab Emirates")
+                        "United Kingdom, relayed from Dhabbaya, United Arab Emirates")
             } else {
                 // Stacked under the station's name, as on a phone.
                 verify(language.mapToItem(page, 0, 0).y > name.mapToItem(page, 0, 0).y)

@@ -108,6 +108,8 @@ Item {
         function test_otherBandsSwitch() {
             model.includeOtherBands = false
             var page = createTemporaryObject(pageComponent, root)
+            // The rows stand in their places once the page is laid out, not before.
+            waitForRendering(page)
             var toggle = findNamed(page, "otherBandsSwitch")
             verify(toggle)
             compare(toggle.checked, false)
@@ -153,6 +155,53 @@ Item {
             compare(String(Style.backgroundColor), "#fcfcfc")
             dialog.accept()
             tryCompare(dialog, "visible", false)
+        }
+        function test_place_data() {
+            return [
+                { tag: "a locator", typed: "JO62qm", taken: "JO62qm",
+                  line: "Latitude 52.521°, longitude 13.375°. Distances are measured from here." },
+                { tag: "degrees", typed: "-33.87, 151.21", taken: "-33.87, 151.21",
+                  line: "Latitude -33.870°, longitude 151.210°. Distances are measured from here." },
+                // JO62 on the way was a place; the fifth character is told, and JO62 kept.
+                { tag: "a locator cut short", typed: "JO62q", taken: "JO62",
+                  line: "A locator has 4 or 6 characters, such as JO62 or JO62qm." },
+                { tag: "beyond the pole", typed: "95, 10", taken: "",
+                  line: "The latitude lies between -90 and 90 degrees." },
+                { tag: "a town's name", typed: "Berlin", taken: "",
+                  line: "Type a locator such as JO62qm, or a latitude and longitude in "
+                        + "degrees such as 52.52, 13.41." },
+            ]
+        }
+
+        // Checked as typed: a place is taken at once, anything else is told and taken not.
+        function test_place(data) {
+            model.place.setText("")
+            var page = createTemporaryObject(pageComponent, root)
+            var field = findNamed(page, "placeField")
+            verify(field)
+            waitForRendering(page)
+            field.forceActiveFocus()
+            tryCompare(field, "activeFocus", true)
+            for (var i = 0; i < data.typed.length; ++i)
+                keyClick(data.typed[i])
+            compare(field.text, data.typed)
+            compare(model.place.text, data.taken)
+            compare(model.place.known, data.taken !== "")
+            compare(findNamed(page, "placeLine").text, data.line)
+            model.place.setText("")
+        }
+
+        function test_milesSwitch() {
+            model.place.miles = false
+            var page = createTemporaryObject(pageComponent, root)
+            waitForRendering(page)
+            var toggle = findNamed(page, "milesSwitch")
+            verify(toggle)
+            compare(toggle.checked, false)
+            mouseClick(toggle)
+            compare(model.place.miles, true)
+            model.place.miles = false
+            compare(toggle.checked, false)
         }
     }
 }

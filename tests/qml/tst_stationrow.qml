@@ -20,12 +20,13 @@ Item {
             mLanguage: "Polish"
             mTargetArea: "Belarus"
             mHomeCountry: "Poland"
-            mTransmitterSite: "relayed from Lithuania (v)"
+            mTransmitterSite: "relayed from Viesintos, Lithuania"
             mTime: "15:00 - 17:00"
             mBandIndex: 14
             mEndMinute: 17 * 60
             mAllDay: false
             mRelayCountryCode: "LTU"
+            mCourse: ""
         }
     }
 
@@ -53,9 +54,13 @@ Item {
 
         function test_origin_data() {
             return [
-                { tag: "relayed", country: "Poland", site: "relayed from Lithuania (v)",
-                  relay: "LTU", text: "Poland, relayed from Lithuania (v)" },
-                { tag: "site code alone", country: "China", site: "n", relay: "", text: "China" },
+                { tag: "relayed", country: "Poland", site: "relayed from Viesintos, Lithuania",
+                  relay: "LTU", text: "Poland, relayed from Viesintos, Lithuania" },
+                { tag: "relayed, site unknown", country: "Poland", site: "relayed from Lithuania",
+                  relay: "LTU", text: "Poland, relayed from Lithuania" },
+                // A site at home names the country already.
+                { tag: "own site", country: "Germany", site: "Nauen, Germany", relay: "",
+                  text: "Nauen, Germany" },
                 { tag: "no site", country: "Brazil", site: "", relay: "", text: "Brazil" },
                 { tag: "relayed, no country", country: "", site: "relayed from Cyprus",
                   relay: "CYP", text: "relayed from Cyprus" },

@@ -321,6 +321,15 @@ Item {
         font.pixelSize: Style.fontSize
     }
 
+    // The widest course a row shows, for its column; none without a place.
+    TextMetrics {
+        id: courseMetrics
+        font.pixelSize: Style.fontSize
+        text: "20,004 km, 360° NW"
+    }
+    readonly property real courseWidth: onTheAir.stations.place.known
+                                        ? courseMetrics.advanceWidth : 0
+
     // The widest time a row shows, for the time column.
     TextMetrics {
         id: timeMetrics
@@ -351,6 +360,10 @@ Item {
         mEndMinute: 0
         mAllDay: false
         mRelayCountryCode: ""
+        mCourse: onTheAir.stations.place.known ? qsTr("Distance") : ""
+        courseWidth: onTheAir.courseWidth
+        sortedByDistance: onAirFilter.byDistance
+        onCourseHeadingClicked: onAirFilter.byDistance = !onAirFilter.byDistance
     }
 
     ListView {
@@ -452,6 +465,7 @@ Item {
             rightInset: scrollbarBands.width
             wide: onTheAir.wide
             timeWidth: timeMetrics.advanceWidth
+            courseWidth: onTheAir.courseWidth
             onArrowReleased: (name) => onTheAir.stationRequested(name)
 
             // The whole row does what its arrow does; the arrow stays on top of it.

@@ -23,6 +23,8 @@ Item {
     required property int mEndMinute
     required property bool mAllDay
     required property string mRelayCountryCode
+    // How far the site is and in which direction; empty without a place or a known site.
+    required property string mCourse
 
     // The band's place in the band bar.
     readonly property int bandIndex: stationRow.mBandIndex
@@ -35,8 +37,14 @@ Item {
     property real timeWidth: Style.dpi * 22
     // The column headings: the texts are the columns' names, and there is no arrow.
     property bool heading: false
+    // The wide course column's width; 0 leaves the column out, as without a place.
+    property real courseWidth: 0
+    // In the headings: whether the rows are sorted by the course column.
+    property bool sortedByDistance: false
 
     signal arrowReleased(string name)
+    // The course column's heading was clicked: the list sorts by distance, or no longer.
+    signal courseHeadingClicked()
 
     // Which parts take room. Laid out by these, never by the parts' own visible, which turns
     // false while the list's page is hidden under another: the rows would shrink there and
@@ -46,6 +54,10 @@ Item {
     readonly property bool showsLanguage: stationRow.mLanguage !== ""
     readonly property bool showsTarget: stationRow.mTargetArea !== ""
     readonly property bool showsOrigin: origin.text !== ""
+    readonly property bool showsCourse: stationRow.mCourse !== ""
+                                        && (!stationRow.wide || stationRow.courseWidth > 0)
+    readonly property real courseColumn: stationRow.wide && stationRow.courseWidth > 0
+                                         ? stationRow.courseWidth + stationRow.gap : 0
     readonly property bool showsArrow: stationRow.showArrow && !stationRow.heading
 
     // Where the texts start and how much room they have beside the frequency and the arrow.
@@ -56,10 +68,11 @@ Item {
     // The wide columns: the time keeps its width, the others share the rest.
     readonly property real gap: Style.dpi * 2
     readonly property real shared: Math.max(0, stationRow.textsWidth - stationRow.timeWidth
-                                               - stationRow.gap * 4)
+                                               - stationRow.gap * 4 - stationRow.courseColumn)
     readonly property real textsHeight: stationRow.wide
-        ? Math.max(name.height, language.height, target.height, time.height, origin.height)
-        : origin.y + (stationRow.showsOrigin ? origin.height : 0)
+        ? Math.max(name.height, language.height, target.height, time.height, origin.height,
+                   stationRow.showsCourse ? course.height : 0)
+        : course.y + (stationRow.showsCourse ? course.height : 0)
     // A wide row is one line of text mostly: the arrow shrinks to it instead of stretching it.
     readonly property real lineHeight: stationRow.wide
         ? Math.max(stationRow.textsHeight + Style.dpi * 2, Style.dpi * 7)
@@ -168,8 +181,8 @@ Item {
             elide: Text.ElideRight
         }
 
-        // The station's country and, when another country's transmitter carries it, that
-        // one, in the smaller type and two lines at most. A bare site code says nothing here.
+        // The station's country and where it is sent from, in the smaller type and two lines
+        // at most.
         Label {
             id: origin
             objectName: "rowOrigin"
@@ -181,14 +194,42 @@ Item {
             width: stationRow.wide ? stationRow.shared * 0.28 : texts.width
             visible: stationRow.showsOrigin
             textFormat: Text.PlainText
-            text: [stationRow.mHomeCountry, origin.relayed ? stationRow.mTransmitterSite : ""]
-                  .filter((part) => part !== "").join(", ")
+            // A site of the station's own country names the country itself.
+            text: [origin.relayed || stationRow.mTransmitterSite === "" ? stationRow.mHomeCountry
+                                                                         : "",
+                   stationRow.mTransmitterSite].filter((part) => part !== "").join(", ")
             font.pixelSize: stationRow.wide ? Style.fontSize : Style.fontSize - 1
             font.bold: stationRow.heading
             color: stationRow.heading ? Style.foregroundColor : Style.secondaryColor
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight
+        }
+
+        // The distance and bearing from the listener: a column of its own in a wide list,
+        // which its heading sorts by; a line under the origin in a narrow one.
+        Label {
+            id: course
+            objectName: "rowCourse"
+            x: stationRow.wide ? origin.x + origin.width + stationRow.gap : 0
+            y: stationRow.wide ? 0 : origin.y + (stationRow.showsOrigin ? origin.height : 0)
+            width: stationRow.wide ? stationRow.courseWidth : texts.width
+            visible: stationRow.showsCourse
+            textFormat: Text.PlainText
+            text: stationRow.heading && stationRow.sortedByDistance ? stationRow.mCourse + " ▴"
+                                                                     : stationRow.mCourse
+            font.pixelSize: stationRow.wide ? Style.fontSize : Style.fontSize - 1
+            font.bold: stationRow.heading
+            color: stationRow.heading ? Style.foregroundColor : Style.secondaryColor
+            elide: Text.ElideRight
+
+            MouseArea {
+                objectName: "courseHeading"
+                anchors.fill: parent
+                enabled: stationRow.heading
+                cursorShape: Qt.PointingHandCursor
+                onClicked: stationRow.courseHeadingClicked()
+            }
         }
     }
 

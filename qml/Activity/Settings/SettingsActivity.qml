@@ -4,7 +4,8 @@ import QtQuick.Layouts 1.15
 import Qt.labs.settings 1.0
 import com.vostrel.Kelvara 1.0
 
-// Colour theme, interface scale, and which transmissions the list shows.
+// Colour theme, interface scale, which transmissions the list shows, and where the listener
+// is, for the distances.
 Item {
     id: settingsActivity
 
@@ -168,6 +169,99 @@ Item {
                     anchors.rightMargin: otherBandsSwitch.width + Style.dpi * 3
                     onClicked: settingsActivity.stations.includeOtherBands =
                                !settingsActivity.stations.includeOtherBands
+                }
+            }
+
+            // The listener's place, typed: a locator or latitude and longitude. Checked as it is
+            // typed; a good one (or nothing, which clears it) is taken at once.
+            Item {
+                width: parent.width
+                height: placeColumn.implicitHeight + Style.dpi * 6
+
+                ColumnLayout {
+                    id: placeColumn
+                    anchors.fill: parent
+                    anchors.margins: Style.dpi * 3
+                    spacing: Style.dpi * 1
+
+                    Label {
+                        text: qsTr("Your place")
+                        font.bold: true
+                        font.pixelSize: Style.fontSize
+                        color: Style.foregroundColor
+                    }
+
+                    TextField {
+                        id: placeField
+                        objectName: "placeField"
+
+                        readonly property string problem: settingsActivity.stations.place
+                                                          .problem(placeField.text)
+
+                        Layout.fillWidth: true
+                        Layout.rightMargin: Style.dpi * 2
+                        font.pixelSize: Style.fontSize
+                        inputMethodHints: Qt.ImhNoPredictiveText
+                        placeholderText: qsTr("Locator (JO62qm) or latitude, longitude")
+                        text: settingsActivity.stations.place.text
+                        // The place refuses what is no place, and keeps the one it had.
+                        onTextEdited: settingsActivity.stations.place.setText(placeField.text)
+                    }
+
+                    Label {
+                        id: placeLine
+                        objectName: "placeLine"
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: Style.fontSize - 1
+                        // A problem in the text's own colour, which keeps its contrast in both
+                        // themes, and in bold.
+                        font.bold: placeField.problem !== ""
+                        color: placeField.problem !== "" ? Style.foregroundColor
+                                                         : Style.secondaryColor
+                        text: placeField.problem !== ""
+                              ? placeField.problem
+                              : settingsActivity.stations.place.known
+                                ? qsTr("Latitude %1°, longitude %2°. Distances are measured "
+                                       + "from here.")
+                                  .arg(Number(settingsActivity.stations.place.latitude).toFixed(3))
+                                  .arg(Number(settingsActivity.stations.place.longitude)
+                                       .toFixed(3))
+                                : qsTr("Without a place, no distances are shown. Nothing is "
+                                       + "looked up over the network.")
+                    }
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: milesRow.implicitHeight + Style.dpi * 6
+
+                RowLayout {
+                    id: milesRow
+                    anchors.fill: parent
+                    anchors.margins: Style.dpi * 3
+                    spacing: Style.dpi * 1
+
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Distances in miles")
+                        font.bold: true
+                        font.pixelSize: Style.fontSize
+                        color: Style.foregroundColor
+                        wrapMode: Text.WordWrap
+                    }
+
+                    Switch {
+                        id: milesSwitch
+                        objectName: "milesSwitch"
+                        checked: settingsActivity.stations.place.miles
+                        onToggled: {
+                            settingsActivity.stations.place.miles = milesSwitch.checked
+                            milesSwitch.checked = Qt.binding(
+                                () => settingsActivity.stations.place.miles)
+                        }
+                    }
                 }
             }
 

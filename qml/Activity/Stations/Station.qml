@@ -142,5 +142,6 @@ Item {
         station: onStation.station
         frequencyKhz: onStation.frequencyKhz
         clock: onStation.stations.clock
+        place: onStation.stations.place
     }
 }

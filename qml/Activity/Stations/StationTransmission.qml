@@ -18,6 +18,7 @@ Item {
     required property string homeCountry
     required property string relayCountry
     required property string transmitterSite
+    required property string course
     required property bool onAir
     required property bool upNext
     required property bool ended
@@ -48,8 +49,10 @@ Item {
         x: Style.dpi * 3
         y: Style.dpi
         width: transmission.width - Style.dpi * 6
-        height: transmission.wide ? Math.max(frequencyLabel.height, audience.height, origin.height)
-                                  : origin.y + (origin.visible ? origin.height : 0)
+        height: transmission.wide
+                ? Math.max(frequencyLabel.height, audience.height,
+                           courseLabel.y + (transmission.course !== "" ? courseLabel.height : 0))
+                : courseLabel.y + (transmission.course !== "" ? courseLabel.height : 0)
         opacity: transmission.ended ? 0.6 : 1
 
         Label {
@@ -113,7 +116,7 @@ Item {
                      : transmission.language + transmission.targetArea)
         }
 
-        // The station's country and, when another country's transmitter carries it, that one.
+        // The station's country and where it is sent from; a site at home names the country.
         Label {
             id: origin
             objectName: "transmissionOrigin"
@@ -125,9 +128,23 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: transmission.wide ? Style.fontSize : Style.fontSize - 1
             color: Style.secondaryColor
-            text: [transmission.homeCountry,
-                   transmission.relayCountry !== "" ? transmission.transmitterSite : ""]
-                  .filter((part) => part !== "").join(", ")
+            text: [transmission.relayCountry !== "" || transmission.transmitterSite === ""
+                   ? transmission.homeCountry : "",
+                   transmission.transmitterSite].filter((part) => part !== "").join(", ")
+        }
+
+        // How far the site is from the listener, and in which direction, under where it is.
+        Label {
+            id: courseLabel
+            objectName: "transmissionCourse"
+            x: origin.x
+            y: origin.y + (origin.text !== "" ? origin.height : 0)
+            width: origin.width
+            visible: transmission.course !== ""
+            textFormat: Text.PlainText
+            font.pixelSize: transmission.wide ? Style.fontSize : Style.fontSize - 1
+            color: Style.secondaryColor
+            text: transmission.course
         }
     }
 
