@@ -150,8 +150,9 @@ ApplicationWindow {
         // search or leaves the page while the pointer rests on a button; it still closes when
         // the pointer leaves. Popup.CloseOnPressOutsideParent | CloseOnReleaseOutsideParent,
         // by value and by name: qmllint 5.15 knows neither the shared tooltip nor the flags.
-        // It is opaque, in the theme's colours, as the notices are.
-        Component.onCompleted: {
+        // It is opaque, in the theme's colours, as the notices are. Made after the first
+        // frame: asking for it makes it, and nothing of it is needed to start.
+        function prepareToolTip() {
             const tip = ToolTip["toolTip"]
             tip.closePolicy = 0x02 | 0x08
             tip.background = sharedTipBackground
@@ -164,6 +165,15 @@ ApplicationWindow {
             color: Style.headingBackgroundColor
             border.color: Style.separatorColor
             radius: 2
+        }
+    }
+
+    Connections {
+        id: afterFirstFrame
+        target: applicationWindow
+        function onFrameSwapped() {
+            afterFirstFrame.enabled = false
+            stackView.prepareToolTip()
         }
     }
 

@@ -105,6 +105,29 @@ Item {
             App.uiScalling = 100
         }
 
+        // The switch and the scale's list grow with the interface scale as the type does.
+        function test_controlsGrowWithTheScale() {
+            const drawn = function(scale) {
+                App.uiScalling = scale
+                var page = createTemporaryObject(pageComponent, root)
+                waitForRendering(page)
+                var toggle = findNamed(page, "otherBandsSwitch")
+                var list = findNamed(page, "scaleList")
+                var topLeft = toggle.mapToItem(root, 0, 0)
+                var bottomRight = toggle.mapToItem(root, toggle.width, toggle.height)
+                return { "switchWidth": bottomRight.x - topLeft.x,
+                         "switchHeight": bottomRight.y - topLeft.y,
+                         "listHeight": list.background.height }
+            }
+            var normal = drawn(100)
+            var large = drawn(200)
+            App.uiScalling = 100
+            fuzzyCompare(large.switchWidth, normal.switchWidth * 2, 1)
+            fuzzyCompare(large.switchHeight, normal.switchHeight * 2, 1)
+            verify(large.listHeight >= normal.listHeight * 1.9,
+                   normal.listHeight + " to " + large.listHeight)
+        }
+
         function test_otherBandsSwitch() {
             model.includeOtherBands = false
             var page = createTemporaryObject(pageComponent, root)

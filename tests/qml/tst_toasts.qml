@@ -79,7 +79,11 @@ Item {
             // As short as a notice can be: faded in, then out at once.
             toastManager.noticeTime = 600
             toastManager.show("first")
-            tryVerify(function() { return toastManager.itemAtIndex(0) !== null })
+            // Its own row, not one of an earlier test's that the list has yet to destroy.
+            tryVerify(function() {
+                const item = toastManager.itemAtIndex(0)
+                return item !== null && item.text === "first"
+            })
             const first = toastManager.itemAtIndex(0)
             compare(first.time, 600)
             // The first has begun to show before the others come: it is due to go before them.

@@ -10,6 +10,8 @@ Item {
     id: settingsActivity
 
     required property ModelStations stations
+    // The interface scale: the controls, drawn at fixed sizes by the style, grow with the type.
+    readonly property real controlScale: Style.fontSize / Style.baseFontPixelSize
 
     signal backRequested()
 
@@ -122,6 +124,11 @@ Item {
 
                         Layout.fillWidth: true
                         Layout.rightMargin: Style.dpi * 2
+                        Layout.preferredHeight: Math.max(scaleList.implicitHeight,
+                                                         scaleList.implicitBackgroundHeight
+                                                         * settingsActivity.controlScale
+                                                         + scaleList.topInset
+                                                         + scaleList.bottomInset)
                         font.pixelSize: Style.fontSize
                         model: scaleList.texts()
                         currentIndex: scaleList.entryOf(App.interfaceScale)
@@ -149,15 +156,24 @@ Item {
                         wrapMode: Text.WordWrap
                     }
 
-                    Switch {
-                        id: otherBandsSwitch
-                        objectName: "otherBandsSwitch"
-                        checked: settingsActivity.stations.includeOtherBands
-                        onToggled: {
-                            settingsActivity.stations.includeOtherBands = otherBandsSwitch.checked
-                            // The switch shows the setting, whoever changes it next.
-                            otherBandsSwitch.checked = Qt.binding(
-                                () => settingsActivity.stations.includeOtherBands)
+                    // The switch drawn larger by the scale, in room as large.
+                    Item {
+                        implicitWidth: otherBandsSwitch.implicitWidth * settingsActivity.controlScale
+                        implicitHeight: otherBandsSwitch.implicitHeight
+                                        * settingsActivity.controlScale
+
+                        Switch {
+                            id: otherBandsSwitch
+                            objectName: "otherBandsSwitch"
+                            anchors.centerIn: parent
+                            scale: settingsActivity.controlScale
+                            checked: settingsActivity.stations.includeOtherBands
+                            onToggled: {
+                                settingsActivity.stations.includeOtherBands = otherBandsSwitch.checked
+                                // The switch shows the setting, whoever changes it next.
+                                otherBandsSwitch.checked = Qt.binding(
+                                    () => settingsActivity.stations.includeOtherBands)
+                            }
                         }
                     }
                 }
@@ -166,7 +182,8 @@ Item {
                 MouseArea {
                     objectName: "otherBandsLabel"
                     anchors.fill: parent
-                    anchors.rightMargin: otherBandsSwitch.width + Style.dpi * 3
+                    anchors.rightMargin: otherBandsSwitch.width * settingsActivity.controlScale
+                                         + Style.dpi * 3
                     onClicked: settingsActivity.stations.includeOtherBands =
                                !settingsActivity.stations.includeOtherBands
                 }
