@@ -306,7 +306,12 @@ void TestOnAirLister::countryNamesTheRelay_data() {
                                          << "LTU"
                                          << "Lithuania"
                                          << "v"
-                                         << "Poland, relayed from Lithuania (v)";
+                                         << "Poland, relayed from Viesintos, Lithuania";
+    QTest::newRow("relayed from a site not in the list") << "Poland"
+                                                         << "LTU"
+                                                         << "Lithuania"
+                                                         << "zz"
+                                                         << "Poland, relayed from Lithuania";
     QTest::newRow("relayed, no site") << "United Kingdom"
                                       << "CYP"
                                       << "Cyprus"
@@ -331,7 +336,8 @@ void TestOnAirLister::countryNamesTheRelay() {
     record.relayCountryCode = relayCode;
     record.relayCountry = relay;
     record.siteCode = site;
-    QCOMPARE(OnAirLister::tabSeparated({record}).split('\n').at(1).section('\t', 6), expected);
+    record.site = TransmitterSites::find(relayCode, site);
+    QCOMPARE(OnAirLister::tabSeparated({record}).split('\n').at(1).section('\t', 6, 6), expected);
     const QJsonArray array = QJsonDocument::fromJson(OnAirLister::json({record}).toUtf8()).array();
     QCOMPARE(array.first().toObject().value("country").toString(), expected);
 }
