@@ -1,6 +1,7 @@
 #include "modelstations.h"
 
 #include "minuteclock.h"
+#include "rigcontrol.h"
 #include "schedulereader.h"
 #include "settingsstore.h"
 #include "stationtexts.h"
@@ -29,6 +30,7 @@ ModelStations::ModelStations(QObject *parent)
     , reader(std::make_unique<ScheduleReader>())
     , m_updater(new UpdateDatabase(this))
     , m_clock(new MinuteClock(this))
+    , m_receiver(new RigControl(this))
     , m_includeOtherBands(readSettings(otherBandsKey, false).toBool()) {
     connect(m_clock, &MinuteClock::minuteChanged, this, &ModelStations::refreshInPlace);
     rescanPause.setSingleShot(true);
@@ -42,6 +44,7 @@ ModelStations::ModelStations(QObject *parent)
     connect(m_updater, &UpdateDatabase::finished, this,
             [this] { rebuild(QString(), false, true); });
     connect(m_updater, &UpdateDatabase::notice, this, &ModelStations::notice);
+    connect(m_receiver, &RigControl::notice, this, &ModelStations::notice);
 }
 
 ModelStations::~ModelStations() = default;

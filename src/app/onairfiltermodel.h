@@ -1,8 +1,10 @@
 #pragma once
 
 #include "onairsearch.h"
+#include "rigcontrol.h"
 
 #include <QList>
+#include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QVector>
@@ -18,6 +20,10 @@ class OnAirFilterModel : public QSortFilterProxyModel {
     // The bands that have a row on the list, by their place in the band bar, in the list's
     // order.
     Q_PROPERTY(QList<int> bands READ bands NOTIFY bandsChanged)
+    // The receiver the list follows, or null: while its frequency is known, only what is on
+    // the air within the search's distance of it is shown, in any band, so that turning the
+    // knob names the station heard. The search still narrows what is left.
+    Q_PROPERTY(RigControl *followed READ followed WRITE setFollowed NOTIFY followedChanged)
 public:
     explicit OnAirFilterModel(QObject *parent = nullptr);
 
@@ -28,6 +34,9 @@ public:
     void setSearchOpen(bool searchOpen);
 
     void setSourceModel(QAbstractItemModel *model) override;
+
+    RigControl *followed() const { return m_followed; }
+    void setFollowed(RigControl *receiver);
 
     QList<int> bands() const { return bandsShown; }
     // The row that heads the band (its place in the band bar) on the list, or -1 when the
@@ -40,6 +49,7 @@ signals:
     void searchTextChanged();
     void searchOpenChanged();
     void bandsChanged();
+    void followedChanged();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -57,6 +67,10 @@ private:
     const Searchable &searchable(int sourceRow, bool withText) const;
     void forgetSearchables();
     void findBands();
+    // Filters again for the receiver's frequency, when it moved.
+    void followFrequency();
+    // Runs a change of what is shown, finding the bands once afterwards.
+    template <typename Change> void refilter(Change change);
 
     QString text;
     OnAirSearch search;
@@ -66,4 +80,7 @@ private:
     QList<int> bandsShown;
     bool searchChanging = false;
     QVector<int> bandFirstRows;
+    QPointer<RigControl> m_followed;
+    // The frequency followed, in kHz; 0 while not following or unknown.
+    double followedKhz = 0;
 };

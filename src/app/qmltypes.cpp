@@ -7,6 +7,7 @@
 #include "minuteclock.h"
 #include "modelstations.h"
 #include "onairfiltermodel.h"
+#include "rigcontrol.h"
 #include "stationdayplot.h"
 #include "stationnamesmodel.h"
 #include "stationpagemodel.h"
@@ -76,6 +77,7 @@ QList<QmlTypeEntry> registerAll() {
     creatable<StationNamesModel>(types, "StationNamesModel");
     handedOut<MinuteClock>(types, "MinuteClock", "ModelStations", "clock");
     handedOut<UpdateDatabase>(types, "UpdateDatabase", "ModelStations", "schedule");
+    handedOut<RigControl>(types, "RigControl", "ModelStations", "receiver");
     return types;
 }
 
