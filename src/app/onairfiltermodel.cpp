@@ -197,3 +197,7 @@ bool OnAirFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &source
 QString OnAirFilterModel::stationAt(int row) const {
     return index(row, 0).data(ModelStations::NameRole).toString();
 }
+
+double OnAirFilterModel::frequencyAt(int row) const {
+    return index(row, 0).data(ModelStations::FrequencyKhzRole).toDouble();
+}

@@ -44,6 +44,8 @@ public:
     Q_INVOKABLE int firstRowOfBand(int band) const;
     // The station of a row on the list, or empty.
     Q_INVOKABLE QString stationAt(int row) const;
+    // The frequency of a row on the list in kHz, or 0.
+    Q_INVOKABLE double frequencyAt(int row) const;
 
 signals:
     void searchTextChanged();

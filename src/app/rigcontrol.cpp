@@ -110,8 +110,10 @@ QString RigControl::address() const {
 }
 
 void RigControl::tune(double frequencyKhz) {
-    if (!m_enabled)
+    if (!m_enabled) {
+        emit notice(tr("No receiver is set up: turn it on in the settings"));
         return;
+    }
     if (!(frequencyKhz > 0) || frequencyKhz > 1e7) {
         emit notice(tr("No frequency to tune to"));
         return;

@@ -21,6 +21,8 @@ class RigControl : public QObject {
     Q_PROPERTY(QString mode READ mode WRITE setMode NOTIFY settingsChanged)
     // The modes offered: Hamlib's names; "" keeps the receiver's mode and sets only the frequency.
     Q_PROPERTY(QStringList modes READ modes CONSTANT)
+    // The mode by its place among modes.
+    Q_PROPERTY(int modeIndex READ modeIndex WRITE setModeIndex NOTIFY settingsChanged)
     // Whether the connection is up; while it is, the frequency is read once a second.
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
     // The receiver's frequency as last read, in kHz; 0 while unknown.
@@ -48,6 +50,8 @@ public:
     QString mode() const { return m_mode; }
     void setMode(const QString &mode);
     static QStringList modes();
+    int modeIndex() const { return modes().indexOf(m_mode); }
+    void setModeIndex(int index) { setMode(modes().value(index, m_mode)); }
     bool connected() const;
     double frequencyKhz() const { return m_frequencyKhz; }
     QString frequencyText() const;

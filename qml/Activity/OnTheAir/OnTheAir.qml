@@ -25,11 +25,19 @@ Item {
     property TextField searchField: null
     // From about 720 pixels at 100 % the rows stand in aligned columns under headings.
     readonly property bool wide: onTheAir.width >= Style.dpi * 158
+    // The receiver the rows are tuned on, and whether the list follows its frequency.
+    readonly property RigControl receiver: onTheAir.stations.receiver
+    property bool following: false
+    readonly property bool followShown: onTheAir.following && onTheAir.receiver.enabled
 
     // Asks the window for one of the pages the menu offers: "stations", "settings", "about".
     signal pageRequested(string page)
     // Asks the window for a station's page.
     signal stationRequested(string name)
+    // A Tune from a row, its button, a double click or the keys; the receiver is sent it.
+    signal tuneRequested(real frequencyKhz)
+
+    onTuneRequested: (frequencyKhz) => onTheAir.receiver.tune(frequencyKhz)
 
     function openSearch() {
         searchBar.active = true
@@ -60,6 +68,19 @@ Item {
         return false
     }
 
+    // Tunes the receiver to the row chosen with the keys, or else to the first row.
+    function tuneCurrent() {
+        const row = Math.max(0, listView.currentIndex)
+        if (row < listView.count)
+            onTheAir.tuneRequested(onAirFilter.frequencyAt(row))
+    }
+
+    function setFollowing(follow) {
+        onTheAir.following = follow
+        if (follow)
+            onTheAir.receiver.connectReceiver()
+    }
+
     // The list has the keys again, as when the page is shown again.
     function takeFocus() {
         listView.forceActiveFocus()
@@ -74,6 +95,7 @@ Item {
         sourceModel: onTheAir.stations
         searchText: onTheAir.searchShown ? onTheAir.searchText : ""
         searchOpen: onTheAir.searchShown
+        followed: onTheAir.followShown ? onTheAir.receiver : null
     }
 
     ToolButton {
@@ -119,6 +141,25 @@ Item {
         ToolTip.text: qsTr("Search by station, language, country or frequency (Ctrl+F)")
     }
 
+    // Follow: the list narrows to what the receiver is tuned to.
+    ToolButton {
+        id: followButton
+        objectName: "followButton"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        visible: onTheAir.receiver.enabled
+        icon.source: "qrc:/res/icons/tune.svg"
+        icon.width: Style.iconSize
+        icon.height: Style.iconSize
+        checkable: true
+        checked: onTheAir.followShown
+        onToggled: onTheAir.setFollowing(followButton.checked)
+        Accessible.name: qsTr("Follow the receiver")
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: qsTr("Follow the receiver: show what is on the air where it is tuned")
+    }
+
     Column {
         id: titleColumn
         anchors.horizontalCenter: parent.horizontalCenter
@@ -137,6 +178,22 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             font.pixelSize: Style.fontSize - 1
             text: onTheAir.stations.clock.utcTime
+        }
+
+        // While connected, the receiver's frequency, read once a second.
+        Label {
+            objectName: "receiverFrequency"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: onTheAir.followShown || onTheAir.receiver.frequencyText !== ""
+            font.pixelSize: Style.fontSize - 1
+            font.bold: onTheAir.followShown
+            color: onTheAir.followShown ? Style.accentColor : Style.foregroundColor
+            textFormat: Text.PlainText
+            text: onTheAir.receiver.frequencyText === ""
+                  ? qsTr("Receiver not connected")
+                  : onTheAir.followShown
+                    ? qsTr("Following %1").arg(onTheAir.receiver.frequencyText)
+                    : qsTr("Receiver: %1").arg(onTheAir.receiver.frequencyText)
         }
     }
 
@@ -358,14 +415,34 @@ Item {
             rightInset: scrollbarBands.width
             wide: onTheAir.wide
             timeWidth: timeMetrics.advanceWidth
+            showTune: onTheAir.receiver.enabled
             onArrowReleased: (name) => onTheAir.stationRequested(name)
+            onTuneRequested: (frequency) => onTheAir.tuneRequested(parseFloat(frequency))
 
-            // The whole row does what its arrow does; the arrow stays on top of it.
+            // The whole row does what its arrow does; the arrow stays on top of it. With a
+            // receiver a double click tunes, so a click opens the page once it is no double.
             MouseArea {
                 anchors.fill: parent
                 z: -1
                 cursorShape: Qt.PointingHandCursor
-                onClicked: onTheAir.stationRequested(row.mName)
+                onClicked: {
+                    if (!onTheAir.receiver.enabled)
+                        onTheAir.stationRequested(row.mName)
+                    else
+                        clickTimer.restart()
+                }
+                onDoubleClicked: {
+                    clickTimer.stop()
+                    if (onTheAir.receiver.enabled)
+                        onTheAir.tuneRequested(parseFloat(row.mFrequency))
+                }
+            }
+
+            Timer {
+                id: clickTimer
+                objectName: "clickTimer"
+                interval: Qt.styleHints.mouseDoubleClickInterval
+                onTriggered: onTheAir.stationRequested(row.mName)
             }
         }
 
@@ -412,10 +489,13 @@ Item {
         width: listView.width - Style.dpi * 10
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        visible: onAirFilter.searching && listView.count === 0
+        visible: (onAirFilter.searching || onTheAir.followShown) && listView.count === 0
         textFormat: Text.PlainText
         font.pixelSize: Style.fontSize
-        text: qsTr("Nothing on the air now matches “%1”.").arg(onTheAir.searchText)
+        text: onAirFilter.searching
+              ? qsTr("Nothing on the air now matches “%1”.").arg(onTheAir.searchText)
+              : qsTr("Nothing on the air now within 5 kHz of %1.")
+                .arg(onTheAir.receiver.frequencyText)
     }
 
     // Without a schedule the page says what it needs and offers to fetch it.

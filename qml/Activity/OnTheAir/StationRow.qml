@@ -35,8 +35,11 @@ Item {
     property real timeWidth: Style.dpi * 22
     // The column headings: the texts are the columns' names, and there is no arrow.
     property bool heading: false
+    // Whether the button that tunes the receiver to the row is offered: a receiver is set.
+    property bool showTune: false
 
     signal arrowReleased(string name)
+    signal tuneRequested(string frequency)
 
     // Which parts take room. Laid out by these, never by the parts' own visible, which turns
     // false while the list's page is hidden under another: the rows would shrink there and
@@ -47,12 +50,14 @@ Item {
     readonly property bool showsTarget: stationRow.mTargetArea !== ""
     readonly property bool showsOrigin: origin.text !== ""
     readonly property bool showsArrow: stationRow.showArrow && !stationRow.heading
+    readonly property bool showsTune: stationRow.showTune && !stationRow.heading
 
     // Where the texts start and how much room they have beside the frequency and the arrow.
     readonly property real textsX: frequency.width + (stationRow.wide ? Style.dpi * 3 : Style.dpi)
     readonly property real textsWidth: stationRow.width - stationRow.textsX - Style.dpi * 3
                                        - stationRow.rightInset
                                        - (stationRow.showArrow ? arrow.width + Style.dpi * 5 : 0)
+                                       - (stationRow.showTune ? tune.width : 0)
     // The wide columns: the time keeps its width, the others share the rest.
     readonly property real gap: Style.dpi * 2
     readonly property real shared: Math.max(0, stationRow.textsWidth - stationRow.timeWidth
@@ -206,6 +211,25 @@ Item {
         icon.height: Style.dpi * 3
         icon.color: Style.secondaryColor
         onReleased: stationRow.arrowReleased(stationRow.mName)
+    }
+
+    ToolButton {
+        id: tune
+        objectName: "rowTune"
+        anchors.right: stationRow.showsArrow ? arrow.left : arrow.right
+        y: (stationRow.lineHeight - height) / 2
+        height: stationRow.wide ? Math.min(implicitHeight, Style.dpi * 7) : implicitHeight
+        enabled: stationRow.showsTune
+        visible: stationRow.showsTune
+        icon.source: "qrc:/res/icons/tune.svg"
+        icon.width: Style.dpi * 4
+        icon.height: Style.dpi * 4
+        icon.color: Style.secondaryColor
+        onReleased: stationRow.tuneRequested(stationRow.mFrequency)
+        Accessible.name: qsTr("Tune")
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: qsTr("Tune the receiver to %1 kHz (Ctrl+T)").arg(stationRow.mFrequency)
     }
 
     Rectangle {

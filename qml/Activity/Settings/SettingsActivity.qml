@@ -171,6 +171,12 @@ Item {
                 }
             }
 
+            ReceiverSettings {
+                width: parent.width
+                height: implicitHeight
+                receiver: settingsActivity.stations.receiver
+            }
+
             Rectangle {
                 width: parent.width
                 height: Math.max(1, Style.dpi * 0.3)
