@@ -34,10 +34,13 @@ Item {
     signal pageRequested(string page)
     // Asks the window for a station's page.
     signal stationRequested(string name)
-    // A Tune from a row, its button, a double click or the keys; the receiver is sent it.
+    // A Tune from a row's button, a double click or the keys, as it goes to the receiver.
     signal tuneRequested(real frequencyKhz)
 
-    onTuneRequested: (frequencyKhz) => onTheAir.receiver.tune(frequencyKhz)
+    function tune(frequencyKhz) {
+        onTheAir.tuneRequested(frequencyKhz)
+        onTheAir.receiver.tune(frequencyKhz)
+    }
 
     function openSearch() {
         searchBar.active = true
@@ -72,7 +75,7 @@ Item {
     function tuneCurrent() {
         const row = Math.max(0, listView.currentIndex)
         if (row < listView.count)
-            onTheAir.tuneRequested(onAirFilter.frequencyAt(row))
+            onTheAir.tune(onAirFilter.frequencyAt(row))
     }
 
     function setFollowing(follow) {
@@ -417,7 +420,7 @@ Item {
             timeWidth: timeMetrics.advanceWidth
             showTune: onTheAir.receiver.enabled
             onArrowReleased: (name) => onTheAir.stationRequested(name)
-            onTuneRequested: (frequency) => onTheAir.tuneRequested(parseFloat(frequency))
+            onTuneRequested: (frequency) => onTheAir.tune(parseFloat(frequency))
 
             // The whole row does what its arrow does; the arrow stays on top of it. With a
             // receiver a double click tunes, so a click opens the page once it is no double.
@@ -434,7 +437,7 @@ Item {
                 onDoubleClicked: {
                     clickTimer.stop()
                     if (onTheAir.receiver.enabled)
-                        onTheAir.tuneRequested(parseFloat(row.mFrequency))
+                        onTheAir.tune(parseFloat(row.mFrequency))
                 }
             }
 
