@@ -444,6 +444,30 @@ Suchdauer: %3 ms</translation>
         <source>Distance</source>
         <translation>Entfernung</translation>
     </message>
+    <message>
+        <source>Follow the receiver</source>
+        <translation>Dem Empfänger folgen</translation>
+    </message>
+    <message>
+        <source>Follow the receiver: show what is on the air where it is tuned</source>
+        <translation>Dem Empfänger folgen: zeigen, was auf seiner Frequenz gesendet wird</translation>
+    </message>
+    <message>
+        <source>Receiver not connected</source>
+        <translation>Empfänger nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Following %1</source>
+        <translation>Folgt %1</translation>
+    </message>
+    <message>
+        <source>Receiver: %1</source>
+        <translation>Empfänger: %1</translation>
+    </message>
+    <message>
+        <source>Nothing on the air now within 5 kHz of %1.</source>
+        <translation>Derzeit wird nichts innerhalb von 5 kHz um %1 gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>PageHeader</name>
@@ -454,6 +478,88 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>Back (Esc)</source>
         <translation>Zurück (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverSettings</name>
+    <message>
+        <source>Tune a receiver (Hamlib rigctl, Gqrx, SDR programs)</source>
+        <translation>Einen Empfänger abstimmen (Hamlib rigctl, Gqrx, SDR-Programme)</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>AM, broadcast passband</source>
+        <translation>AM, Rundfunk-Bandbreite</translation>
+    </message>
+    <message>
+        <source>Keep the receiver&apos;s mode</source>
+        <translation>Betriebsart des Empfängers beibehalten</translation>
+    </message>
+</context>
+<context>
+    <name>RigControl</name>
+    <message>
+        <source>Receiver at %1 did not answer</source>
+        <translation>Empfänger unter %1 hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>No receiver is set up: turn it on in the settings</source>
+        <translation>Kein Empfänger eingerichtet: in den Einstellungen einschalten</translation>
+    </message>
+    <message>
+        <source>No frequency to tune to</source>
+        <translation>Keine Frequenz zum Abstimmen</translation>
+    </message>
+    <message>
+        <source>the frequency %1 kHz</source>
+        <translation>die Frequenz %1 kHz</translation>
+    </message>
+    <message>
+        <source>the mode %1</source>
+        <translation>die Betriebsart %1</translation>
+    </message>
+    <message>
+        <source>Receiver at %1 gave an answer that is not rigctl</source>
+        <translation>Empfänger unter %1 antwortete nicht im rigctl-Protokoll</translation>
+    </message>
+    <message>
+        <source>Receiver at %1 refused %2 (error %3)</source>
+        <translation>Empfänger unter %1 lehnte %2 ab (Fehler %3)</translation>
+    </message>
+    <message>
+        <source>the reading of the frequency</source>
+        <translation>das Lesen der Frequenz</translation>
+    </message>
+    <message>
+        <source>Receiver at %1 refused the connection</source>
+        <translation>Empfänger unter %1 hat die Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>Receiver at %1: no such host</source>
+        <translation>Empfänger unter %1: Rechner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Receiver at %1 closed the connection</source>
+        <translation>Empfänger unter %1 hat die Verbindung beendet</translation>
+    </message>
+    <message>
+        <source>Receiver at %1: %2</source>
+        <translation>Empfänger unter %1: %2</translation>
     </message>
 </context>
 <context>
@@ -598,6 +704,14 @@ Suchdauer: %3 ms</translation>
         <source>until %1</source>
         <translation>bis %1</translation>
     </message>
+    <message>
+        <source>Tune</source>
+        <translation>Abstimmen</translation>
+    </message>
+    <message>
+        <source>Tune the receiver to %1 kHz (Ctrl+T)</source>
+        <translation>Empfänger auf %1 kHz abstimmen (Strg+T)</translation>
+    </message>
 </context>
 <context>
     <name>StationTexts</name>
@@ -631,6 +745,14 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>%1, to %2</source>
         <translation>%1, Zielgebiet %2</translation>
+    </message>
+    <message>
+        <source>Tune</source>
+        <translation>Abstimmen</translation>
+    </message>
+    <message>
+        <source>Tune the receiver to %1 kHz (Ctrl+T)</source>
+        <translation>Empfänger auf %1 kHz abstimmen (Strg+T)</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,18 @@ ApplicationWindow {
         clock: modelStations.clock
     }
 
+    // Tunes the receiver to the row chosen on the list, or to the station's transmission.
+    Shortcut {
+        sequence: "Ctrl+T"
+        onActivated: {
+            // The pages over the list are loaded: the page is the loader's item.
+            const loader = stackView.currentItem
+            const page = stackView.depth === 1 ? stackView.get(0) : loader.item
+            if (page && typeof page.tuneCurrent === "function")
+                page.tuneCurrent()
+        }
+    }
+
     Shortcut {
         sequence: "Ctrl+U"
         onActivated: modelStations.updateDatabase()

@@ -119,25 +119,30 @@ void TestStationPageModel::nextIsCalledOut_data() {
     QTest::addColumn<QString>("next");
     QTest::addColumn<int>("daysAhead");
     QTest::addColumn<QString>("notice");
+    // What the page's Tune tunes to: what is on the air, or else what begins next.
+    QTest::addColumn<double>("tuneTo");
 
     QTest::newRow("two frequencies at once")
-        << "Example Radio" << utc(13, 11, 59) << "Next: 12:00 on 15500, 1386 kHz" << 0 << "";
+        << "Example Radio" << utc(13, 11, 59) << "Next: 12:00 on 15500, 1386 kHz" << 0 << ""
+        << 15500.0;
     QTest::newRow("the last one of the day")
-        << "Example Radio" << utc(13, 14, 30) << "Next: 23:00 on 9420 kHz" << 0 << "";
+        << "Example Radio" << utc(13, 14, 30) << "Next: 23:00 on 9420 kHz" << 0 << "" << 4625.0;
     // On the air past midnight: what goes on after midnight is no new transmission.
     QTest::newRow("tomorrow, across midnight")
-        << "Example Radio" << utc(13, 23, 30) << "Next: tomorrow, 06:00 on 9420 kHz" << 0 << "";
+        << "Example Radio" << utc(13, 23, 30) << "Next: tomorrow, 06:00 on 9420 kHz" << 0 << ""
+        << 9420.0;
     QTest::newRow("days ahead") << "Monday Radio" << utc(13, 12, 0)
                                 << "Next: Monday, 10:00 on 7300 kHz" << 2
-                                << "No transmissions today (UTC).";
+                                << "No transmissions today (UTC)." << 7300.0;
     QTest::newRow("after this week's")
         << "Monday Radio" << utc(15, 11, 0) << "Next: Monday, 10:00 on 7300 kHz" << 7
-        << "Off the air for the rest of today (UTC).";
+        << "Off the air for the rest of today (UTC)." << 7300.0;
     // Never off the air: nothing is next, and nothing is missing.
-    QTest::newRow("all day, every day") << "All Day Radio" << utc(13, 12, 0) << "" << 0 << "";
+    QTest::newRow("all day, every day")
+        << "All Day Radio" << utc(13, 12, 0) << "" << 0 << "" << 9500.0;
     QTest::newRow("not on the schedule")
         << "Nobody" << utc(13, 12, 0) << "" << 0
-        << "No transmissions today or in the next seven days (UTC).";
+        << "No transmissions today or in the next seven days (UTC)." << 0.0;
 }
 
 void TestStationPageModel::nextIsCalledOut() {
@@ -146,12 +151,14 @@ void TestStationPageModel::nextIsCalledOut() {
     QFETCH(QString, next);
     QFETCH(int, daysAhead);
     QFETCH(QString, notice);
+    QFETCH(double, tuneTo);
     now = instant;
     StationPageModel page;
     open(page, station);
     QCOMPARE(page.nextText(), next);
     QCOMPARE(page.daysAhead(), daysAhead);
     QCOMPARE(page.notice(), notice);
+    QCOMPARE(page.tuneFrequency(), tuneTo);
     if (daysAhead > 0) {
         // Another day's transmissions: none on the air, none over, the first one next.
         QVERIFY(page.rowCount() > 0);

@@ -2,6 +2,7 @@
 
 #include "listenerplace.h"
 #include "minuteclock.h"
+#include "rigcontrol.h"
 #include "schedulereader.h"
 #include "settingsstore.h"
 #include "stationtexts.h"
@@ -31,6 +32,7 @@ ModelStations::ModelStations(QObject *parent)
     , m_updater(new UpdateDatabase(this))
     , m_clock(new MinuteClock(this))
     , m_place(new ListenerPlace(this))
+    , m_receiver(new RigControl(this))
     , m_includeOtherBands(readSettings(otherBandsKey, false).toBool()) {
     connect(m_clock, &MinuteClock::minuteChanged, this, &ModelStations::refreshInPlace);
     rescanPause.setSingleShot(true);
@@ -51,6 +53,7 @@ ModelStations::ModelStations(QObject *parent)
     };
     connect(m_place, &ListenerPlace::placeChanged, this, coursesChanged);
     connect(m_place, &ListenerPlace::milesChanged, this, coursesChanged);
+    connect(m_receiver, &RigControl::notice, this, &ModelStations::notice);
 }
 
 ModelStations::~ModelStations() = default;

@@ -14,6 +14,7 @@
 
 class ListenerPlace;
 class MinuteClock;
+class RigControl;
 class ScheduleReader;
 
 // The on-the-air list that the pages show, and the front of the schedule download.
@@ -28,6 +29,8 @@ class ModelStations : public QAbstractListModel {
                    includeOtherBandsChanged)
     // The time the list is selected by; it turns each minute and the list follows it.
     Q_PROPERTY(MinuteClock *clock READ clock CONSTANT)
+    // The receiver a row is tuned on; its notices are the list's.
+    Q_PROPERTY(RigControl *receiver READ receiver CONSTANT)
     // Whether the model goes to the network by itself: a first schedule when none is stored,
     // and the quiet checks that keep it current. Only the product turns it on, once the
     // window is up; tests and tools that load the window leave the network alone.
@@ -100,6 +103,7 @@ public:
     UpdateDatabase *updater() const { return m_updater; }
     MinuteClock *clock() const { return m_clock; }
     ListenerPlace *place() const { return m_place; }
+    RigControl *receiver() const { return m_receiver; }
     // The UTC clock the list is selected by; tests fix it.
     void setClock(std::function<QDateTime()> utcNow);
     void setFixedTime(const QDateTime &utcNow) {
@@ -132,6 +136,7 @@ private:
     UpdateDatabase *m_updater;
     MinuteClock *m_clock;
     ListenerPlace *m_place;
+    RigControl *m_receiver;
     bool enabledFilter = false;
     bool m_includeOtherBands;
     bool holdingOtherBands = false;

@@ -2,6 +2,9 @@
 
 #include "bandtable.h"
 #include "modelstations.h"
+#include "rigcontrol.h"
+
+#include <cmath>
 
 OnAirFilterModel::OnAirFilterModel(QObject *parent)
     : QSortFilterProxyModel(parent) {
@@ -106,12 +109,44 @@ void OnAirFilterModel::setSearchOpen(bool searchOpen) {
 
 void OnAirFilterModel::holdOtherBands() {
     if (auto *stations = qobject_cast<ModelStations *>(sourceModel()))
-        stations->setHoldingOtherBands(open || search.looksForFrequency());
+        stations->setHoldingOtherBands(open || search.looksForFrequency() || followedKhz > 0);
 }
 
 bool OnAirFilterModel::showsOtherBands() const {
     const auto *stations = qobject_cast<const ModelStations *>(sourceModel());
-    return !stations || stations->includeOtherBands() || search.looksForFrequency();
+    return !stations || stations->includeOtherBands() || search.looksForFrequency() ||
+           followedKhz > 0;
+}
+
+template <typename Change> void OnAirFilterModel::refilter(Change change) {
+    searchChanging = true;
+    change();
+    holdOtherBands();
+    invalidateFilter();
+    searchChanging = false;
+    findBands();
+}
+
+void OnAirFilterModel::setFollowed(RigControl *receiver) {
+    if (receiver == m_followed)
+        return;
+    if (m_followed)
+        disconnect(m_followed, nullptr, this, nullptr);
+    m_followed = receiver;
+    if (receiver) {
+        connect(receiver, &RigControl::frequencyChanged, this, &OnAirFilterModel::followFrequency);
+        connect(receiver, &QObject::destroyed, this, [this] { setFollowed(nullptr); });
+    }
+    followFrequency();
+    emit followedChanged();
+}
+
+void OnAirFilterModel::followFrequency() {
+    const double khz = m_followed ? m_followed->frequencyKhz() : 0;
+    // Read once a second: the same frequency again filters nothing.
+    if (khz == followedKhz)
+        return;
+    refilter([&] { followedKhz = khz; });
 }
 
 void OnAirFilterModel::forgetSearchables() {
@@ -147,10 +182,14 @@ bool OnAirFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &source
     if (sourceParent.isValid())
         return true;
     const bool otherShown = showsOtherBands();
-    if (search.isEmpty() && otherShown)
+    const bool following = followedKhz > 0;
+    if (search.isEmpty() && otherShown && !following)
         return true;
     const Searchable &row = searchable(sourceRow, search.looksForWords());
     if (row.outsideTheBands && !otherShown)
+        return false;
+    if (following &&
+        std::abs(row.frequencyKhz - followedKhz) > OnAirSearch::frequencyToleranceKhz + 1e-6)
         return false;
     return search.isEmpty() || search.matches(row.frequencyKhz, row.foldedText);
 }
@@ -200,4 +239,8 @@ int OnAirFilterModel::rowOfLine(double line) const {
             return mapFromSource(stations->index(sourceRow, 0)).row();
     }
     return -1;
+}
+
+double OnAirFilterModel::frequencyAt(int row) const {
+    return index(row, 0).data(ModelStations::FrequencyKhzRole).toDouble();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "onairsearch.h"
+#include "rigcontrol.h"
 
 #include <QList>
+#include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QVector>
@@ -23,6 +25,10 @@ class OnAirFilterModel : public QSortFilterProxyModel {
     // Within each band, the nearest site first instead of the list's order; rows whose
     // distance is not known come last, in the list's order.
     Q_PROPERTY(bool byDistance READ byDistance WRITE setByDistance NOTIFY byDistanceChanged)
+    // The receiver the list follows, or null: while its frequency is known, only what is on
+    // the air within the search's distance of it is shown, in any band, so that turning the
+    // knob names the station heard. The search still narrows what is left.
+    Q_PROPERTY(RigControl *followed READ followed WRITE setFollowed NOTIFY followedChanged)
 public:
     explicit OnAirFilterModel(QObject *parent = nullptr);
 
@@ -37,6 +43,9 @@ public:
     bool byDistance() const { return m_byDistance; }
     void setByDistance(bool byDistance);
 
+    RigControl *followed() const { return m_followed; }
+    void setFollowed(RigControl *receiver);
+
     QList<int> bands() const { return bandsShown; }
     // The row that heads the band (its place in the band bar) on the list, or -1 when the
     // band has none.
@@ -47,12 +56,15 @@ public:
     // no row. rowOfLine finds the row again, or gives -1 when it is not on the list now.
     Q_INVOKABLE double lineAt(int row) const;
     Q_INVOKABLE int rowOfLine(double line) const;
+    // The frequency of a row on the list in kHz, or 0.
+    Q_INVOKABLE double frequencyAt(int row) const;
 
 signals:
     void searchTextChanged();
     void searchOpenChanged();
     void bandsChanged();
     void byDistanceChanged();
+    void followedChanged();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -71,6 +83,10 @@ private:
     const Searchable &searchable(int sourceRow, bool withText) const;
     void forgetSearchables();
     void findBands();
+    // Filters again for the receiver's frequency, when it moved.
+    void followFrequency();
+    // Runs a change of what is shown, finding the bands once afterwards.
+    template <typename Change> void refilter(Change change);
 
     QString text;
     OnAirSearch search;
@@ -81,4 +97,7 @@ private:
     QList<int> bandsShown;
     bool searchChanging = false;
     QVector<int> bandFirstRows;
+    QPointer<RigControl> m_followed;
+    // The frequency followed, in kHz; 0 while not following or unknown.
+    double followedKhz = 0;
 };

@@ -9,6 +9,7 @@
 #include "minuteclock.h"
 #include "modelstations.h"
 #include "onairfiltermodel.h"
+#include "rigcontrol.h"
 #include "stationdayplot.h"
 #include "stationnamesmodel.h"
 #include "stationpagemodel.h"
@@ -80,6 +81,7 @@ QList<QmlTypeEntry> registerAll() {
     handedOut<MinuteClock>(types, "MinuteClock", "ModelStations", "clock");
     handedOut<UpdateDatabase>(types, "UpdateDatabase", "ModelStations", "schedule");
     handedOut<ListenerPlace>(types, "ListenerPlace", "ModelStations", "place");
+    handedOut<RigControl>(types, "RigControl", "ModelStations", "receiver");
     return types;
 }
 

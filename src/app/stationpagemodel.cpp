@@ -320,3 +320,15 @@ QString StationPageModel::describe(const Next &next) const {
     return tr("Next: %1, %2 on %3 kHz")
         .arg(QLocale().dayName(today.addDays(next.day).dayOfWeek()), time, on);
 }
+
+double StationPageModel::tuneFrequency() const {
+    for (const Entry &entry : m_entries) {
+        if (entry.onAir)
+            return entry.part.record.frequencyKhz;
+    }
+    for (const Entry &entry : m_entries) {
+        if (entry.upNext)
+            return entry.part.record.frequencyKhz;
+    }
+    return 0;
+}

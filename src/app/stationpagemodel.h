@@ -103,6 +103,9 @@ public:
 
     // Reads the schedule again, as after a new one was stored.
     Q_INVOKABLE void reload();
+    // What a Tune on the page tunes to, in kHz: the first transmission on the air, or else the
+    // first of those that start next; 0 when the page shows neither.
+    Q_INVOKABLE double tuneFrequency() const;
 
     // A page made by a document reads once, when all its properties are set.
     void classBegin() override;

@@ -25,6 +25,12 @@ Item {
     }
 
     SignalSpy {
+        id: tuneRequests
+        target: root.page
+        signalName: "tuneRequested"
+    }
+
+    SignalSpy {
         id: stationRequests
         target: root.page
         signalName: "stationRequested"
@@ -101,6 +107,8 @@ Item {
 
         function cleanup() {
             root.page.closeSearch()
+            theStations.receiver.enabled = false
+            tuneRequests.clear()
             stationRequests.clear()
             list().positionViewAtBeginning()
         }
@@ -273,6 +281,42 @@ Item {
             tryVerify(function() { return view.atYEnd })
             keyClick(Qt.Key_Home)
             tryVerify(function() { return view.atYBeginning })
+        }
+
+        // With a receiver each row offers a Tune, a double click tunes instead of opening the
+        // page, and a single click still opens it once it is no double click.
+        function test_tuneFromTheList() {
+            const view = list()
+            const first = view.itemAtIndex(0)
+            compare(findChild(first, "rowTune").visible, false)
+            // Nothing listens there: the receiver's notice is the model's, not this test's.
+            theStations.receiver.port = 9
+            theStations.receiver.enabled = true
+            view.positionViewAtIndex(3, ListView.Beginning)
+            const row = view.itemAtIndex(3)
+            const button = findChild(row, "rowTune")
+            verify(button.visible)
+            mouseClick(button)
+            compare(tuneRequests.count, 1)
+            compare(tuneRequests.signalArguments[0][0], parseFloat(row.mFrequency))
+
+            mouseDoubleClickSequence(row, row.width / 3, row.height / 2)
+            compare(tuneRequests.count, 2)
+            compare(tuneRequests.signalArguments[1][0], parseFloat(row.mFrequency))
+            verify(!findChild(row, "clickTimer").running)
+            compare(stationRequests.count, 0)
+
+            mouseClick(row, row.width / 3, row.height / 2)
+            tryCompare(stationRequests, "count", 1)
+            compare(stationRequests.signalArguments[0][0], row.mName)
+            compare(tuneRequests.count, 2)
+
+            // Ctrl+T: the row chosen with the keys.
+            view.currentIndex = 5
+            root.page.tuneCurrent()
+            compare(tuneRequests.count, 3)
+            compare(tuneRequests.signalArguments[2][0], root.page.onAir.frequencyAt(5))
+            theStations.receiver.port = 4532
         }
     }
 }

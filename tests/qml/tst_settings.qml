@@ -226,5 +226,46 @@ Item {
             model.place.miles = false
             compare(toggle.checked, false)
         }
+
+        function test_receiverSettings() {
+            const receiver = model.receiver
+            receiver.enabled = false
+            var page = createTemporaryObject(pageComponent, root)
+            waitForRendering(page)
+            var toggle = findNamed(page, "receiverSwitch")
+            var host = findNamed(page, "receiverHost")
+            var port = findNamed(page, "receiverPort")
+            var mode = findNamed(page, "receiverMode")
+            compare(host.text, "127.0.0.1")
+            compare(port.text, "4532")
+            compare(mode.currentText, "AM, broadcast passband")
+            verify(!host.enabled)
+            mouseClick(toggle)
+            compare(receiver.enabled, true)
+            verify(host.enabled)
+
+            // Typed and left, as with Enter, Tab or a click elsewhere.
+            host.text = " sdr.local "
+            host.editingFinished()
+            compare(receiver.host, "sdr.local")
+            compare(host.text, "sdr.local")
+            port.text = "4533"
+            port.editingFinished()
+            compare(receiver.port, 4533)
+            // A port out of range is not taken; the field shows the one kept.
+            port.text = "70000"
+            port.editingFinished()
+            compare(receiver.port, 4533)
+            compare(port.text, "4533")
+            mode.currentIndex = 4
+            mode.activated(4)
+            compare(receiver.mode, "")
+            compare(mode.currentText, "Keep the receiver's mode")
+
+            receiver.mode = "AM"
+            receiver.port = 4532
+            receiver.host = "127.0.0.1"
+            receiver.enabled = false
+        }
     }
 }

@@ -30,6 +30,10 @@ Item {
     readonly property bool laterShown: onTheAir.nothingFound && later.count > 0
     // From about 720 pixels at 100 % the rows stand in aligned columns under headings.
     readonly property bool wide: onTheAir.width >= Style.dpi * 158
+    // The receiver the rows are tuned on, and whether the list follows its frequency.
+    readonly property RigControl receiver: onTheAir.stations.receiver
+    property bool following: false
+    readonly property bool followShown: onTheAir.following && onTheAir.receiver.enabled
 
     // Asks the window for one of the pages the menu offers: "stations", "settings", "about".
     signal pageRequested(string page)
@@ -37,6 +41,13 @@ Item {
     signal stationRequested(string name)
     // Asks the window for a frequency's day, in kHz.
     signal frequencyDayRequested(real khz)
+    // A Tune from a row's button, a double click or the keys, as it goes to the receiver.
+    signal tuneRequested(real frequencyKhz)
+
+    function tune(frequencyKhz) {
+        onTheAir.tuneRequested(frequencyKhz)
+        onTheAir.receiver.tune(frequencyKhz)
+    }
 
     function openSearch() {
         // Where the search began, to come back to when it closes.
@@ -75,6 +86,19 @@ Item {
         return false
     }
 
+    // Tunes the receiver to the row chosen with the keys, or else to the first row.
+    function tuneCurrent() {
+        const row = Math.max(0, listView.currentIndex)
+        if (row < listView.count)
+            onTheAir.tune(onAirFilter.frequencyAt(row))
+    }
+
+    function setFollowing(follow) {
+        onTheAir.following = follow
+        if (follow)
+            onTheAir.receiver.connectReceiver()
+    }
+
     // The list has the keys again, as when the page is shown again.
     function takeFocus() {
         listView.forceActiveFocus()
@@ -89,6 +113,7 @@ Item {
         sourceModel: onTheAir.stations
         searchText: onTheAir.searchShown ? onTheAir.searchText : ""
         searchOpen: onTheAir.searchShown
+        followed: onTheAir.followShown ? onTheAir.receiver : null
     }
 
     ToolButton {
@@ -134,6 +159,25 @@ Item {
         ToolTip.text: qsTr("Search by station, language, country or frequency (Ctrl+F)")
     }
 
+    // Follow: the list narrows to what the receiver is tuned to.
+    ToolButton {
+        id: followButton
+        objectName: "followButton"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        visible: onTheAir.receiver.enabled
+        icon.source: "qrc:/res/icons/tune.svg"
+        icon.width: Style.iconSize
+        icon.height: Style.iconSize
+        checkable: true
+        checked: onTheAir.followShown
+        onToggled: onTheAir.setFollowing(followButton.checked)
+        Accessible.name: qsTr("Follow the receiver")
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: qsTr("Follow the receiver: show what is on the air where it is tuned")
+    }
+
     Column {
         id: titleColumn
         anchors.horizontalCenter: parent.horizontalCenter
@@ -164,6 +208,22 @@ Item {
             ToolTip.delay: 600
             ToolTip.text: qsTr("Choose the time shown (Ctrl+Left, Ctrl+Right: 15 min; Ctrl+Up, "
                                + "Ctrl+Down: 1 h; Ctrl+Home: now)")
+        }
+
+        // While connected, the receiver's frequency, read once a second.
+        Label {
+            objectName: "receiverFrequency"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: onTheAir.followShown || onTheAir.receiver.frequencyText !== ""
+            font.pixelSize: Style.fontSize - 1
+            font.bold: onTheAir.followShown
+            color: onTheAir.followShown ? Style.accentColor : Style.foregroundColor
+            textFormat: Text.PlainText
+            text: onTheAir.receiver.frequencyText === ""
+                  ? qsTr("Receiver not connected")
+                  : onTheAir.followShown
+                    ? qsTr("Following %1").arg(onTheAir.receiver.frequencyText)
+                    : qsTr("Receiver: %1").arg(onTheAir.receiver.frequencyText)
         }
     }
 
@@ -466,14 +526,34 @@ Item {
             wide: onTheAir.wide
             timeWidth: timeMetrics.advanceWidth
             courseWidth: onTheAir.courseWidth
+            showTune: onTheAir.receiver.enabled
             onArrowReleased: (name) => onTheAir.stationRequested(name)
+            onTuneRequested: (frequency) => onTheAir.tune(parseFloat(frequency))
 
-            // The whole row does what its arrow does; the arrow stays on top of it.
+            // The whole row does what its arrow does; the arrow stays on top of it. With a
+            // receiver a double click tunes, so a click opens the page once it is no double.
             MouseArea {
                 anchors.fill: parent
                 z: -1
                 cursorShape: Qt.PointingHandCursor
-                onClicked: onTheAir.stationRequested(row.mName)
+                onClicked: {
+                    if (!onTheAir.receiver.enabled)
+                        onTheAir.stationRequested(row.mName)
+                    else
+                        clickTimer.restart()
+                }
+                onDoubleClicked: {
+                    clickTimer.stop()
+                    if (onTheAir.receiver.enabled)
+                        onTheAir.tune(parseFloat(row.mFrequency))
+                }
+            }
+
+            Timer {
+                id: clickTimer
+                objectName: "clickTimer"
+                interval: Qt.styleHints.mouseDoubleClickInterval
+                onTriggered: onTheAir.stationRequested(row.mName)
             }
         }
 
@@ -570,13 +650,16 @@ Item {
         width: listView.width - Style.dpi * 10
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        visible: onTheAir.nothingFound
+        visible: onTheAir.nothingFound || (onTheAir.followShown && listView.count === 0)
         textFormat: Text.PlainText
         font.pixelSize: Style.fontSize
-        text: onTheAir.stations.clock.live
-              ? qsTr("Nothing on the air now matches “%1”.").arg(onTheAir.searchText)
-              : qsTr("Nothing on the air at %1 matches “%2”.")
-                .arg(onTheAir.stations.clock.utcTime).arg(onTheAir.searchText)
+        text: !onAirFilter.searching
+              ? qsTr("Nothing on the air now within 5 kHz of %1.")
+                .arg(onTheAir.receiver.frequencyText)
+              : onTheAir.stations.clock.live
+                ? qsTr("Nothing on the air now matches “%1”.").arg(onTheAir.searchText)
+                : qsTr("Nothing on the air at %1 matches “%2”.")
+                  .arg(onTheAir.stations.clock.utcTime).arg(onTheAir.searchText)
     }
 
     // Without a schedule the page says what it needs and offers to fetch it.

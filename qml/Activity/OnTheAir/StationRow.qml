@@ -42,7 +42,11 @@ Item {
     // In the headings: whether the rows are sorted by the course column.
     property bool sortedByDistance: false
 
+    // Whether the button that tunes the receiver to the row is offered: a receiver is set.
+    property bool showTune: false
+
     signal arrowReleased(string name)
+    signal tuneRequested(string frequency)
     // The course column's heading was clicked: the list sorts by distance, or no longer.
     signal courseHeadingClicked()
 
@@ -59,12 +63,14 @@ Item {
     readonly property real courseColumn: stationRow.wide && stationRow.courseWidth > 0
                                          ? stationRow.courseWidth + stationRow.gap : 0
     readonly property bool showsArrow: stationRow.showArrow && !stationRow.heading
+    readonly property bool showsTune: stationRow.showTune && !stationRow.heading
 
     // Where the texts start and how much room they have beside the frequency and the arrow.
     readonly property real textsX: frequency.width + (stationRow.wide ? Style.dpi * 3 : Style.dpi)
     readonly property real textsWidth: stationRow.width - stationRow.textsX - Style.dpi * 3
                                        - stationRow.rightInset
                                        - (stationRow.showArrow ? arrow.width + Style.dpi * 5 : 0)
+                                       - (stationRow.showTune ? tune.width : 0)
     // The wide columns: the time keeps its width, the others share the rest.
     readonly property real gap: Style.dpi * 2
     readonly property real shared: Math.max(0, stationRow.textsWidth - stationRow.timeWidth
@@ -247,6 +253,25 @@ Item {
         icon.height: Style.dpi * 3
         icon.color: Style.secondaryColor
         onReleased: stationRow.arrowReleased(stationRow.mName)
+    }
+
+    ToolButton {
+        id: tune
+        objectName: "rowTune"
+        anchors.right: stationRow.showsArrow ? arrow.left : arrow.right
+        y: (stationRow.lineHeight - height) / 2
+        height: stationRow.wide ? Math.min(implicitHeight, Style.dpi * 7) : implicitHeight
+        enabled: stationRow.showsTune
+        visible: stationRow.showsTune
+        icon.source: "qrc:/res/icons/tune.svg"
+        icon.width: Style.dpi * 4
+        icon.height: Style.dpi * 4
+        icon.color: Style.secondaryColor
+        onReleased: stationRow.tuneRequested(stationRow.mFrequency)
+        Accessible.name: qsTr("Tune")
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: qsTr("Tune the receiver to %1 kHz (Ctrl+T)").arg(stationRow.mFrequency)
     }
 
     Rectangle {

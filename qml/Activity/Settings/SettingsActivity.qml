@@ -287,6 +287,18 @@ Item {
                 height: Math.max(1, Style.dpi * 0.3)
                 color: Style.separatorColor
             }
+
+            ReceiverSettings {
+                width: parent.width
+                height: implicitHeight
+                receiver: settingsActivity.stations.receiver
+            }
+
+            Rectangle {
+                width: parent.width
+                height: Math.max(1, Style.dpi * 0.3)
+                color: Style.separatorColor
+            }
         }
     }
 

@@ -17,6 +17,13 @@ Item {
 
     signal backRequested()
 
+    // Tunes the receiver to what is on the air, or else to what comes next.
+    function tuneCurrent() {
+        const frequency = pageModel.tuneFrequency()
+        if (frequency > 0)
+            onStation.stations.receiver.tune(frequency)
+    }
+
     // A new schedule, or the same read again, is the page's as well.
     Connections {
         target: onStation.stations
@@ -118,6 +125,8 @@ Item {
             timeWidth: timeMetrics.advanceWidth
             // From about 720 pixels at 100 %, as the list's rows.
             wide: listView.width >= Style.dpi * 158
+            showTune: onStation.stations.receiver.enabled
+            onTuneRequested: (frequency) => onStation.stations.receiver.tune(parseFloat(frequency))
         }
 
         Keys.onPressed: (event) => {

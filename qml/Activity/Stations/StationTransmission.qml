@@ -28,6 +28,10 @@ Item {
     // The time column's width, the same on every row.
     property real timeWidth: Style.dpi * 22
     property bool wide: false
+    // Whether the button that tunes the receiver to it is offered: a receiver is set.
+    property bool showTune: false
+
+    signal tuneRequested(string frequency)
     // In a wide row, what the language and target and the origin share beside the tag.
     readonly property real shared: Math.max(0, tag.x - audience.x - Style.dpi * 4)
 
@@ -48,7 +52,7 @@ Item {
         objectName: "transmissionTexts"
         x: Style.dpi * 3
         y: Style.dpi
-        width: transmission.width - Style.dpi * 6
+        width: transmission.width - Style.dpi * 6 - (transmission.showTune ? tune.width : 0)
         height: transmission.wide
                 ? Math.max(frequencyLabel.height, audience.height,
                            courseLabel.y + (transmission.course !== "" ? courseLabel.height : 0))
@@ -146,6 +150,26 @@ Item {
             color: Style.secondaryColor
             text: transmission.course
         }
+    }
+
+    ToolButton {
+        id: tune
+        objectName: "transmissionTune"
+        anchors.right: parent.right
+        anchors.rightMargin: Style.dpi
+        y: (separator.y - height) / 2
+        height: Math.min(implicitHeight, Math.max(separator.y, Style.dpi * 7))
+        enabled: transmission.showTune
+        visible: transmission.showTune
+        icon.source: "qrc:/res/icons/tune.svg"
+        icon.width: Style.dpi * 4
+        icon.height: Style.dpi * 4
+        icon.color: Style.secondaryColor
+        onReleased: transmission.tuneRequested(transmission.frequency)
+        Accessible.name: qsTr("Tune")
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: qsTr("Tune the receiver to %1 kHz (Ctrl+T)").arg(transmission.frequency)
     }
 
     Rectangle {
