@@ -89,6 +89,11 @@ QList<StationRecord> readStream(QTextStream &stream, const QDateTime &utcNow,
             record.relayCountry = countryNameOrCode(QStringView(relay), &warnings);
             record.siteCode = remark.mid(1).section('-', 1);
         }
+        record.days = fields[2].trimmed();
+        if (range.restricted) {
+            record.firstDate = range.first;
+            record.lastDate = range.last;
+        }
         record.frequencyKhz = frequency;
         record.startTime = start;
         record.endTime = end;

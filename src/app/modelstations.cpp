@@ -87,6 +87,8 @@ QVariant ModelStations::data(const QModelIndex &index, int role) const {
         return row.country.trimmed();
     case RelayCountryCodeRole:
         return row.relayCountryCode;
+    case LimitsRole:
+        return StationTexts::limits(row);
     default:
         return QVariant();
     }
@@ -110,6 +112,7 @@ QHash<int, QByteArray> ModelStations::roleNames() const {
     names.insert(AllDayRole, "mAllDay");
     names.insert(HomeCountryCodeRole, "mHomeCountryCode");
     names.insert(RelayCountryCodeRole, "mRelayCountryCode");
+    names.insert(LimitsRole, "mLimits");
     return names;
 }
 

@@ -51,6 +51,7 @@ public:
         AllDayRole,           // from 00:00 to 24:00
         HomeCountryCodeRole,  // the station's country, as the schedule writes it
         RelayCountryCodeRole, // the relaying transmitter's country, or empty
+        LimitsRole,           // the days and dates the line is limited to, in words
     };
 
     explicit ModelStations(QObject *parent = nullptr);

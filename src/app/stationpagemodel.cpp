@@ -61,6 +61,8 @@ QVariant StationPageModel::data(const QModelIndex &index, int role) const {
         return entry.ended;
     case NameRole:
         return record.name;
+    case LimitsRole:
+        return StationTexts::limits(record);
     default:
         return QVariant();
     }
@@ -84,7 +86,8 @@ QHash<int, QByteArray> StationPageModel::roleNames() const {
             {OnAirRole, "onAir"},
             {UpNextRole, "upNext"},
             {EndedRole, "ended"},
-            {NameRole, "name"}};
+            {NameRole, "name"},
+            {LimitsRole, "limits"}};
 }
 
 void StationPageModel::setStation(const QString &station) {

@@ -60,6 +60,7 @@ public:
         UpNextRole, // among the transmissions that start next
         EndedRole,  // over for today
         NameRole,   // the station, for a frequency's day
+        LimitsRole, // the days and dates the line is limited to, in words
     };
 
     // A transmission on the day shown, as the page lists it and the timeline draws it.

@@ -15,4 +15,9 @@ QString bandName(int bandIndex);
 // site as the schedule writes it (often nothing).
 QString transmitterSite(const StationRecord &record);
 
+// The days and dates a line is limited to, in words: "Sa Su", "Mo–Fr", "from 15 Dec",
+// "until 30 Dec", joined by " · "; a day column that names no weekdays ("irr", "25Dec") as
+// written. Empty when the line runs every day of the season.
+QString limits(const StationRecord &record);
+
 } // namespace StationTexts

@@ -331,6 +331,7 @@ Item {
         mEndMinute: 0
         mAllDay: false
         mRelayCountryCode: ""
+        mLimits: ""
     }
 
     ListView {

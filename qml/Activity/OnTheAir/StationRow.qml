@@ -23,6 +23,8 @@ Item {
     required property int mEndMinute
     required property bool mAllDay
     required property string mRelayCountryCode
+    // The days and dates the line is limited to, "Sa Su · until 30 Dec"; empty for none.
+    required property string mLimits
 
     // The band's place in the band bar.
     readonly property int bandIndex: stationRow.mBandIndex
@@ -181,8 +183,9 @@ Item {
             width: stationRow.wide ? stationRow.shared * 0.28 : texts.width
             visible: stationRow.showsOrigin
             textFormat: Text.PlainText
-            text: [stationRow.mHomeCountry, origin.relayed ? stationRow.mTransmitterSite : ""]
-                  .filter((part) => part !== "").join(", ")
+            text: [[stationRow.mHomeCountry, origin.relayed ? stationRow.mTransmitterSite : ""]
+                   .filter((part) => part !== "").join(", "), stationRow.mLimits]
+                  .filter((part) => part !== "").join(" \u00b7 ")
             font.pixelSize: stationRow.wide ? Style.fontSize : Style.fontSize - 1
             font.bold: stationRow.heading
             color: stationRow.heading ? Style.foregroundColor : Style.secondaryColor

@@ -22,6 +22,8 @@ Item {
     required property bool upNext
     required property bool ended
     required property string name
+    // The days and dates the line is limited to, "Sa Su · until 30 Dec"; empty for none.
+    required property string limits
     // The station's name before the language, where the page is not one station's.
     property bool showsName: false
     // The time column's width, the same on every row.
@@ -125,9 +127,10 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: transmission.wide ? Style.fontSize : Style.fontSize - 1
             color: Style.secondaryColor
-            text: [transmission.homeCountry,
-                   transmission.relayCountry !== "" ? transmission.transmitterSite : ""]
-                  .filter((part) => part !== "").join(", ")
+            text: [[transmission.homeCountry,
+                    transmission.relayCountry !== "" ? transmission.transmitterSite : ""]
+                   .filter((part) => part !== "").join(", "), transmission.limits]
+                  .filter((part) => part !== "").join(" \u00b7 ")
         }
     }
 
