@@ -97,6 +97,26 @@ void TestOnAirSearch::matching_data() {
     StationRecord textOnly = record("9420", "Example", "", "", "");
     textOnly.frequencyKhz = 0;
     QTest::newRow("the value counts, not the text") << "9420" << textOnly << false;
+
+    // Frequencies as listeners write them, with their units.
+    QTest::newRow("kHz written apart") << "9420 kHz" << padded << true;
+    QTest::newRow("kHz written together") << "9420khz" << padded << true;
+    QTest::newRow("kHz in capitals") << "9420 KHZ" << padded << true;
+    QTest::newRow("kHz, too far") << "9430 kHz" << padded << false;
+    QTest::newRow("MHz written apart") << "9.42 MHz" << padded << true;
+    QTest::newRow("MHz written together") << "9.42mhz" << padded << true;
+    QTest::newRow("MHz with a comma") << "9,42" << padded << true;
+    QTest::newRow("MHz above 30, by its unit") << "9420 MHz" << padded << false;
+    QTest::newRow("a unit and a word") << "9420 kHz example" << padded << true;
+    // A band by its metres narrows to the band, never to a frequency near the number.
+    const StationRecord navy = record("27.3", "Navy", "", "", "");
+    QTest::newRow("band") << "31 m" << padded << true;
+    QTest::newRow("band written together") << "31m" << padded << true;
+    QTest::newRow("another band") << "41 m" << padded << false;
+    QTest::newRow("band, not a frequency near it") << "31 m" << navy << false;
+    QTest::newRow("band and a word") << "31 m greek" << padded << true;
+    QTest::newRow("band and a wrong word") << "31 m spanish" << padded << false;
+    QTest::newRow("no band of that name") << "32 m" << padded << false;
 }
 
 void TestOnAirSearch::matching() {
