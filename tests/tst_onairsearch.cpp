@@ -1,5 +1,9 @@
+#include "languageendonyms.h"
 #include "onairsearch.h"
+#include "schedulereader.h"
 #include "testsupport.h"
+
+#include <QSet>
 
 namespace {
 
@@ -36,6 +40,9 @@ private slots:
     void matching();
     void frequencyOfAWord_data();
     void frequencyOfAWord();
+    void languagesByTheirOwnNames_data();
+    void languagesByTheirOwnNames();
+    void theSeasonsFortyLanguagesByTheirOwnNames();
 };
 
 void TestOnAirSearch::matching_data() {
@@ -149,6 +156,77 @@ void TestOnAirSearch::frequencyOfAWord() {
     QFETCH(QString, word);
     QFETCH(double, kHz);
     QCOMPARE(OnAirSearch::frequencyOf(word), kHz);
+}
+
+void TestOnAirSearch::languagesByTheirOwnNames_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("español") << QString::fromUtf8("español") << "Spanish/Castellano" << true;
+    QTest::newRow("espanol") << "espanol"
+                             << "Spanish/Castellano" << true;
+    QTest::newRow("ESPAÑOL") << QString::fromUtf8("ESPAÑOL") << "Spanish/Castellano" << true;
+    QTest::newRow("deutsch") << "deutsch"
+                             << "German" << true;
+    QTest::newRow("français") << QString::fromUtf8("français") << "French" << true;
+    QTest::newRow("francais") << "francais"
+                              << "French" << true;
+    QTest::newRow("русский") << QString::fromUtf8("русский") << "Russian" << true;
+    QTest::newRow("Русский") << QString::fromUtf8("Русский") << "Russian" << true;
+    QTest::newRow("中文") << QString::fromUtf8("中文") << "Mandarin" << true;
+    QTest::newRow("one of two languages") << "francais"
+                                          << "French, English" << true;
+    QTest::newRow("the other of two") << "english"
+                                      << "French, English" << true;
+    QTest::newRow("another language's name") << "deutsch"
+                                             << "French, English" << false;
+    QTest::newRow("not a language of the table") << "deutsch"
+                                                 << "Klingon" << false;
+}
+
+void TestOnAirSearch::languagesByTheirOwnNames() {
+    QFETCH(QString, query);
+    QFETCH(QString, language);
+    QFETCH(bool, found);
+    QCOMPARE(OnAirSearch(query).matches(record("9420", "Example", language, "", "")), found);
+}
+
+// Counted on the bundled season, every line once over a week of it: each of the 40 languages
+// most often heard is found by a name its speakers use, folded as the search folds.
+void TestOnAirSearch::theSeasonsFortyLanguagesByTheirOwnNames() {
+    ScheduleReader reader;
+    QHash<QString, int> lines;
+    QSet<qint64> seen;
+    for (const QList<DayTransmission> &day : reader.readDays(
+             TestSupport::dataPath("sked-a26.csv"), QString(), QDate(2026, 6, 13), 7, true)) {
+        for (const DayTransmission &part : day) {
+            if (seen.contains(part.record.sourceOffset))
+                continue;
+            seen << part.record.sourceOffset;
+            for (const QString &language : part.record.language.split(", "))
+                ++lines[language];
+        }
+    }
+    // What the schedule names in the language column that nobody speaks.
+    const QSet<QString> noLanguage = {"", "Morse", "HFDL", "Time", "Teletype", "Unknown", "Music"};
+    QList<QPair<int, QString>> ranked;
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+        if (!noLanguage.contains(it.key()))
+            ranked << qMakePair(it.value(), it.key());
+    }
+    std::sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    QVERIFY(ranked.size() >= 40);
+    for (int i = 0; i < 40; ++i) {
+        const QString language = ranked.at(i).second;
+        QVERIFY2(LanguageEndonyms::knows(language), qPrintable(language));
+        // Each of its own names finds it; the first in native script where it has one.
+        const QString name = LanguageEndonyms::of(language).split(' ').first();
+        QVERIFY2(OnAirSearch(name).matches(record("9420", "Example", language, "", "")),
+                 qPrintable(language + ": " + name));
+    }
 }
 
 KELVARA_TEST_MAIN(TestOnAirSearch)

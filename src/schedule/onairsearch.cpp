@@ -1,7 +1,9 @@
 #include "onairsearch.h"
 
 #include "bandtable.h"
+#include "languageendonyms.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -108,9 +110,17 @@ double OnAirSearch::frequencyOf(const QString &word) {
 
 QString OnAirSearch::searchableText(const StationRecord &record) {
     const QChar apart = QLatin1Char('\n');
+    // The endonyms folded once per language text: most are in scripts whose folding costs,
+    // and the rest of most rows is ASCII, which folds at no cost.
+    thread_local QHash<QString, QString> foldedEndonyms;
+    auto endonyms = foldedEndonyms.constFind(record.language);
+    if (endonyms == foldedEndonyms.cend())
+        endonyms =
+            foldedEndonyms.insert(record.language, fold(LanguageEndonyms::of(record.language)));
     return fold(record.name.trimmed() + apart + record.language + apart + record.targetArea +
                 apart + record.country + apart + record.homeCountry + apart +
-                record.relayCountryCode + apart + record.relayCountry + apart + record.siteCode);
+                record.relayCountryCode + apart + record.relayCountry + apart + record.siteCode) +
+           apart + *endonyms;
 }
 
 bool OnAirSearch::matches(const StationRecord &record) const {

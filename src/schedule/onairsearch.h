@@ -32,8 +32,8 @@ public:
     bool matches(double frequencyKhz, const QString &foldedText) const;
 
     // The texts a word is looked for in, folded: station, language, target area, country (its
-    // code and its name) and where it is sent from (the relay country's code and name, the
-    // site's code).
+    // code and its name), where it is sent from (the relay country's code and name, the
+    // site's code) and what the language's speakers call it.
     static QString searchableText(const StationRecord &record);
     // Lower case without accents, so that "espanol" finds "Español" and "RADIO" finds "Radio".
     static QString fold(const QString &text);
