@@ -154,6 +154,7 @@ void TestOnAirLister::dayListsThePartsOfTheDay() {
               "15500;1200-1300;;GRC;Example Radio;E;Eu;;;;\r\n"
               "9500;0000-2400;;GRC;Another Radio;GR;Eu;;;;\r\n");
     // A Saturday: the weekday line is left out; the one across midnight shows at both edges.
+    // In the order of the day, by start.
     QStringList options{"--file", path, "--at", "2026-06-13 10:00"};
     options << "--station"
             << "Example Radio"
@@ -162,9 +163,9 @@ void TestOnAirLister::dayListsThePartsOfTheDay() {
     QCOMPARE(plain.status, 0);
     QCOMPARE(plain.out.split('\n'),
              QStringList({"from\tto\tband\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry",
-                          "12:00\t13:00\t19 m\t15500\t12:00 - 13:00\tExample Radio\tEnglish\t"
-                          "Europe (often including North Africa/Middle East)\tGreece",
                           "00:00\t01:00\t31 m\t9420\t23:00 - 01:00\tExample Radio\tGreek\t"
+                          "Europe (often including North Africa/Middle East)\tGreece",
+                          "12:00\t13:00\t19 m\t15500\t12:00 - 13:00\tExample Radio\tEnglish\t"
                           "Europe (often including North Africa/Middle East)\tGreece",
                           "23:00\t24:00\t31 m\t9420\t23:00 - 01:00\tExample Radio\tGreek\t"
                           "Europe (often including North Africa/Middle East)\tGreece",
@@ -177,6 +178,37 @@ void TestOnAirLister::dayListsThePartsOfTheDay() {
     QCOMPARE(rows.at(2).toObject().value("from").toString(), "23:00");
     QCOMPARE(rows.at(2).toObject().value("to").toString(), "24:00");
     QCOMPARE(rows.at(2).toObject().value("frequency").toString(), "9420");
+    // The values as numbers, the window's ends apart.
+    QCOMPARE(rows.at(2).toObject().value("frequencyKhz").toDouble(), 9420.0);
+    QVERIFY(rows.at(2).toObject().value("frequencyKhz").isDouble());
+    QCOMPARE(rows.at(2).toObject().value("start").toString(), "23:00");
+    QCOMPARE(rows.at(2).toObject().value("end").toString(), "01:00");
+    QCOMPARE(rows.at(2).toObject().value("fromMinute").toInt(), 23 * 60);
+    QCOMPARE(rows.at(2).toObject().value("toMinute").toInt(), 24 * 60);
+
+    // A date alone is the day; the station's name in any case, or a part of it.
+    for (const QStringList &other :
+         {QStringList{"--file", path, "--at", "2026-06-13", "--station", "Example Radio", "--day"},
+          QStringList{"--file", path, "--at", "2026-06-13 10:00:59", "--station", "example radio",
+                      "--day"},
+          QStringList{"--file", path, "--at", "2026-06-13T10:00", "--station", "EXAMPLE",
+                      "--day"}}) {
+        const Outcome same = list(other);
+        QCOMPARE(same.status, 0);
+        QCOMPARE(same.out, plain.out);
+    }
+    // A part of a name finds every station that has it.
+    const Outcome both =
+        list({"--file", path, "--at", "2026-06-13", "--station", "radio", "--day"});
+    QCOMPARE(both.out.count("Example Radio"), 3);
+    QCOMPARE(both.out.count("Another Radio"), 1);
+    // A whole name wins over the names that hold it.
+    TestSupport::writeFile(path,
+                           TestSupport::readFile(path) + "7300;0000-2400;;GRC;Radio;GR;Eu;;;;\r\n");
+    const Outcome whole =
+        list({"--file", path, "--at", "2026-06-13", "--station", "RADIO", "--day"});
+    QCOMPARE(whole.out.count('\n'), 2);
+    QVERIFY(whole.out.contains("\tRadio\t"));
 
     // On a Monday the weekday line is there too.
     QStringList monday = options;
@@ -199,6 +231,13 @@ void TestOnAirLister::badInput_data() {
         << QStringList{"--file", season(), "--at", "2026-02-30 25:00"} << 2
         << "kelvara-list: cannot read --at \"2026-02-30 25:00\": give a UTC instant as "
            "\"YYYY-MM-DD HH:MM\"";
+    QTest::newRow("a date alone, for the air now")
+        << QStringList{"--file", season(), "--at", "2026-06-13"} << 2
+        << "kelvara-list: cannot read --at \"2026-06-13\": give a UTC instant as "
+           "\"YYYY-MM-DD HH:MM\"";
+    QTest::newRow("no such station")
+        << QStringList{"--file", season(), "--station", "no such radio"} << 1
+        << "kelvara-list: no station in " + season() + " matches \"no such radio\"";
     QTest::newRow("unknown option")
         << QStringList{"--colour"} << 2 << "kelvara-list: Unknown option 'colour'.";
     QTest::newRow("option without its value")

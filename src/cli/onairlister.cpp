@@ -9,9 +9,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTextCodec>
 #include <QTextStream>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -67,6 +69,14 @@ QString notScheduleReason(const QString &path) {
     return QStringLiteral("its lines are not the data set's");
 }
 
+// The values behind the texts, for scripts: the frequency as a number and the window's start
+// and end apart, "HH:MM".
+void addValues(QJsonObject &object, const StationRecord &record) {
+    object.insert(QStringLiteral("frequencyKhz"), record.frequencyKhz);
+    object.insert(QStringLiteral("start"), clock(record.startMinute()));
+    object.insert(QStringLiteral("end"), clock(record.endMinute()));
+}
+
 } // namespace
 
 QStringList OnAirLister::dayColumnNames() {
@@ -93,6 +103,9 @@ QString OnAirLister::json(const QList<DayTransmission> &day) {
         for (const Column &column : columns)
             object.insert(QLatin1String(column.name),
                           (transmission.record.*column.field).trimmed());
+        addValues(object, transmission.record);
+        object.insert(QStringLiteral("fromMinute"), transmission.startMinute);
+        object.insert(QStringLiteral("toMinute"), transmission.endMinute);
         array.append(object);
     }
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
@@ -122,23 +135,56 @@ QString OnAirLister::json(const QList<StationRecord> &records) {
         QJsonObject object;
         for (const Column &column : columns)
             object.insert(QLatin1String(column.name), (record.*column.field).trimmed());
+        addValues(object, record);
         array.append(object);
     }
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
 }
 
-QDateTime OnAirLister::readInstant(const QString &text) {
+QDateTime OnAirLister::readInstant(const QString &text, bool dateAlone) {
     // The date and the time apart: read together they would be a local time, which a
     // daylight-saving gap can make invalid.
     const QString trimmed = text.trimmed();
-    if (trimmed.size() != 16 ||
+    const QDate date = QDate::fromString(trimmed.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
+        return QDateTime();
+    if (trimmed.size() == 10)
+        return dateAlone ? QDateTime(date, QTime(0, 0), Qt::UTC) : QDateTime();
+    if ((trimmed.size() != 16 && trimmed.size() != 19) ||
         (trimmed.at(10) != QLatin1Char(' ') && trimmed.at(10) != QLatin1Char('T')))
         return QDateTime();
-    const QDate date = QDate::fromString(trimmed.left(10), QStringLiteral("yyyy-MM-dd"));
-    const QTime time = QTime::fromString(trimmed.mid(11), QStringLiteral("HH:mm"));
-    if (!date.isValid() || !time.isValid())
+    const QTime time =
+        QTime::fromString(trimmed.mid(11), trimmed.size() == 16 ? QStringLiteral("HH:mm")
+                                                                : QStringLiteral("HH:mm:ss"));
+    if (!time.isValid())
         return QDateTime();
     return QDateTime(date, time, Qt::UTC);
+}
+
+QStringList OnAirLister::stationsMatching(const QString &path, const QString &wanted) {
+    QStringList whole;
+    QStringList part;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return whole;
+    QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
+    bool header = true;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        if (std::exchange(header, false))
+            continue;
+        const QList<QByteArray> fields = line.split(';');
+        if (fields.size() < 5)
+            continue;
+        const QString name = codec->toUnicode(fields.at(4)).trimmed();
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0) {
+            if (!whole.contains(name))
+                whole << name;
+        } else if (name.contains(wanted, Qt::CaseInsensitive) && !part.contains(name)) {
+            part << name;
+        }
+    }
+    return whole.isEmpty() ? part : whole;
 }
 
 int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream &err) const {
@@ -155,11 +201,14 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
         QStringLiteral("path"));
     const QCommandLineOption atOption(
         QStringLiteral("at"),
-        QStringLiteral("The UTC instant, as \"YYYY-MM-DD HH:MM\" (default: now)."),
+        QStringLiteral("The UTC instant, as \"YYYY-MM-DD HH:MM\" or \"YYYY-MM-DD HH:MM:SS\"\n"
+                       "(default: now); with --day a date alone, \"YYYY-MM-DD\", will do."),
         QStringLiteral("instant"));
-    const QCommandLineOption stationOption(QStringLiteral("station"),
-                                           QStringLiteral("Only this station's transmissions."),
-                                           QStringLiteral("name"));
+    const QCommandLineOption stationOption(
+        QStringLiteral("station"),
+        QStringLiteral("Only this station's transmissions: its whole name without regard to\n"
+                       "case (\"bbc\"), or else every station whose name holds it."),
+        QStringLiteral("name"));
     const QCommandLineOption jsonOption(QStringLiteral("json"),
                                         QStringLiteral("Print a JSON array of objects instead."));
     const QCommandLineOption searchOption(
@@ -199,7 +248,7 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
 
     QDateTime instant = defaultInstant.isValid() ? defaultInstant : QDateTime::currentDateTimeUtc();
     if (parser.isSet(atOption)) {
-        instant = readInstant(parser.value(atOption));
+        instant = readInstant(parser.value(atOption), parser.isSet(dayOption));
         if (!instant.isValid()) {
             err << program << ": cannot read --at \"" << parser.value(atOption)
                 << "\": give a UTC instant as \"YYYY-MM-DD HH:MM\"\n";
@@ -218,39 +267,54 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
         err << program << ": " << path << " is not a schedule: " << reason << '\n';
         return Failure;
     }
+    // The stations asked for; all when none is named.
+    QStringList stations;
+    if (parser.isSet(stationOption)) {
+        stations = stationsMatching(path, parser.value(stationOption).trimmed());
+        if (stations.isEmpty()) {
+            err << program << ": no station in " << path << " matches \""
+                << parser.value(stationOption) << "\"\n";
+            return Failure;
+        }
+    }
+    // One station is selected by the reader itself; several are picked from every one.
+    const QString readStation = stations.size() == 1 ? stations.first() : QString();
+    const auto asked = [&stations](const StationRecord &record) {
+        return stations.isEmpty() || stations.contains(record.name);
+    };
     const OnAirSearch search(parser.value(searchOption));
     // Identifying a signal by its frequency must never miss one outside the bands.
     const bool withOtherBands = parser.isSet(allOption) || search.looksForFrequency();
     ScheduleReader reader;
     if (parser.isSet(dayOption)) {
-        QList<DayTransmission> day = reader.readDay(path, parser.value(stationOption).trimmed(),
-                                                    instant.date(), withOtherBands);
+        QList<DayTransmission> day =
+            reader.readDay(path, readStation, instant.date(), withOtherBands);
         if (reader.errorCode() < 0) {
             err << program << ": " << reader.errorText() << '\n';
             return Failure;
         }
-        if (!search.isEmpty()) {
-            auto found =
-                std::remove_if(day.begin(), day.end(), [&search](const DayTransmission &t) {
-                    return !search.matches(t.record);
-                });
-            day.erase(found, day.end());
-        }
+        auto found = std::remove_if(day.begin(), day.end(), [&](const DayTransmission &t) {
+            return !asked(t.record) || (!search.isEmpty() && !search.matches(t.record));
+        });
+        day.erase(found, day.end());
+        // The day as it passes, from its first minute on; at one minute in the list's order.
+        std::stable_sort(day.begin(), day.end(),
+                         [](const DayTransmission &a, const DayTransmission &b) {
+                             return a.startMinute < b.startMinute;
+                         });
         out << (parser.isSet(jsonOption) ? json(day) : tabSeparated(day));
         return Success;
     }
-    OnAirScan scan =
-        reader.readOnAir(path, parser.value(stationOption).trimmed(), instant, withOtherBands);
+    OnAirScan scan = reader.readOnAir(path, readStation, instant, withOtherBands);
     if (reader.errorCode() < 0) {
         err << program << ": " << reader.errorText() << '\n';
         return Failure;
     }
-    if (!search.isEmpty()) {
-        auto found =
-            std::remove_if(scan.records.begin(), scan.records.end(),
-                           [&search](const StationRecord &r) { return !search.matches(r); });
-        scan.records.erase(found, scan.records.end());
-    }
+    auto found =
+        std::remove_if(scan.records.begin(), scan.records.end(), [&](const StationRecord &r) {
+            return !asked(r) || (!search.isEmpty() && !search.matches(r));
+        });
+    scan.records.erase(found, scan.records.end());
     out << (parser.isSet(jsonOption) ? json(scan.records) : tabSeparated(scan.records));
     return Success;
 }

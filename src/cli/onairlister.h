@@ -31,8 +31,12 @@ public:
     static QStringList dayColumnNames();
     static QString tabSeparated(const QList<DayTransmission> &day);
     static QString json(const QList<DayTransmission> &day);
-    // "2026-06-13 14:10" as a UTC instant; invalid when it does not read as one.
-    static QDateTime readInstant(const QString &text);
+    // "2026-06-13 14:10" or "2026-06-13 14:10:30" as a UTC instant, and with dateAlone
+    // "2026-06-13" as its midnight; invalid when it does not read as one.
+    static QDateTime readInstant(const QString &text, bool dateAlone = false);
+    // The stations of the schedule whose name is the text, without regard to case; when none
+    // is, those whose name holds it. Each once, in the file's order.
+    static QStringList stationsMatching(const QString &path, const QString &text);
 
 private:
     QString defaultFile;
