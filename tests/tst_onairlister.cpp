@@ -53,6 +53,7 @@ private slots:
     void sameRowsAsTheModel();
     void jsonCarriesTheSameRows();
     void dayListsThePartsOfTheDay();
+    void nextAndAFrequencysDay();
     void badInput_data();
     void badInput();
     void helpDescribesTheOptions();
@@ -216,6 +217,39 @@ void TestOnAirLister::dayListsThePartsOfTheDay() {
     QVERIFY(list(monday).out.contains("08:00\t09:00\t19 m\t15500\t08:00 - 09:00"));
 }
 
+// What starts next on 1386 kHz after 12:08 on a winter Saturday, and the frequency's day.
+void TestOnAirLister::nextAndAFrequencysDay() {
+    const QStringList at{"--file", season(), "--at", "2026-12-12 12:08"};
+    const Outcome next = list(at + QStringList{"--frequency", "1386", "--next", "3"});
+    QCOMPARE(next.status, 0);
+    QStringList lines = next.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.takeFirst(), "start\tband\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry");
+    QStringList starts;
+    for (const QString &line : lines)
+        starts << line.section('\t', 0, 0) + ' ' + line.section('\t', 4, 4);
+    QCOMPARE(starts,
+             QStringList({"2026-12-12 13:00 Polskie Radio", "2026-12-12 15:00 NHK Radio Japan",
+                          "2026-12-12 15:30 Polskie Radio"}));
+    // Within 24 hours only: Sunday's 13:00 is past them, its early morning is not.
+    const Outcome all = list(at + QStringList{"--frequency", "1386", "--next", "1000"});
+    QVERIFY(all.out.contains("2026-12-13 05:30"));
+    QVERIFY(!all.out.contains("2026-12-13 13:00"));
+    const QJsonArray rows =
+        QJsonDocument::fromJson(
+            list(at + QStringList{"--frequency", "1386", "--next", "1", "--json"}).out.toUtf8())
+            .array();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).toObject().value("startsAt").toString(), "2026-12-12T13:00:00Z");
+    QCOMPARE(rows.at(0).toObject().value("frequencyKhz").toDouble(), 1386.0);
+
+    // The frequency's day is the search's day for the same frequency, with its unit too.
+    const QStringList day{"--file", season(), "--at", "2026-12-12", "--day"};
+    const Outcome byFrequency = list(day + QStringList{"--frequency", "1386 kHz"});
+    QCOMPARE(byFrequency.status, 0);
+    QVERIFY(byFrequency.out.count('\n') > 10);
+    QCOMPARE(byFrequency.out, list(day + QStringList{"--search", "1386"}).out);
+}
+
 void TestOnAirLister::badInput_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("status");
@@ -238,6 +272,12 @@ void TestOnAirLister::badInput_data() {
     QTest::newRow("no such station")
         << QStringList{"--file", season(), "--station", "no such radio"} << 1
         << "kelvara-list: no station in " + season() + " matches \"no such radio\"";
+    QTest::newRow("no count for --next")
+        << QStringList{"--file", season(), "--next", "0"} << 2
+        << "kelvara-list: cannot read --next \"0\": give how many, 1 or more";
+    QTest::newRow("a word for --frequency")
+        << QStringList{"--file", season(), "--frequency", "bbc"} << 2
+        << "kelvara-list: cannot read --frequency \"bbc\": give it in kHz (1386) or MHz (9.42)";
     QTest::newRow("unknown option")
         << QStringList{"--colour"} << 2 << "kelvara-list: Unknown option 'colour'.";
     QTest::newRow("option without its value")

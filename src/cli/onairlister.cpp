@@ -111,6 +111,36 @@ QString OnAirLister::json(const QList<DayTransmission> &day) {
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
 }
 
+QStringList OnAirLister::nextColumnNames() {
+    return QStringList{QStringLiteral("start")} + columnNames();
+}
+
+QString OnAirLister::tabSeparated(const QList<TransmissionStart> &starts) {
+    QString text = nextColumnNames().join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const TransmissionStart &start : starts) {
+        QStringList cells{start.at.toString(QStringLiteral("yyyy-MM-dd HH:mm"))};
+        for (const Column &column : columns)
+            cells << cell(start.transmission.record.*column.field);
+        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString OnAirLister::json(const QList<TransmissionStart> &starts) {
+    QJsonArray array;
+    for (const TransmissionStart &start : starts) {
+        QJsonObject object;
+        object.insert(QStringLiteral("startsAt"),
+                      start.at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:00Z")));
+        for (const Column &column : columns)
+            object.insert(QLatin1String(column.name),
+                          (start.transmission.record.*column.field).trimmed());
+        addValues(object, start.transmission.record);
+        array.append(object);
+    }
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+}
+
 QStringList OnAirLister::columnNames() {
     QStringList names;
     for (const Column &column : columns)
@@ -226,8 +256,18 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
         QStringLiteral("Every transmission of the UTC day (of --at, or today) instead of those on\n"
                        "the air, one row per part of the day: a transmission across midnight\n"
                        "gives two. Two columns first: from and to (UTC). Best with --station."));
-    parser.addOptions(
-        {fileOption, atOption, stationOption, searchOption, allOption, dayOption, jsonOption});
+    const QCommandLineOption frequencyOption(
+        QStringLiteral("frequency"),
+        QStringLiteral("Only transmissions within 5 kHz of this frequency, in any band: kHz\n"
+                       "(1386, \"1386 kHz\") or MHz (9.42). With --day, the frequency's day."),
+        QStringLiteral("frequency"));
+    const QCommandLineOption nextOption(
+        QStringLiteral("next"),
+        QStringLiteral("The next N transmissions that start after --at (or now), within 24\n"
+                       "hours, earliest first; the column start (UTC) comes first."),
+        QStringLiteral("N"));
+    parser.addOptions({fileOption, atOption, stationOption, searchOption, frequencyOption,
+                       allOption, dayOption, nextOption, jsonOption});
     const QCommandLineOption helpOption = parser.addHelpOption();
 
     const QString program =
@@ -283,9 +323,49 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
         return stations.isEmpty() || stations.contains(record.name);
     };
     const OnAirSearch search(parser.value(searchOption));
+    const OnAirSearch frequency(parser.value(frequencyOption));
+    if (parser.isSet(frequencyOption) &&
+        (!frequency.looksForFrequency() || frequency.looksForWords())) {
+        err << program << ": cannot read --frequency \"" << parser.value(frequencyOption)
+            << "\": give it in kHz (1386) or MHz (9.42)\n";
+        return Usage;
+    }
+    int next = 0;
+    if (parser.isSet(nextOption)) {
+        bool number = false;
+        next = parser.value(nextOption).toInt(&number);
+        if (!number || next < 1) {
+            err << program << ": cannot read --next \"" << parser.value(nextOption)
+                << "\": give how many, 1 or more\n";
+            return Usage;
+        }
+    }
+    const auto wanted = [&](const StationRecord &record) {
+        return asked(record) && (search.isEmpty() || search.matches(record)) &&
+               (frequency.isEmpty() || frequency.matches(record));
+    };
     // Identifying a signal by its frequency must never miss one outside the bands.
-    const bool withOtherBands = parser.isSet(allOption) || search.looksForFrequency();
+    const bool withOtherBands =
+        parser.isSet(allOption) || search.looksForFrequency() || frequency.looksForFrequency();
     ScheduleReader reader;
+    if (next > 0) {
+        // Today and tomorrow hold the 24 hours after the instant.
+        QList<QList<DayTransmission>> days =
+            reader.readDays(path, readStation, instant.date(), 2, withOtherBands);
+        if (reader.errorCode() < 0) {
+            err << program << ": " << reader.errorText() << '\n';
+            return Failure;
+        }
+        for (QList<DayTransmission> &day : days) {
+            day.erase(std::remove_if(day.begin(), day.end(),
+                                     [&](const DayTransmission &t) { return !wanted(t.record); }),
+                      day.end());
+        }
+        const QList<TransmissionStart> starts =
+            startsAfter(days, instant.date(), instant).mid(0, next);
+        out << (parser.isSet(jsonOption) ? json(starts) : tabSeparated(starts));
+        return Success;
+    }
     if (parser.isSet(dayOption)) {
         QList<DayTransmission> day =
             reader.readDay(path, readStation, instant.date(), withOtherBands);
@@ -293,9 +373,8 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
             err << program << ": " << reader.errorText() << '\n';
             return Failure;
         }
-        auto found = std::remove_if(day.begin(), day.end(), [&](const DayTransmission &t) {
-            return !asked(t.record) || (!search.isEmpty() && !search.matches(t.record));
-        });
+        auto found = std::remove_if(day.begin(), day.end(),
+                                    [&](const DayTransmission &t) { return !wanted(t.record); });
         day.erase(found, day.end());
         // The day as it passes, from its first minute on; at one minute in the list's order.
         std::stable_sort(day.begin(), day.end(),
@@ -310,10 +389,8 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
         err << program << ": " << reader.errorText() << '\n';
         return Failure;
     }
-    auto found =
-        std::remove_if(scan.records.begin(), scan.records.end(), [&](const StationRecord &r) {
-            return !asked(r) || (!search.isEmpty() && !search.matches(r));
-        });
+    auto found = std::remove_if(scan.records.begin(), scan.records.end(),
+                                [&](const StationRecord &r) { return !wanted(r); });
     scan.records.erase(found, scan.records.end());
     out << (parser.isSet(jsonOption) ? json(scan.records) : tabSeparated(scan.records));
     return Success;

@@ -31,6 +31,11 @@ public:
     static QStringList dayColumnNames();
     static QString tabSeparated(const QList<DayTransmission> &day);
     static QString json(const QList<DayTransmission> &day);
+    // The next transmissions to start (--next): the instant each starts, "start"
+    // (YYYY-MM-DD HH:MM UTC), before the list's columns.
+    static QStringList nextColumnNames();
+    static QString tabSeparated(const QList<TransmissionStart> &starts);
+    static QString json(const QList<TransmissionStart> &starts);
     // "2026-06-13 14:10" or "2026-06-13 14:10:30" as a UTC instant, and with dateAlone
     // "2026-06-13" as its midnight; invalid when it does not read as one.
     static QDateTime readInstant(const QString &text, bool dateAlone = false);
