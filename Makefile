@@ -36,6 +36,7 @@ bench: build
 	$(HEADLESS) $(BUILD_DIR)/bench/bench_schedulereader
 	$(HEADLESS) $(BUILD_DIR)/bench/bench_startup
 	$(HEADLESS) $(BUILD_DIR)/bench/bench_search
+	$(HEADLESS) $(BUILD_DIR)/bench/bench_showntime
 	$(HEADLESS) $(BUILD_DIR)/bench/bench_stationpage
 	$(HEADLESS) $(BUILD_DIR)/bench/bench_distances
 

@@ -93,6 +93,11 @@ QList<StationRecord> readStream(QTextStream &stream, const QDateTime &utcNow,
         }
         record.site = TransmitterSites::resolve(
             QStringView(fields[3]).trimmed(), record.relayCountryCode, record.siteCode, &warnings);
+        record.days = fields[2].trimmed();
+        if (range.restricted) {
+            record.firstDate = range.first;
+            record.lastDate = range.last;
+        }
         record.frequencyKhz = frequency;
         record.startTime = start;
         record.endTime = end;

@@ -256,6 +256,9 @@ void TestModelStations::rolesCarryTheRecords() {
     QCOMPARE(model.data(model.index(3), 263).toString(),
              "Europe (often including North Africa/Middle East)");
     QCOMPARE(model.data(model.index(3), 259).toString(), "49 m");
+    // The days and dates come after the roles callers know, at 273.
+    QCOMPARE(roles.value(273), QByteArray("mLimits"));
+    QCOMPARE(model.data(model.index(0), 273).toString(), QString());
 }
 
 void TestModelStations::stationsListIsOrderedAndDistinct() {
@@ -354,7 +357,7 @@ void TestModelStations::dataOutsideTheRows() {
     model.updateModel(QString(), false);
     QCOMPARE(model.rowCount(model.index(0)), 0);
     QVERIFY(!model.data(model.index(0), 256).isValid());
-    QVERIFY(!model.data(model.index(0), ModelStations::BearingRole + 1).isValid());
+    QVERIFY(!model.data(model.index(0), ModelStations::LimitsRole + 1).isValid());
     QVERIFY(!model.data(QModelIndex(), 257).isValid());
 
     // An index handed out before a rebuild that left fewer rows.

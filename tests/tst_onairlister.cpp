@@ -54,6 +54,7 @@ private slots:
     void sameRowsAsTheModel();
     void jsonCarriesTheSameRows();
     void dayListsThePartsOfTheDay();
+    void nextAndAFrequencysDay();
     void badInput_data();
     void badInput();
     void helpDescribesTheOptions();
@@ -169,6 +170,7 @@ void TestOnAirLister::dayListsThePartsOfTheDay() {
               "15500;1200-1300;;GRC;Example Radio;E;Eu;;;;\r\n"
               "9500;0000-2400;;GRC;Another Radio;GR;Eu;;;;\r\n");
     // A Saturday: the weekday line is left out; the one across midnight shows at both edges.
+    // In the order of the day, by start.
     QStringList options{"--file", path, "--at", "2026-06-13 10:00"};
     options << "--station"
             << "Example Radio"
@@ -178,9 +180,9 @@ void TestOnAirLister::dayListsThePartsOfTheDay() {
     QCOMPARE(plain.out.split('\n'),
              QStringList({"from\tto\tband\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry"
                           "\tsite",
-                          "12:00\t13:00\t19 m\t15500\t12:00 - 13:00\tExample Radio\tEnglish\t"
-                          "Europe (often including North Africa/Middle East)\tGreece\t",
                           "00:00\t01:00\t31 m\t9420\t23:00 - 01:00\tExample Radio\tGreek\t"
+                          "Europe (often including North Africa/Middle East)\tGreece\t",
+                          "12:00\t13:00\t19 m\t15500\t12:00 - 13:00\tExample Radio\tEnglish\t"
                           "Europe (often including North Africa/Middle East)\tGreece\t",
                           "23:00\t24:00\t31 m\t9420\t23:00 - 01:00\tExample Radio\tGreek\t"
                           "Europe (often including North Africa/Middle East)\tGreece\t",
@@ -193,11 +195,75 @@ void TestOnAirLister::dayListsThePartsOfTheDay() {
     QCOMPARE(rows.at(2).toObject().value("from").toString(), "23:00");
     QCOMPARE(rows.at(2).toObject().value("to").toString(), "24:00");
     QCOMPARE(rows.at(2).toObject().value("frequency").toString(), "9420");
+    // The values as numbers, the window's ends apart.
+    QCOMPARE(rows.at(2).toObject().value("frequencyKhz").toDouble(), 9420.0);
+    QVERIFY(rows.at(2).toObject().value("frequencyKhz").isDouble());
+    QCOMPARE(rows.at(2).toObject().value("start").toString(), "23:00");
+    QCOMPARE(rows.at(2).toObject().value("end").toString(), "01:00");
+    QCOMPARE(rows.at(2).toObject().value("fromMinute").toInt(), 23 * 60);
+    QCOMPARE(rows.at(2).toObject().value("toMinute").toInt(), 24 * 60);
+
+    // A date alone is the day; the station's name in any case, or a part of it.
+    for (const QStringList &other :
+         {QStringList{"--file", path, "--at", "2026-06-13", "--station", "Example Radio", "--day"},
+          QStringList{"--file", path, "--at", "2026-06-13 10:00:59", "--station", "example radio",
+                      "--day"},
+          QStringList{"--file", path, "--at", "2026-06-13T10:00", "--station", "EXAMPLE",
+                      "--day"}}) {
+        const Outcome same = list(other);
+        QCOMPARE(same.status, 0);
+        QCOMPARE(same.out, plain.out);
+    }
+    // A part of a name finds every station that has it.
+    const Outcome both =
+        list({"--file", path, "--at", "2026-06-13", "--station", "radio", "--day"});
+    QCOMPARE(both.out.count("Example Radio"), 3);
+    QCOMPARE(both.out.count("Another Radio"), 1);
+    // A whole name wins over the names that hold it.
+    TestSupport::writeFile(path,
+                           TestSupport::readFile(path) + "7300;0000-2400;;GRC;Radio;GR;Eu;;;;\r\n");
+    const Outcome whole =
+        list({"--file", path, "--at", "2026-06-13", "--station", "RADIO", "--day"});
+    QCOMPARE(whole.out.count('\n'), 2);
+    QVERIFY(whole.out.contains("\tRadio\t"));
 
     // On a Monday the weekday line is there too.
     QStringList monday = options;
     monday[3] = "2026-06-15 10:00";
     QVERIFY(list(monday).out.contains("08:00\t09:00\t19 m\t15500\t08:00 - 09:00"));
+}
+
+// What starts next on 1386 kHz after 12:08 on a winter Saturday, and the frequency's day.
+void TestOnAirLister::nextAndAFrequencysDay() {
+    const QStringList at{"--file", season(), "--at", "2026-12-12 12:08"};
+    const Outcome next = list(at + QStringList{"--frequency", "1386", "--next", "3"});
+    QCOMPARE(next.status, 0);
+    QStringList lines = next.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.takeFirst(), "start\tband\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry");
+    QStringList starts;
+    for (const QString &line : lines)
+        starts << line.section('\t', 0, 0) + ' ' + line.section('\t', 4, 4);
+    QCOMPARE(starts,
+             QStringList({"2026-12-12 13:00 Polskie Radio", "2026-12-12 15:00 NHK Radio Japan",
+                          "2026-12-12 15:30 Polskie Radio"}));
+    // Within 24 hours only: Sunday's 13:00 is past them, its early morning is not.
+    const Outcome all = list(at + QStringList{"--frequency", "1386", "--next", "1000"});
+    QVERIFY(all.out.contains("2026-12-13 05:30"));
+    QVERIFY(!all.out.contains("2026-12-13 13:00"));
+    const QJsonArray rows =
+        QJsonDocument::fromJson(
+            list(at + QStringList{"--frequency", "1386", "--next", "1", "--json"}).out.toUtf8())
+            .array();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).toObject().value("startsAt").toString(), "2026-12-12T13:00:00Z");
+    QCOMPARE(rows.at(0).toObject().value("frequencyKhz").toDouble(), 1386.0);
+
+    // The frequency's day is the search's day for the same frequency, with its unit too.
+    const QStringList day{"--file", season(), "--at", "2026-12-12", "--day"};
+    const Outcome byFrequency = list(day + QStringList{"--frequency", "1386 kHz"});
+    QCOMPARE(byFrequency.status, 0);
+    QVERIFY(byFrequency.out.count('\n') > 10);
+    QCOMPARE(byFrequency.out, list(day + QStringList{"--search", "1386"}).out);
 }
 
 void TestOnAirLister::badInput_data() {
@@ -215,6 +281,19 @@ void TestOnAirLister::badInput_data() {
         << QStringList{"--file", season(), "--at", "2026-02-30 25:00"} << 2
         << "kelvara-list: cannot read --at \"2026-02-30 25:00\": give a UTC instant as "
            "\"YYYY-MM-DD HH:MM\"";
+    QTest::newRow("a date alone, for the air now")
+        << QStringList{"--file", season(), "--at", "2026-06-13"} << 2
+        << "kelvara-list: cannot read --at \"2026-06-13\": give a UTC instant as "
+           "\"YYYY-MM-DD HH:MM\"";
+    QTest::newRow("no such station")
+        << QStringList{"--file", season(), "--station", "no such radio"} << 1
+        << "kelvara-list: no station in " + season() + " matches \"no such radio\"";
+    QTest::newRow("no count for --next")
+        << QStringList{"--file", season(), "--next", "0"} << 2
+        << "kelvara-list: cannot read --next \"0\": give how many, 1 or more";
+    QTest::newRow("a word for --frequency")
+        << QStringList{"--file", season(), "--frequency", "bbc"} << 2
+        << "kelvara-list: cannot read --frequency \"bbc\": give it in kHz (1386) or MHz (9.42)";
     QTest::newRow("unknown option")
         << QStringList{"--colour"} << 2 << "kelvara-list: Unknown option 'colour'.";
     QTest::newRow("option without its value")

@@ -1,6 +1,10 @@
+#include "languageendonyms.h"
 #include "onairsearch.h"
+#include "schedulereader.h"
 #include "testsupport.h"
 #include "transmittersites.h"
+
+#include <QSet>
 
 namespace {
 
@@ -37,6 +41,9 @@ private slots:
     void matching();
     void frequencyOfAWord_data();
     void frequencyOfAWord();
+    void languagesByTheirOwnNames_data();
+    void languagesByTheirOwnNames();
+    void theSeasonsFortyLanguagesByTheirOwnNames();
 };
 
 void TestOnAirSearch::matching_data() {
@@ -105,6 +112,26 @@ void TestOnAirSearch::matching_data() {
     StationRecord textOnly = record("9420", "Example", "", "", "");
     textOnly.frequencyKhz = 0;
     QTest::newRow("the value counts, not the text") << "9420" << textOnly << false;
+
+    // Frequencies as listeners write them, with their units.
+    QTest::newRow("kHz written apart") << "9420 kHz" << padded << true;
+    QTest::newRow("kHz written together") << "9420khz" << padded << true;
+    QTest::newRow("kHz in capitals") << "9420 KHZ" << padded << true;
+    QTest::newRow("kHz, too far") << "9430 kHz" << padded << false;
+    QTest::newRow("MHz written apart") << "9.42 MHz" << padded << true;
+    QTest::newRow("MHz written together") << "9.42mhz" << padded << true;
+    QTest::newRow("MHz with a comma") << "9,42" << padded << true;
+    QTest::newRow("MHz above 30, by its unit") << "9420 MHz" << padded << false;
+    QTest::newRow("a unit and a word") << "9420 kHz example" << padded << true;
+    // A band by its metres narrows to the band, never to a frequency near the number.
+    const StationRecord navy = record("27.3", "Navy", "", "", "");
+    QTest::newRow("band") << "31 m" << padded << true;
+    QTest::newRow("band written together") << "31m" << padded << true;
+    QTest::newRow("another band") << "41 m" << padded << false;
+    QTest::newRow("band, not a frequency near it") << "31 m" << navy << false;
+    QTest::newRow("band and a word") << "31 m greek" << padded << true;
+    QTest::newRow("band and a wrong word") << "31 m spanish" << padded << false;
+    QTest::newRow("no band of that name") << "32 m" << padded << false;
 }
 
 void TestOnAirSearch::matching() {
@@ -137,6 +164,77 @@ void TestOnAirSearch::frequencyOfAWord() {
     QFETCH(QString, word);
     QFETCH(double, kHz);
     QCOMPARE(OnAirSearch::frequencyOf(word), kHz);
+}
+
+void TestOnAirSearch::languagesByTheirOwnNames_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("español") << QString::fromUtf8("español") << "Spanish/Castellano" << true;
+    QTest::newRow("espanol") << "espanol"
+                             << "Spanish/Castellano" << true;
+    QTest::newRow("ESPAÑOL") << QString::fromUtf8("ESPAÑOL") << "Spanish/Castellano" << true;
+    QTest::newRow("deutsch") << "deutsch"
+                             << "German" << true;
+    QTest::newRow("français") << QString::fromUtf8("français") << "French" << true;
+    QTest::newRow("francais") << "francais"
+                              << "French" << true;
+    QTest::newRow("русский") << QString::fromUtf8("русский") << "Russian" << true;
+    QTest::newRow("Русский") << QString::fromUtf8("Русский") << "Russian" << true;
+    QTest::newRow("中文") << QString::fromUtf8("中文") << "Mandarin" << true;
+    QTest::newRow("one of two languages") << "francais"
+                                          << "French, English" << true;
+    QTest::newRow("the other of two") << "english"
+                                      << "French, English" << true;
+    QTest::newRow("another language's name") << "deutsch"
+                                             << "French, English" << false;
+    QTest::newRow("not a language of the table") << "deutsch"
+                                                 << "Klingon" << false;
+}
+
+void TestOnAirSearch::languagesByTheirOwnNames() {
+    QFETCH(QString, query);
+    QFETCH(QString, language);
+    QFETCH(bool, found);
+    QCOMPARE(OnAirSearch(query).matches(record("9420", "Example", language, "", "")), found);
+}
+
+// Counted on the bundled season, every line once over a week of it: each of the 40 languages
+// most often heard is found by a name its speakers use, folded as the search folds.
+void TestOnAirSearch::theSeasonsFortyLanguagesByTheirOwnNames() {
+    ScheduleReader reader;
+    QHash<QString, int> lines;
+    QSet<qint64> seen;
+    for (const QList<DayTransmission> &day : reader.readDays(
+             TestSupport::dataPath("sked-a26.csv"), QString(), QDate(2026, 6, 13), 7, true)) {
+        for (const DayTransmission &part : day) {
+            if (seen.contains(part.record.sourceOffset))
+                continue;
+            seen << part.record.sourceOffset;
+            for (const QString &language : part.record.language.split(", "))
+                ++lines[language];
+        }
+    }
+    // What the schedule names in the language column that nobody speaks.
+    const QSet<QString> noLanguage = {"", "Morse", "HFDL", "Time", "Teletype", "Unknown", "Music"};
+    QList<QPair<int, QString>> ranked;
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+        if (!noLanguage.contains(it.key()))
+            ranked << qMakePair(it.value(), it.key());
+    }
+    std::sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    QVERIFY(ranked.size() >= 40);
+    for (int i = 0; i < 40; ++i) {
+        const QString language = ranked.at(i).second;
+        QVERIFY2(LanguageEndonyms::knows(language), qPrintable(language));
+        // Each of its own names finds it; the first in native script where it has one.
+        const QString name = LanguageEndonyms::of(language).split(' ').first();
+        QVERIFY2(OnAirSearch(name).matches(record("9420", "Example", language, "", "")),
+                 qPrintable(language + ": " + name));
+    }
 }
 
 KELVARA_TEST_MAIN(TestOnAirSearch)

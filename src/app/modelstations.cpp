@@ -109,6 +109,8 @@ QVariant ModelStations::data(const QModelIndex &index, int role) const {
             return QVariant();
         return role == DistanceRole ? course.kilometres : course.bearing;
     }
+    case LimitsRole:
+        return StationTexts::limits(row);
     default:
         return QVariant();
     }
@@ -135,6 +137,7 @@ QHash<int, QByteArray> ModelStations::roleNames() const {
     names.insert(CourseRole, "mCourse");
     names.insert(DistanceRole, "mDistance");
     names.insert(BearingRole, "mBearing");
+    names.insert(LimitsRole, "mLimits");
     return names;
 }
 

@@ -66,6 +66,8 @@ QVariant StationPageModel::data(const QModelIndex &index, int role) const {
         return m_place && m_place->courseTo(record.site, &course) ? m_place->courseText(course)
                                                                   : QString();
     }
+    case LimitsRole:
+        return StationTexts::limits(record);
     default:
         return QVariant();
     }
@@ -90,7 +92,9 @@ QHash<int, QByteArray> StationPageModel::roleNames() const {
             {UpNextRole, "upNext"},
             {EndedRole, "ended"},
             {NameRole, "name"},
-            {CourseRole, "course"}};
+            {CourseRole, "course"},
+
+{LimitsRole, "limits"}};
 }
 
 void StationPageModel::setStation(const QString &station) {

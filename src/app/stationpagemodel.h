@@ -64,6 +64,7 @@ public:
         EndedRole,  // over for today
         NameRole,   // the station, for a frequency's day
         CourseRole, // "2,140 km, 312° NW" from the listener's place; empty when not known
+        LimitsRole, // the days and dates the line is limited to, in words
     };
 
     // A transmission on the day shown, as the page lists it and the timeline draws it.

@@ -28,4 +28,9 @@ QString number(qint64 value);
 // "12.12.2026"); as ISO 8601 (2026-12-12) where the system names no locale.
 QString date(const QDate &day);
 
+// The days and dates a line is limited to, in words: "Sa Su", "Mo–Fr", "from 15 Dec",
+// "until 30 Dec", joined by " · "; a day column that names no weekdays ("irr", "25Dec") as
+// written. Empty when the line runs every day of the season.
+QString limits(const StationRecord &record);
+
 } // namespace StationTexts

@@ -13,10 +13,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTextCodec>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -153,6 +155,14 @@ QString notScheduleReason(const QString &path) {
     return OnAirLister::tr("its lines are not the data set's");
 }
 
+// The values behind the texts, for scripts: the frequency as a number and the window's start
+// and end apart, "HH:MM".
+void addValues(QJsonObject &object, const StationRecord &record) {
+    object.insert(QStringLiteral("frequencyKhz"), record.frequencyKhz);
+    object.insert(QStringLiteral("start"), clock(record.startMinute()));
+    object.insert(QStringLiteral("end"), clock(record.endMinute()));
+}
+
 } // namespace
 
 QStringList OnAirLister::dayColumnNames(const PlaceReading *from) {
@@ -180,6 +190,42 @@ QString OnAirLister::json(const QList<DayTransmission> &day, const PlaceReading 
         for (const Column &column : columns)
             object.insert(QLatin1String(column.name), column.text(transmission.record).trimmed());
         insertPlace(object, transmission.record, from);
+        addValues(object, transmission.record);
+        object.insert(QStringLiteral("fromMinute"), transmission.startMinute);
+        object.insert(QStringLiteral("toMinute"), transmission.endMinute);
+        array.append(object);
+    }
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+}
+
+QStringList OnAirLister::nextColumnNames(const PlaceReading *from) {
+    return QStringList{QStringLiteral("start")} + columnNames(from);
+}
+
+QString OnAirLister::tabSeparated(const QList<TransmissionStart> &starts,
+                                  const PlaceReading *from) {
+    QString text = nextColumnNames(from).join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const TransmissionStart &start : starts) {
+        QStringList cells{start.at.toString(QStringLiteral("yyyy-MM-dd HH:mm"))};
+        for (const Column &column : columns)
+            cells << cell(column.text(start.transmission.record));
+        cells << courseCells(start.transmission.record, from);
+        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString OnAirLister::json(const QList<TransmissionStart> &starts, const PlaceReading *from) {
+    QJsonArray array;
+    for (const TransmissionStart &start : starts) {
+        QJsonObject object;
+        object.insert(QStringLiteral("startsAt"),
+                      start.at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:00Z")));
+        for (const Column &column : columns)
+            object.insert(QLatin1String(column.name),
+                          column.text(start.transmission.record).trimmed());
+        insertPlace(object, start.transmission.record, from);
+        addValues(object, start.transmission.record);
         array.append(object);
     }
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
@@ -213,23 +259,56 @@ QString OnAirLister::json(const QList<StationRecord> &records, const PlaceReadin
         for (const Column &column : columns)
             object.insert(QLatin1String(column.name), column.text(record).trimmed());
         insertPlace(object, record, from);
+        addValues(object, record);
         array.append(object);
     }
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
 }
 
-QDateTime OnAirLister::readInstant(const QString &text) {
+QDateTime OnAirLister::readInstant(const QString &text, bool dateAlone) {
     // The date and the time apart: read together they would be a local time, which a
     // daylight-saving gap can make invalid.
     const QString trimmed = text.trimmed();
-    if (trimmed.size() != 16 ||
+    const QDate date = QDate::fromString(trimmed.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
+        return QDateTime();
+    if (trimmed.size() == 10)
+        return dateAlone ? QDateTime(date, QTime(0, 0), Qt::UTC) : QDateTime();
+    if ((trimmed.size() != 16 && trimmed.size() != 19) ||
         (trimmed.at(10) != QLatin1Char(' ') && trimmed.at(10) != QLatin1Char('T')))
         return QDateTime();
-    const QDate date = QDate::fromString(trimmed.left(10), QStringLiteral("yyyy-MM-dd"));
-    const QTime time = QTime::fromString(trimmed.mid(11), QStringLiteral("HH:mm"));
-    if (!date.isValid() || !time.isValid())
+    const QTime time =
+        QTime::fromString(trimmed.mid(11), trimmed.size() == 16 ? QStringLiteral("HH:mm")
+                                                                : QStringLiteral("HH:mm:ss"));
+    if (!time.isValid())
         return QDateTime();
     return QDateTime(date, time, Qt::UTC);
+}
+
+QStringList OnAirLister::stationsMatching(const QString &path, const QString &wanted) {
+    QStringList whole;
+    QStringList part;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return whole;
+    QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
+    bool header = true;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        if (std::exchange(header, false))
+            continue;
+        const QList<QByteArray> fields = line.split(';');
+        if (fields.size() < 5)
+            continue;
+        const QString name = codec->toUnicode(fields.at(4)).trimmed();
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0) {
+            if (!whole.contains(name))
+                whole << name;
+        } else if (name.contains(wanted, Qt::CaseInsensitive) && !part.contains(name)) {
+            part << name;
+        }
+    }
+    return whole.isEmpty() ? part : whole;
 }
 
 int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream &err) const {
@@ -246,10 +325,15 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
         QStringLiteral("file"), tr("The schedule to read (default: Kelvara's stored schedule)."),
         tr("path"));
     const QCommandLineOption atOption(
-        QStringLiteral("at"), tr("The UTC instant, as \"YYYY-MM-DD HH:MM\" (default: now)."),
+        QStringLiteral("at"),
+        tr("The UTC instant, as \"YYYY-MM-DD HH:MM\" or \"YYYY-MM-DD HH:MM:SS\" (default: "
+           "now); with --day a date alone, \"YYYY-MM-DD\", will do."),
         tr("instant"));
-    const QCommandLineOption stationOption(QStringLiteral("station"),
-                                           tr("Only this station's transmissions."), tr("name"));
+    const QCommandLineOption stationOption(
+        QStringLiteral("station"),
+        tr("Only this station's transmissions: its whole name without regard to case "
+           "(\"bbc\"), or else every station whose name holds it."),
+        tr("name"));
     const QCommandLineOption jsonOption(QStringLiteral("json"),
                                         tr("Print a JSON array of objects instead."));
     const QCommandLineOption searchOption(
@@ -267,14 +351,24 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
         tr("Every transmission of the UTC day (of --at, or today) instead of those on "
            "the air, one row per part of the day: a transmission across midnight gives "
            "two. Two columns first: from and to (UTC). Best with --station."));
+    const QCommandLineOption frequencyOption(
+        QStringLiteral("frequency"),
+        tr("Only transmissions within 5 kHz of this frequency, in any band: kHz (1386, "
+           "\"1386 kHz\") or MHz (9.42). With --day, the frequency's day."),
+        tr("frequency"));
+    const QCommandLineOption nextOption(
+        QStringLiteral("next"),
+        tr("The next N transmissions that start after --at (or now), within 24 hours, "
+           "earliest first; the column start (UTC) comes first."),
+        QStringLiteral("N"));
     const QCommandLineOption fromOption(
         QStringLiteral("from"),
         tr("Where you listen: a Maidenhead locator (JO62qm) or latitude,longitude in degrees "
            "(52.52,13.41). Adds two columns: the distance to the transmitter's site in "
            "kilometres and the bearing to it in degrees."),
         tr("place"));
-    parser.addOptions({fileOption, atOption, stationOption, searchOption, allOption, dayOption,
-                       jsonOption, fromOption});
+    parser.addOptions({fileOption, atOption, stationOption, searchOption, frequencyOption,
+                       allOption, dayOption, nextOption, jsonOption, fromOption});
     const QCommandLineOption helpOption = parser.addHelpOption();
 
     const QString program =
@@ -295,7 +389,7 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
 
     QDateTime instant = defaultInstant.isValid() ? defaultInstant : QDateTime::currentDateTimeUtc();
     if (parser.isSet(atOption)) {
-        instant = readInstant(parser.value(atOption));
+        instant = readInstant(parser.value(atOption), parser.isSet(dayOption));
         if (!instant.isValid()) {
             err << program << ": "
                 << tr("cannot read --at \"%1\": give a UTC instant as \"YYYY-MM-DD HH:MM\"")
@@ -308,9 +402,11 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
     if (parser.isSet(fromOption)) {
         from = PlaceReading::read(parser.value(fromOption));
         if (!from.ok()) {
-            err << program << ": cannot read --from \"" << parser.value(fromOption)
-                << "\": give a Maidenhead locator of 4 or 6 characters (JO62qm) or latitude,"
-                   "longitude in degrees (52.52,13.41)\n";
+            err << program << ": "
+                << tr("cannot read --from \"%1\": give a Maidenhead locator of 4 or 6 "
+                      "characters (JO62qm) or latitude,longitude in degrees (52.52,13.41)")
+                       .arg(parser.value(fromOption))
+                << '\n';
             return Usage;
         }
     }
@@ -330,39 +426,96 @@ int OnAirLister::run(const QStringList &arguments, QTextStream &out, QTextStream
         err << program << ": " << tr("%1 is not a schedule: %2").arg(path, reason) << '\n';
         return Failure;
     }
+    // The stations asked for; all when none is named.
+    QStringList stations;
+    if (parser.isSet(stationOption)) {
+        stations = stationsMatching(path, parser.value(stationOption).trimmed());
+        if (stations.isEmpty()) {
+            err << program << ": "
+                << tr("no station in %1 matches \"%2\"").arg(path, parser.value(stationOption))
+                << '\n';
+            return Failure;
+        }
+    }
+    // One station is selected by the reader itself; several are picked from every one.
+    const QString readStation = stations.size() == 1 ? stations.first() : QString();
+    const auto asked = [&stations](const StationRecord &record) {
+        return stations.isEmpty() || stations.contains(record.name);
+    };
     const OnAirSearch search(parser.value(searchOption));
+    const OnAirSearch frequency(parser.value(frequencyOption));
+    if (parser.isSet(frequencyOption) &&
+        (!frequency.looksForFrequency() || frequency.looksForWords())) {
+        err << program << ": "
+            << tr("cannot read --frequency \"%1\": give it in kHz (1386) or MHz (9.42)")
+                   .arg(parser.value(frequencyOption))
+            << '\n';
+        return Usage;
+    }
+    int next = 0;
+    if (parser.isSet(nextOption)) {
+        bool number = false;
+        next = parser.value(nextOption).toInt(&number);
+        if (!number || next < 1) {
+            err << program << ": "
+                << tr("cannot read --next \"%1\": give how many, 1 or more")
+                       .arg(parser.value(nextOption))
+                << '\n';
+            return Usage;
+        }
+    }
+    const auto wanted = [&](const StationRecord &record) {
+        return asked(record) && (search.isEmpty() || search.matches(record)) &&
+               (frequency.isEmpty() || frequency.matches(record));
+    };
     // Identifying a signal by its frequency must never miss one outside the bands.
-    const bool withOtherBands = parser.isSet(allOption) || search.looksForFrequency();
+    const bool withOtherBands =
+        parser.isSet(allOption) || search.looksForFrequency() || frequency.looksForFrequency();
     ScheduleReader reader;
-    if (parser.isSet(dayOption)) {
-        QList<DayTransmission> day = reader.readDay(path, parser.value(stationOption).trimmed(),
-                                                    instant.date(), withOtherBands);
+    if (next > 0) {
+        // Today and tomorrow hold the 24 hours after the instant.
+        QList<QList<DayTransmission>> days =
+            reader.readDays(path, readStation, instant.date(), 2, withOtherBands);
         if (reader.errorCode() < 0) {
             err << program << ": " << reader.errorText() << '\n';
             return Failure;
         }
-        if (!search.isEmpty()) {
-            auto found =
-                std::remove_if(day.begin(), day.end(), [&search](const DayTransmission &t) {
-                    return !search.matches(t.record);
-                });
-            day.erase(found, day.end());
+        for (QList<DayTransmission> &day : days) {
+            day.erase(std::remove_if(day.begin(), day.end(),
+                                     [&](const DayTransmission &t) { return !wanted(t.record); }),
+                      day.end());
         }
+        const QList<TransmissionStart> starts =
+            startsAfter(days, instant.date(), instant).mid(0, next);
+        out << (parser.isSet(jsonOption) ? json(starts, place) : tabSeparated(starts, place));
+        return Success;
+    }
+    if (parser.isSet(dayOption)) {
+        QList<DayTransmission> day =
+            reader.readDay(path, readStation, instant.date(), withOtherBands);
+        if (reader.errorCode() < 0) {
+            err << program << ": " << reader.errorText() << '\n';
+            return Failure;
+        }
+        auto found = std::remove_if(day.begin(), day.end(),
+                                    [&](const DayTransmission &t) { return !wanted(t.record); });
+        day.erase(found, day.end());
+        // The day as it passes, from its first minute on; at one minute in the list's order.
+        std::stable_sort(day.begin(), day.end(),
+                         [](const DayTransmission &a, const DayTransmission &b) {
+                             return a.startMinute < b.startMinute;
+                         });
         out << (parser.isSet(jsonOption) ? json(day, place) : tabSeparated(day, place));
         return Success;
     }
-    OnAirScan scan =
-        reader.readOnAir(path, parser.value(stationOption).trimmed(), instant, withOtherBands);
+    OnAirScan scan = reader.readOnAir(path, readStation, instant, withOtherBands);
     if (reader.errorCode() < 0) {
         err << program << ": " << reader.errorText() << '\n';
         return Failure;
     }
-    if (!search.isEmpty()) {
-        auto found =
-            std::remove_if(scan.records.begin(), scan.records.end(),
-                           [&search](const StationRecord &r) { return !search.matches(r); });
-        scan.records.erase(found, scan.records.end());
-    }
+    auto found = std::remove_if(scan.records.begin(), scan.records.end(),
+                                [&](const StationRecord &r) { return !wanted(r); });
+    scan.records.erase(found, scan.records.end());
     out << (parser.isSet(jsonOption) ? json(scan.records, place)
                                      : tabSeparated(scan.records, place));
     return Success;

@@ -40,8 +40,18 @@ public:
     static QString tabSeparated(const QList<DayTransmission> &day,
                                 const PlaceReading *from = nullptr);
     static QString json(const QList<DayTransmission> &day, const PlaceReading *from = nullptr);
-    // "2026-06-13 14:10" as a UTC instant; invalid when it does not read as one.
-    static QDateTime readInstant(const QString &text);
+    // The next transmissions to start (--next): the instant each starts, "start"
+    // (YYYY-MM-DD HH:MM UTC), before the list's columns.
+    static QStringList nextColumnNames(const PlaceReading *from = nullptr);
+    static QString tabSeparated(const QList<TransmissionStart> &starts,
+                                const PlaceReading *from = nullptr);
+    static QString json(const QList<TransmissionStart> &starts, const PlaceReading *from = nullptr);
+    // "2026-06-13 14:10" or "2026-06-13 14:10:30" as a UTC instant, and with dateAlone
+    // "2026-06-13" as its midnight; invalid when it does not read as one.
+    static QDateTime readInstant(const QString &text, bool dateAlone = false);
+    // The stations of the schedule whose name is the text, without regard to case; when none
+    // is, those whose name holds it. Each once, in the file's order.
+    static QStringList stationsMatching(const QString &path, const QString &text);
 
 private:
     QString defaultFile;

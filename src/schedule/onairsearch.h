@@ -5,8 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-// What the user typed into the search: words to find in a transmission's texts, and numbers
-// that name a frequency. Every part must match for a transmission to be found.
+// What the user typed into the search: words to find in a transmission's texts, numbers that
+// name a frequency (with or without a unit: "9420", "9.42", "9,42", "9420 kHz", "9420khz",
+// "9.42 MHz") and bands by their metres ("31 m", "31m"). Every part must match for a
+// transmission to be found.
 class OnAirSearch {
 public:
     // Frequencies within this distance of a searched one are found: a receiver's dial, a
@@ -16,7 +18,7 @@ public:
     OnAirSearch() = default;
     explicit OnAirSearch(const QString &query);
 
-    bool isEmpty() const { return words.isEmpty() && frequencies.isEmpty(); }
+    bool isEmpty() const { return words.isEmpty() && frequencies.isEmpty() && bands.isEmpty(); }
     // A frequency search must see every transmission, also those outside the broadcast bands.
     bool looksForFrequency() const { return !frequencies.isEmpty(); }
     // The first frequency looked for, in kHz; 0 when none is.
@@ -30,8 +32,8 @@ public:
     bool matches(double frequencyKhz, const QString &foldedText) const;
 
     // The texts a word is looked for in, folded: station, language, target area, country (its
-    // code and its name) and where it is sent from (the relay country's code and name, the
-    // site's code).
+    // code and its name), where it is sent from (the relay country's code and name, the
+    // site's code) and what the language's speakers call it.
     static QString searchableText(const StationRecord &record);
     // Lower case without accents, so that "espanol" finds "Español" and "RADIO" finds "Radio".
     static QString fold(const QString &text);
@@ -42,4 +44,6 @@ public:
 private:
     QStringList words;
     QList<double> frequencies;
+    // Bands named by their metres ("31 m"), by their place in the band bar.
+    QList<int> bands;
 };

@@ -619,6 +619,12 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
             continue;
         StationRecord &record = selection.add(StationRecord());
         fillRecord(record, fields, band, frequency, start, finish);
+        const Field days = trimmed(fields[2]);
+        record.days = decode(days.chars(), days.size);
+        if (lineDays.dates.restricted) {
+            record.firstDate = lineDays.dates.first;
+            record.lastDate = lineDays.dates.last;
+        }
         record.language = std::move(language);
         record.targetArea = std::move(targetArea);
         record.sourceOffset = lineKey;

@@ -172,6 +172,15 @@ template <typename Char> double readFrequency(const Char *text, int size) {
     return value;
 }
 
+template <typename Char> int weekdayMask(const Char *text, int size) {
+    trim(text, size);
+    if (size == 0)
+        return 0;
+    if (int days = digitDays(text, size))
+        return days;
+    return namedDays(text, size);
+}
+
 template <typename Char> bool daysAllow(const Char *text, int size, const CalendarDay &day) {
     trim(text, size);
     if (size == 0)
@@ -263,6 +272,7 @@ bool persistenceAllows(const Char *text, int size, const CalendarDay &day) {
     template bool readDateRange(const Char *, int, const Char *, int, DateRange *);                \
     template bool isUtilityMode(const Char *, int);                                                \
     template bool isInactiveMark(const Char *, int);                                               \
+    template int weekdayMask(const Char *, int);                                                   \
     template bool persistenceAllows(const Char *, int, const CalendarDay &);
 
 KELVARA_INSTANTIATE_RULES(uchar)

@@ -90,6 +90,10 @@ struct CalendarDay {
     Season::Kind season = Season::Summer;
 };
 
+// The weekdays a days-of-operation column names ("Mo-Fr", "SaSu", "Tu,Th", "1245"), as bits
+// 1 << dayOfWeek (Monday 1 ... Sunday 7); 0 when it names no weekdays ("", "irr", "25Dec").
+template <typename Char> int weekdayMask(const Char *text, int size);
+
 // The days-of-operation column (trimmed here): whether the line runs on the given UTC day.
 template <typename Char> bool daysAllow(const Char *text, int size, const CalendarDay &day);
 

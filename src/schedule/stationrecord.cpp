@@ -7,5 +7,6 @@ bool StationRecord::operator==(const StationRecord &other) const {
            relayCountryCode == other.relayCountryCode && relayCountry == other.relayCountry &&
            siteCode == other.siteCode && site == other.site && bandIndex == other.bandIndex &&
            frequencyKhz == other.frequencyKhz && startTime == other.startTime &&
-           endTime == other.endTime;
+           endTime == other.endTime && days == other.days && firstDate == other.firstDate &&
+           lastDate == other.lastDate;
 }

@@ -30,6 +30,12 @@ struct StationRecord {
     // The site those codes name in the bundled list, or nullptr when they name none.
     const TransmitterSite *site = nullptr;
 
+    // The days column as written ("Mo-Fr", "SaSu"), and the line's dates as month * 100 + day
+    // when its date columns restrict it, else 0.
+    QString days;
+    int firstDate = 0;
+    int lastDate = 0;
+
     // Where the line starts in the file: tells apart rows whose texts are all equal, and
     // lets a rebuild tell which rows stayed.
     qint64 sourceOffset = 0;

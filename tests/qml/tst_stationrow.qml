@@ -27,6 +27,7 @@ Item {
             mAllDay: false
             mRelayCountryCode: "LTU"
             mCourse: ""
+            mLimits: ""
         }
     }
 
@@ -65,6 +66,11 @@ Item {
                 { tag: "relayed, no country", country: "", site: "relayed from Cyprus",
                   relay: "CYP", text: "relayed from Cyprus" },
                 { tag: "nothing", country: "", site: "", relay: "", text: "" },
+                { tag: "days and dates", country: "Poland", site: "relayed from Lithuania (v)",
+                  relay: "LTU", limits: "Sa Su \u00b7 until 30 Dec",
+                  text: "Poland, relayed from Lithuania (v) \u00b7 Sa Su \u00b7 until 30 Dec" },
+                { tag: "days alone", country: "", site: "", relay: "", limits: "Mo\u2013Fr",
+                  text: "Mo\u2013Fr" },
             ]
         }
 
@@ -72,7 +78,8 @@ Item {
             var row = createTemporaryObject(rowComponent, root,
                                             { mHomeCountry: data.country,
                                               mTransmitterSite: data.site,
-                                              mRelayCountryCode: data.relay })
+                                              mRelayCountryCode: data.relay,
+                                              mLimits: data.limits || "" })
             var origin = findNamed(row, "rowOrigin")
             verify(origin)
             compare(origin.text, data.text)

@@ -424,6 +424,7 @@ Item {
         courseWidth: onTheAir.courseWidth
         sortedByDistance: onAirFilter.byDistance
         onCourseHeadingClicked: onAirFilter.byDistance = !onAirFilter.byDistance
+        mLimits: ""
     }
 
     ListView {

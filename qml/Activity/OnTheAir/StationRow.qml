@@ -26,6 +26,9 @@ Item {
     // How far the site is and in which direction; empty without a place or a known site.
     required property string mCourse
 
+    // The days and dates the line is limited to, "Sa Su · until 30 Dec"; empty for none.
+    required property string mLimits
+
     // The band's place in the band bar.
     readonly property int bandIndex: stationRow.mBandIndex
     // Whether the arrow that shows this station alone is offered.
@@ -200,10 +203,12 @@ Item {
             width: stationRow.wide ? stationRow.shared * 0.28 : texts.width
             visible: stationRow.showsOrigin
             textFormat: Text.PlainText
-            // A site of the station's own country names the country itself.
-            text: [origin.relayed || stationRow.mTransmitterSite === "" ? stationRow.mHomeCountry
+            // A site of the station's own country names the country itself; the days and dates
+            // the line is limited to follow.
+            text: [[origin.relayed || stationRow.mTransmitterSite === "" ? stationRow.mHomeCountry
                                                                          : "",
-                   stationRow.mTransmitterSite].filter((part) => part !== "").join(", ")
+                    stationRow.mTransmitterSite].filter((part) => part !== "").join(", "),
+                   stationRow.mLimits].filter((part) => part !== "").join(" \u00b7 ")
             font.pixelSize: stationRow.wide ? Style.fontSize : Style.fontSize - 1
             font.bold: stationRow.heading
             color: stationRow.heading ? Style.foregroundColor : Style.secondaryColor

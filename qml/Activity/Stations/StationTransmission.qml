@@ -23,6 +23,8 @@ Item {
     required property bool upNext
     required property bool ended
     required property string name
+    // The days and dates the line is limited to, "Sa Su · until 30 Dec"; empty for none.
+    required property string limits
     // The station's name before the language, where the page is not one station's.
     property bool showsName: false
     // The time column's width, the same on every row.
@@ -132,9 +134,10 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: transmission.wide ? Style.fontSize : Style.fontSize - 1
             color: Style.secondaryColor
-            text: [transmission.relayCountry !== "" || transmission.transmitterSite === ""
-                   ? transmission.homeCountry : "",
-                   transmission.transmitterSite].filter((part) => part !== "").join(", ")
+            text: [[transmission.relayCountry !== "" || transmission.transmitterSite === ""
+                    ? transmission.homeCountry : "",
+                    transmission.transmitterSite].filter((part) => part !== "").join(", "),
+                   transmission.limits].filter((part) => part !== "").join(" \u00b7 ")
         }
 
         // How far the site is from the listener, and in which direction, under where it is.
