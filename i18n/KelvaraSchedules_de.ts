@@ -266,14 +266,6 @@ Suchdauer: %3 ms</translation>
         <translation>Der zu lesende Sendeplan (Standard: der gespeicherte Sendeplan von Kelvara).</translation>
     </message>
     <message>
-        <source>The UTC instant, as &quot;YYYY-MM-DD HH:MM&quot; (default: now).</source>
-        <translation>Der Zeitpunkt in UTC, als &quot;YYYY-MM-DD HH:MM&quot; (Standard: jetzt).</translation>
-    </message>
-    <message>
-        <source>Only this station&apos;s transmissions.</source>
-        <translation>Nur die Sendungen dieses Senders.</translation>
-    </message>
-    <message>
         <source>Print a JSON array of objects instead.</source>
         <translation>Stattdessen ein JSON-Array von Objekten ausgeben.</translation>
     </message>
@@ -332,6 +324,42 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>place</source>
         <translation>Ort</translation>
+    </message>
+    <message>
+        <source>The UTC instant, as &quot;YYYY-MM-DD HH:MM&quot; or &quot;YYYY-MM-DD HH:MM:SS&quot; (default: now); with --day a date alone, &quot;YYYY-MM-DD&quot;, will do.</source>
+        <translation>Der Zeitpunkt in UTC, als &quot;YYYY-MM-DD HH:MM&quot; oder &quot;YYYY-MM-DD HH:MM:SS&quot; (Standard: jetzt); mit --day genügt ein Datum allein, &quot;YYYY-MM-DD&quot;.</translation>
+    </message>
+    <message>
+        <source>Only this station&apos;s transmissions: its whole name without regard to case (&quot;bbc&quot;), or else every station whose name holds it.</source>
+        <translation>Nur die Sendungen dieses Senders: sein ganzer Name ohne Rücksicht auf Groß- und Kleinschreibung („bbc“), sonst jeder Sender, dessen Name ihn enthält.</translation>
+    </message>
+    <message>
+        <source>Only transmissions within 5 kHz of this frequency, in any band: kHz (1386, &quot;1386 kHz&quot;) or MHz (9.42). With --day, the frequency&apos;s day.</source>
+        <translation>Nur Sendungen bis 5 kHz um diese Frequenz, in jedem Band: kHz (1386, „1386 kHz“) oder MHz (9.42). Mit --day der Tag der Frequenz.</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>The next N transmissions that start after --at (or now), within 24 hours, earliest first; the column start (UTC) comes first.</source>
+        <translation>Die nächsten N Sendungen, die nach --at (oder jetzt) beginnen, innerhalb von 24 Stunden, die früheste zuerst; die Spalte start (UTC) steht vorn.</translation>
+    </message>
+    <message>
+        <source>cannot read --from &quot;%1&quot;: give a Maidenhead locator of 4 or 6 characters (JO62qm) or latitude,longitude in degrees (52.52,13.41)</source>
+        <translation>--from „%1“ ist nicht lesbar: einen Maidenhead-Locator mit 4 oder 6 Zeichen (JO62qm) oder Breite,Länge in Grad (52.52,13.41) angeben</translation>
+    </message>
+    <message>
+        <source>no station in %1 matches &quot;%2&quot;</source>
+        <translation>kein Sender in %1 passt zu „%2“</translation>
+    </message>
+    <message>
+        <source>cannot read --frequency &quot;%1&quot;: give it in kHz (1386) or MHz (9.42)</source>
+        <translation>--frequency „%1“ ist nicht lesbar: in kHz (1386) oder MHz (9.42) angeben</translation>
+    </message>
+    <message>
+        <source>cannot read --next &quot;%1&quot;: give how many, 1 or more</source>
+        <translation>--next „%1“ ist nicht lesbar: angeben, wie viele, 1 oder mehr</translation>
     </message>
 </context>
 <context>
