@@ -256,9 +256,9 @@ void TestModelStations::rolesCarryTheRecords() {
     QCOMPARE(model.data(model.index(3), 263).toString(),
              "Europe (often including North Africa/Middle East)");
     QCOMPARE(model.data(model.index(3), 259).toString(), "49 m");
-    // The days and dates come after the roles callers know, at 273.
-    QCOMPARE(roles.value(273), QByteArray("mLimits"));
-    QCOMPARE(model.data(model.index(0), 273).toString(), QString());
+    // The days and dates come after the roles callers know and the course's, at 276.
+    QCOMPARE(roles.value(276), QByteArray("mLimits"));
+    QCOMPARE(model.data(model.index(0), 276).toString(), QString());
 }
 
 void TestModelStations::stationsListIsOrderedAndDistinct() {

@@ -239,7 +239,8 @@ void TestOnAirLister::nextAndAFrequencysDay() {
     const Outcome next = list(at + QStringList{"--frequency", "1386", "--next", "3"});
     QCOMPARE(next.status, 0);
     QStringList lines = next.out.split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.takeFirst(), "start\tband\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry");
+    QCOMPARE(lines.takeFirst(),
+             "start\tband\tfrequency\ttime\tstation\tlanguage\ttarget\tcountry\tsite");
     QStringList starts;
     for (const QString &line : lines)
         starts << line.section('\t', 0, 0) + ' ' + line.section('\t', 4, 4);
