@@ -62,7 +62,7 @@ public:
         CourseRole,
         DistanceRole,
         BearingRole,
-        LimitsRole,           // the days and dates the line is limited to, in words
+        LimitsRole, // the days and dates the line is limited to, in words
     };
 
     explicit ModelStations(QObject *parent = nullptr);

@@ -94,7 +94,7 @@ QHash<int, QByteArray> StationPageModel::roleNames() const {
             {NameRole, "name"},
             {CourseRole, "course"},
 
-{LimitsRole, "limits"}};
+            {LimitsRole, "limits"}};
 }
 
 void StationPageModel::setStation(const QString &station) {
