@@ -56,6 +56,20 @@ ApplicationWindow {
             }
         }
     }
+    readonly property Component viewMap: Component {
+        Loader {
+            id: mapLoader
+            objectName: "mapPage"
+            Component.onCompleted: setSource("qrc:/qml/Activity/Map/WorldMap",
+                                             { "stations": modelStations })
+            Connections {
+                target: mapLoader.item
+                function onBackRequested() {
+                    stackView.pop()
+                }
+            }
+        }
+    }
     readonly property Component viewAbout: Component {
         Loader {
             id: aboutLoader
@@ -201,6 +215,7 @@ ApplicationWindow {
         const views = {
             "stations": applicationWindow.viewStations,
             "settings": applicationWindow.viewSettings,
+            "map": applicationWindow.viewMap,
             "about": applicationWindow.viewAbout
         }
         stackView.push(views[page], { "focus": "true" })
@@ -244,6 +259,14 @@ ApplicationWindow {
         sequences: ["F5", "Ctrl+R"]
         // The page shown stays: a station's page reads the schedule again with the list.
         onActivated: modelStations.rescan()
+    }
+
+    Shortcut {
+        sequence: "Ctrl+M"
+        onActivated: {
+            if (stackView.currentItem.objectName !== "mapPage")
+                applicationWindow.openPage("map")
+        }
     }
 
     Shortcut {

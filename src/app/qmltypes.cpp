@@ -5,6 +5,7 @@
 #include "defenvironment.h"
 #include "environment.h"
 #include "listenerplace.h"
+#include "mapview.h"
 #include "minuteclock.h"
 #include "modelstations.h"
 #include "onairfiltermodel.h"
@@ -75,6 +76,7 @@ QList<QmlTypeEntry> registerAll() {
     creatable<StationPageModel>(types, "StationPageModel");
     creatable<StationDayPlot>(types, "StationDayPlot");
     creatable<StationNamesModel>(types, "StationNamesModel");
+    creatable<MapView>(types, "MapView");
     handedOut<MinuteClock>(types, "MinuteClock", "ModelStations", "clock");
     handedOut<UpdateDatabase>(types, "UpdateDatabase", "ModelStations", "schedule");
     handedOut<ListenerPlace>(types, "ListenerPlace", "ModelStations", "place");
