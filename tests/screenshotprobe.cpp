@@ -4,6 +4,7 @@
 #include "modelstations.h"
 #include "startup.h"
 #include "stationpagemodel.h"
+#include "transmittersites.h"
 #include "updatedatabase.h"
 
 #include <QGuiApplication>
