@@ -126,7 +126,7 @@ void TestTranslation::mainWindowSpeaksGerman() {
              QStringList({"Sendeplan aktualisieren", "Neu einlesen", "", "Sender", "Weltkarte", "",
                           "Einstellungen", "Über", "Nach Aktualisierungen suchen"}));
 
-    evaluate(QStringLiteral("stackView.currentItem.contextMenu.itemAt(5).triggered()"));
+    evaluate(QStringLiteral("stackView.currentItem.contextMenu.itemAt(6).triggered()"));
     QTRY_COMPARE(evaluate(QStringLiteral("stackView.depth")).toInt(), 2);
     QTRY_VERIFY(window->findChild<QObject *>(QStringLiteral("themeLine")));
     QObject *themeLine = window->findChild<QObject *>(QStringLiteral("themeLine"));
