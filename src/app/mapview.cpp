@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -80,6 +81,7 @@ void MapView::setDarkTheme(bool dark) {
         return;
     m_darkTheme = dark;
     m_nightMinute = -1;
+    m_sprites.clear();
     update();
     emit appearanceChanged();
 }
@@ -96,6 +98,7 @@ void MapView::setPathColor(const QColor &color) {
     if (m_pathColor == color)
         return;
     m_pathColor = color;
+    m_sprites.clear();
     update();
     emit appearanceChanged();
 }
@@ -234,6 +237,10 @@ void MapView::takeProjection() const {
     m_shores.clear();
     for (const Coastlines::Line &line : Coastlines::world())
         m_shores += projectLine(line);
+    m_shoreBounds.clear();
+    m_shoreBounds.reserve(m_shores.size());
+    for (const QPolygonF &shore : qAsConst(m_shores))
+        m_shoreBounds.append(shore.boundingRect());
     m_sitePoints.assign(size_t(TransmitterSites::count()), QPointF());
     m_siteProjected.assign(size_t(TransmitterSites::count()), false);
     // The night is shaded on a grid of cells over the map, each cell's place worked out once
@@ -252,6 +259,7 @@ void MapView::takeProjection() const {
         }
     }
     m_nightMinute = -1;
+    m_terminatorMinute = -1;
 }
 
 QVector<QPolygonF> MapView::projectLine(const QVector<QPointF> &lonLat) const {
@@ -434,15 +442,23 @@ void MapView::paint(QPainter *painter) {
     QPen shorePen(shore, 1);
     shorePen.setCosmetic(true);
     painter->setPen(shorePen);
-    for (const QPolygonF &line : qAsConst(m_shores))
-        painter->drawPolyline(line);
+    // Only the shores in sight: zoomed in, most are not.
+    const QRectF inSight(toMap(QPointF(0, 0)), toMap(QPointF(width(), height())));
+    for (int i = 0; i < m_shores.size(); ++i)
+        if (m_shoreBounds.at(i).intersects(inSight) || m_shoreBounds.at(i).isEmpty())
+            painter->drawPolyline(m_shores.at(i));
 
     // The terminator.
     const SunPosition sun = SunPosition::at(shownTime());
     QPen terminatorPen(m_darkTheme ? QColor(0xf0, 0xc0, 0x60) : QColor(0xb0, 0x70, 0x00), 1.5);
     terminatorPen.setCosmetic(true);
     painter->setPen(terminatorPen);
-    for (const QPolygonF &piece : projectLine(sun.terminator()))
+    const qint64 minute = shownTime().toSecsSinceEpoch() / 60;
+    if (minute != m_terminatorMinute) {
+        m_terminator = projectLine(sun.terminator());
+        m_terminatorMinute = minute;
+    }
+    for (const QPolygonF &piece : qAsConst(m_terminator))
         painter->drawPolyline(piece);
     painter->restore();
 
@@ -472,7 +488,8 @@ void MapView::paint(QPainter *painter) {
     QVector<Marker> order = m_markers;
     std::sort(order.begin(), order.end(),
               [](const Marker &a, const Marker &b) { return a.count < b.count; });
-    const QColor rim = m_darkTheme ? QColor(0, 0, 0, 160) : QColor(255, 255, 255, 200);
+    // Sharp on a screen of any density.
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
     for (const Marker &marker : qAsConst(order)) {
         const size_t index = size_t(marker.site);
         if (!m_siteProjected[index]) {
@@ -480,11 +497,16 @@ void MapView::paint(QPainter *painter) {
             m_sitePoints[index] = m_projection.forward(site.latitude, site.longitude);
             m_siteProjected[index] = true;
         }
+        const QPointF at = toItem(m_sitePoints[index]);
         const qreal r = markerRadius(marker.count);
-        painter->setPen(QPen(marker.site == m_chosenSite ? m_pathColor : rim,
-                             marker.site == m_chosenSite ? 2.5 : 1));
-        painter->setBrush(bandColor(marker.bandIndex));
-        painter->drawEllipse(toItem(m_sitePoints[index]), r, r);
+        if (at.x() < -r - 3 || at.y() < -r - 3 || at.x() > width() + r + 3 ||
+            at.y() > height() + r + 3)
+            continue;
+        const QImage &sprite =
+            markSprite(r, bandColor(marker.bandIndex), marker.site == m_chosenSite, ratio);
+        // On whole pixels, where an image is copied rather than resampled.
+        const qreal half = sprite.width() / ratio / 2;
+        painter->drawImage(QPointF(std::round(at.x() - half), std::round(at.y() - half)), sprite);
     }
 
     if (place && place->known()) {
@@ -495,10 +517,39 @@ void MapView::paint(QPainter *painter) {
         diamond.lineTo(at + QPointF(0, 8));
         diamond.lineTo(at + QPointF(-8, 0));
         diamond.closeSubpath();
-        painter->setPen(QPen(rim, 2));
+        painter->setPen(QPen(m_darkTheme ? QColor(0, 0, 0, 160) : QColor(255, 255, 255, 220), 2));
         painter->setBrush(m_pathColor);
         painter->drawPath(diamond);
     }
+}
+
+const QImage &MapView::markSprite(qreal radius, const QColor &fill, bool chosen,
+                                  qreal pixelRatio) const {
+    if (pixelRatio != m_spriteRatio) {
+        m_sprites.clear();
+        m_spriteRatio = pixelRatio;
+    }
+    const quint64 key = (quint64(fill.rgba()) << 32) | (quint64(radius * 16) << 1) | chosen;
+    auto found = m_sprites.constFind(key);
+    if (found != m_sprites.constEnd())
+        return *found;
+    const QColor rim = chosen        ? m_pathColor
+                       : m_darkTheme ? QColor(0, 0, 0, 160)
+                                     : QColor(255, 255, 255, 200);
+    const qreal rimWidth = chosen ? 2.5 : 1;
+    const int side = int(std::ceil((2 * radius + rimWidth + 2) * pixelRatio));
+    QImage sprite(side, side, QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(Qt::transparent);
+    QPainter painter(&sprite);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.scale(pixelRatio, pixelRatio);
+    painter.setPen(QPen(rim, rimWidth));
+    painter.setBrush(fill);
+    const qreal middle = side / pixelRatio / 2;
+    painter.drawEllipse(QPointF(middle, middle), radius, radius);
+    painter.end();
+    sprite.setDevicePixelRatio(pixelRatio);
+    return *m_sprites.insert(key, sprite);
 }
 
 void MapView::mousePressEvent(QMouseEvent *event) {

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QPolygonF>
@@ -139,6 +140,7 @@ private:
     mutable MapProjection m_projection;
     mutable bool m_projected = false;
     mutable QVector<QPolygonF> m_shores;
+    mutable QVector<QRectF> m_shoreBounds;
     mutable std::vector<QPointF> m_sitePoints;
     mutable std::vector<bool> m_siteProjected;
     mutable std::vector<std::array<float, 3>> m_cells; // unit vectors, x NaN off the map
@@ -146,6 +148,14 @@ private:
     // The night's shade, made again when the minute or the projection changes.
     mutable QImage m_night;
     mutable qint64 m_nightMinute = -1;
+
+    // The site marks drawn once per size, colour and rim, and stamped.
+    const QImage &markSprite(qreal radius, const QColor &fill, bool chosen, qreal pixelRatio) const;
+    mutable QHash<quint64, QImage> m_sprites;
+    mutable qreal m_spriteRatio = 0;
+    // The terminator as drawn, made again when the minute or the projection changes.
+    mutable QVector<QPolygonF> m_terminator;
+    mutable qint64 m_terminatorMinute = -1;
 
     mutable QVector<Marker> m_markers;
     mutable bool m_markersStale = true;
