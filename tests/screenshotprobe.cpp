@@ -1,5 +1,6 @@
 // Starts the real main window, brings it to a scene and saves a picture of it. Used by the
 // screenshot script under a virtual display.
+#include "listenerplace.h"
 #include "mapview.h"
 #include "modelstations.h"
 #include "startup.h"
@@ -85,8 +86,8 @@ int main(int argc, char *argv[]) {
                                       Q_ARG(int, 0 /* ListView.Beginning */));
         });
     }
-    // "map": the whole world with the first sited row's site chosen; "map:centred" around the
-    // listener.
+    // "map": the whole world with the first row's site over 7000 km away chosen; "map:centred"
+    // around the listener.
     if (scene.startsWith(QLatin1String("map"))) {
         QTimer::singleShot(2200, [&] {
             auto *map = root->findChild<MapView *>(QStringLiteral("mapView"));
@@ -96,7 +97,10 @@ int main(int argc, char *argv[]) {
                 root->findChild<QObject *>(QStringLiteral("fromListenerSwitch"))
                     ->setProperty("checked", true);
             for (int row = 0; row < model->rowCount(); ++row) {
-                if (model->record(row).site && model->record(row).site->hasPosition()) {
+                Course course;
+                // A site far away, whose path shows the great circle's curve.
+                if (model->place()->courseTo(model->record(row).site, &course) &&
+                    course.kilometres > 7000) {
                     map->chooseRow(row);
                     break;
                 }

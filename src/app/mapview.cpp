@@ -253,8 +253,15 @@ void MapView::takeProjection() const {
         for (int i = 0; i < m_cellGrid.width(); ++i) {
             const QPointF point(extent.left() + (i + 0.5) * extent.width() / m_cellGrid.width(),
                                 extent.top() + (j + 0.5) * extent.height() / m_cellGrid.height());
+            // Cells past the antipode's circle take the place at its rim, so that the shade
+            // runs smoothly up to the edge the drawing clips it to.
+            QPointF onMap = point;
+            const qreal reach = std::hypot(point.x(), point.y());
+            if (m_projection.kind() == MapProjection::FromPlace &&
+                reach > MapProjection::farthestKilometres * 0.999)
+                onMap *= MapProjection::farthestKilometres * 0.999 / reach;
             double latitude = 0, longitude = 0;
-            if (m_projection.inverse(point, &latitude, &longitude))
+            if (m_projection.inverse(onMap, &latitude, &longitude))
                 m_cells[size_t(j * m_cellGrid.width() + i)] = unitVector(latitude, longitude);
         }
     }
@@ -291,7 +298,7 @@ const QImage &MapView::nightImage() const {
     const SunPosition sun = SunPosition::at(QDateTime::fromSecsSinceEpoch(minute * 60, Qt::UTC));
     const std::array<float, 3> toSun = unitVector(sun.latitude, sun.longitude);
     m_night = QImage(m_cellGrid, QImage::Format_ARGB32_Premultiplied);
-    const int darkest = m_darkTheme ? 150 : 110;
+    const int darkest = m_darkTheme ? 170 : 110;
     const QRgb shade = m_darkTheme ? qRgb(0, 0, 0) : qRgb(10, 20, 60);
     for (int j = 0; j < m_cellGrid.height(); ++j) {
         auto *line = reinterpret_cast<QRgb *>(m_night.scanLine(j));
@@ -392,7 +399,7 @@ int MapView::siteAt(qreal x, qreal y) const {
 void MapView::paint(QPainter *painter) {
     takeProjection();
     gatherMarkers();
-    const QColor sea = m_darkTheme ? QColor(0x1b, 0x2a, 0x38) : QColor(0xdc, 0xe8, 0xf2);
+    const QColor sea = m_darkTheme ? QColor(0x26, 0x42, 0x5c) : QColor(0xdc, 0xe8, 0xf2);
     const QColor shore = m_darkTheme ? QColor(0x9a, 0xb0, 0xc4) : QColor(0x4a, 0x5a, 0x6a);
     const QColor grid = m_darkTheme ? QColor(255, 255, 255, 40) : QColor(0, 0, 0, 40);
     const bool whole = m_projection.kind() == MapProjection::WholeWorld;
@@ -409,7 +416,16 @@ void MapView::paint(QPainter *painter) {
 
     // Night over the sea and the land alike.
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter->drawImage(extent, nightImage());
+    if (whole) {
+        painter->drawImage(extent, nightImage());
+    } else {
+        QPainterPath disc;
+        disc.addEllipse(extent);
+        painter->save();
+        painter->setClipPath(disc);
+        painter->drawImage(extent, nightImage());
+        painter->restore();
+    }
 
     // The lines to read the map by: meridians and parallels every 30°, or around the listener
     // rings every 5000 km and the bearings every 30°.
