@@ -247,7 +247,7 @@ void MapView::takeProjection() const {
     // per projection, so that the minute's turn is only a product per cell.
     const QRectF extent = m_projection.extent();
     m_cellGrid =
-        m_projection.kind() == MapProjection::WholeWorld ? QSize(360, 180) : QSize(240, 240);
+        m_projection.kind() == MapProjection::WholeWorld ? QSize(360, 180) : QSize(180, 180);
     m_cells.assign(size_t(m_cellGrid.width() * m_cellGrid.height()), {NAN, 0, 0});
     for (int j = 0; j < m_cellGrid.height(); ++j) {
         for (int i = 0; i < m_cellGrid.width(); ++i) {
@@ -416,7 +416,15 @@ void MapView::paint(QPainter *painter) {
 
     // Night over the sea and the land alike.
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    if (whole) {
+    // Clipping to the disc is dear: only where its rim is in sight.
+    const qreal rimReach = extent.width() / 2;
+    const QPointF discMiddle = extent.center();
+    bool rimInSight = false;
+    for (const QPointF &corner :
+         {QPointF(0, 0), QPointF(width(), 0), QPointF(0, height()), QPointF(width(), height())})
+        rimInSight = rimInSight || std::hypot(corner.x() - discMiddle.x(),
+                                              corner.y() - discMiddle.y()) > rimReach;
+    if (whole || !rimInSight) {
         painter->drawImage(extent, nightImage());
     } else {
         QPainterPath disc;
