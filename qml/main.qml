@@ -263,9 +263,15 @@ ApplicationWindow {
 
     Shortcut {
         sequence: "Ctrl+M"
+        // From the list with a row picked, the map shows that row's site and its path.
         onActivated: {
+            const row = stackView.depth === 1 ? stackView.get(0).currentSourceRow() : -1
             if (stackView.currentItem.objectName !== "mapPage")
                 applicationWindow.openPage("map")
+            // The pages over the list are loaded: the page is the loader's item.
+            const loader = stackView.currentItem
+            if (row >= 0)
+                loader.item.chooseRow(row)
         }
     }
 

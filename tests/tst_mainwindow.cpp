@@ -5,6 +5,7 @@
 #include "httpserver.h"
 #include "mapview.h"
 #include "modelstations.h"
+#include "onairfiltermodel.h"
 #include "onairsearch.h"
 #include "startup.h"
 #include "testsupport.h"
@@ -523,6 +524,32 @@ void TestMainWindow::ctrlMOpensTheMap() {
     QVERIFY(settlesAt(2));
     QTest::keyClick(window, Qt::Key_Escape);
     QVERIFY(settlesAt(1));
+
+    // With a row picked in the list, Ctrl+M shows the map with that row's site chosen: the
+    // first row sent from somewhere other than the busiest site.
+    QQuickItem *list = item("listViewOnAir");
+    auto *filter = window->findChild<OnAirFilterModel *>();
+    QVERIFY(filter);
+    int picked = -1;
+    const TransmitterSite *pickedSite = nullptr;
+    for (int row = 0; row < filter->rowCount() && !pickedSite; ++row) {
+        const TransmitterSite *rowSite = model->record(filter->sourceRowAt(row)).site;
+        if (rowSite && rowSite->hasPosition() && rowSite->index != busiest.site) {
+            picked = row;
+            pickedSite = rowSite;
+        }
+    }
+    QVERIFY(pickedSite);
+    list->setProperty("currentIndex", picked);
+    QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(settlesAt(2));
+    map = window->findChild<MapView *>("mapView");
+    QVERIFY(map);
+    QCOMPARE(map->chosenSite(), pickedSite->index);
+    QCOMPARE(item("siteName")->property("text").toString(), pickedSite->text());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(settlesAt(1));
+    list->setProperty("currentIndex", -1);
 }
 
 void TestMainWindow::keyboardShortcuts() {

@@ -40,6 +40,8 @@ public:
     Q_INVOKABLE int firstRowOfBand(int band) const;
     // The station of a row on the list, or empty.
     Q_INVOKABLE QString stationAt(int row) const;
+    // The list's row that a row of this view shows; -1 for none.
+    Q_INVOKABLE int sourceRowAt(int row) const;
 
 signals:
     void searchTextChanged();
