@@ -127,7 +127,6 @@ void MapView::listChanged() {
     if (m_markersSet)
         return;
     m_markersStale = true;
-    m_chosenRow = -1;
     updateChosen();
     update();
     emit sitesChanged();
@@ -189,7 +188,6 @@ void MapView::setChosenSite(int site) {
     if (m_chosenSite == site)
         return;
     m_chosenSite = site;
-    m_chosenRow = -1;
     updateChosen();
     update();
 }
@@ -201,7 +199,6 @@ void MapView::chooseRow(int row) {
     }
     const TransmitterSite *site = m_stations->record(row).site;
     setChosenSite(site ? site->index : -1);
-    m_chosenRow = m_chosenSite == -1 ? -1 : row;
 }
 
 void MapView::updateChosen() {

@@ -132,7 +132,6 @@ private:
     qreal m_zoom = 1;
     QPointF m_centre; // the map point at the item's centre
     int m_chosenSite = -1;
-    int m_chosenRow = -1;
     QStringList m_chosenTransmissions;
     std::function<QDateTime()> m_clock;
 
