@@ -39,6 +39,7 @@ bench: build
 	$(HEADLESS) $(BUILD_DIR)/bench/bench_showntime
 	$(HEADLESS) $(BUILD_DIR)/bench/bench_stationpage
 	$(HEADLESS) $(BUILD_DIR)/bench/bench_distances
+	$(HEADLESS) $(BUILD_DIR)/bench/bench_map
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \

@@ -96,6 +96,10 @@
         <source>Check for Updates</source>
         <translation>Nach Aktualisierungen suchen</translation>
     </message>
+    <message>
+        <source>World map</source>
+        <translation>Weltkarte</translation>
+    </message>
 </context>
 <context>
     <name>DialogTheme</name>
@@ -200,6 +204,13 @@
     <message>
         <source>%1, %2° %3</source>
         <translation>%1, %2° %3</translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>%1 kHz  %2  %3  %4</source>
+        <translation>%1 kHz  %2  %3  %4</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1044,35 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>Check that the disk has free space and that the data folder can be written to, then choose %1 again.</source>
         <translation>Prüfen Sie, ob auf dem Datenträger Platz frei ist und der Datenordner beschreibbar ist, und wählen Sie dann erneut „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>WorldMap</name>
+    <message>
+        <source>World map</source>
+        <translation>Weltkarte</translation>
+    </message>
+    <message>
+        <source>Centred on my place</source>
+        <translation>Um meinen Standort</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n site(s) on the air</source>
+        <translation>
+            <numerusform>%1 · %n Senderstandort in Betrieb</numerusform>
+            <numerusform>%1 · %n Senderstandorte in Betrieb</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n site(s) on the air · set your place in the settings</source>
+        <translation>
+            <numerusform>%1 · %n Senderstandort in Betrieb · eigenen Standort in den Einstellungen festlegen</numerusform>
+            <numerusform>%1 · %n Senderstandorte in Betrieb · eigenen Standort in den Einstellungen festlegen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>World map: drag or use the arrow keys to move, the wheel or + and - to zoom, 0 to show it whole</source>
+        <translation>Weltkarte: ziehen oder Pfeiltasten zum Verschieben, Mausrad oder + und - zum Zoomen, 0 zeigt sie ganz</translation>
     </message>
 </context>
 <context>

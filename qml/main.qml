@@ -58,6 +58,20 @@ ApplicationWindow {
             }
         }
     }
+    readonly property Component viewMap: Component {
+        Loader {
+            id: mapLoader
+            objectName: "mapPage"
+            Component.onCompleted: setSource("qrc:/qml/Activity/Map/WorldMap",
+                                             { "stations": modelStations })
+            Connections {
+                target: mapLoader.item
+                function onBackRequested() {
+                    stackView.pop()
+                }
+            }
+        }
+    }
     readonly property Component viewAbout: Component {
         Loader {
             id: aboutLoader
@@ -253,6 +267,7 @@ ApplicationWindow {
         const views = {
             "stations": applicationWindow.viewStations,
             "settings": applicationWindow.viewSettings,
+            "map": applicationWindow.viewMap,
             "about": applicationWindow.viewAbout
         }
         stackView.push(views[page], { "focus": "true" })
@@ -311,6 +326,20 @@ ApplicationWindow {
             const page = stackView.depth === 1 ? stackView.get(0) : loader.item
             if (page && typeof page.tuneCurrent === "function")
                 page.tuneCurrent()
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+M"
+        // From the list with a row picked, the map shows that row's site and its path.
+        onActivated: {
+            const row = stackView.depth === 1 ? stackView.get(0).currentSourceRow() : -1
+            if (stackView.currentItem.objectName !== "mapPage")
+                applicationWindow.openPage("map")
+            // The pages over the list are loaded: the page is the loader's item.
+            const loader = stackView.currentItem
+            if (row >= 0)
+                loader.item.chooseRow(row)
         }
     }
 

@@ -1,8 +1,11 @@
 // Starts the real main window, brings it to a scene and saves a picture of it. Used by the
 // screenshot script under a virtual display.
+#include "listenerplace.h"
+#include "mapview.h"
 #include "modelstations.h"
 #include "startup.h"
 #include "stationpagemodel.h"
+#include "transmittersites.h"
 #include "updatedatabase.h"
 
 #include <QGuiApplication>
@@ -54,6 +57,8 @@ int main(int argc, char *argv[]) {
             run(root, "stackView.push(viewStations)");
         else if (scene == QLatin1String("settings"))
             run(root, "stackView.push(viewSettings)");
+        else if (scene.startsWith(QLatin1String("map")))
+            run(root, "openPage(\"map\")");
         else if (scene == QLatin1String("about"))
             run(root, "stackView.push(viewAbout)");
         else if (scene.startsWith(QLatin1String("search:")))
@@ -97,9 +102,31 @@ int main(int argc, char *argv[]) {
                                       Q_ARG(int, 0 /* ListView.Beginning */));
         });
     }
+    // "map": the whole world with the first row's site over 7000 km away chosen; "map:centred"
+    // around the listener.
+    if (scene.startsWith(QLatin1String("map"))) {
+        QTimer::singleShot(2200, [&] {
+            auto *map = root->findChild<MapView *>(QStringLiteral("mapView"));
+            if (!map)
+                return;
+            if (scene.endsWith(QLatin1String(":centred")))
+                root->findChild<QObject *>(QStringLiteral("fromListenerSwitch"))
+                    ->setProperty("checked", true);
+            for (int row = 0; row < model->rowCount(); ++row) {
+                Course course;
+                // A site far away, whose path shows the great circle's curve.
+                if (model->place()->courseTo(model->record(row).site, &course) &&
+                    course.kilometres > 7000) {
+                    map->chooseRow(row);
+                    break;
+                }
+            }
+        });
+    }
     // The stations' pages are taken once the start's summary has faded: it would cover them.
     QTimer::singleShot(scene.startsWith(QLatin1String("station")) ||
-                               scene.startsWith(QLatin1String("frequency"))
+                               scene.startsWith(QLatin1String("frequency")) ||
+                               scene.startsWith(QLatin1String("map"))
                            ? 7000
                            : 3000,
                        [&] {

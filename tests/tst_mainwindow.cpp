@@ -3,11 +3,14 @@
 #include "app.h"
 #include "bandtable.h"
 #include "httpserver.h"
+#include "mapview.h"
 #include "modelstations.h"
+#include "onairfiltermodel.h"
 #include "onairsearch.h"
 #include "startup.h"
 #include "testsupport.h"
 #include "toastmessage.h"
+#include "transmittersites.h"
 #include "updatedatabase.h"
 
 #include <QQmlApplicationEngine>
@@ -42,6 +45,7 @@ private slots:
     void quietFailureShowsALineWithARetry();
     void keyboardShortcuts();
     void keysReachTheListAtStartAndAfterDialogs();
+    void ctrlMOpensTheMap();
     void sizeAndScrollOffsetPersistThroughARestart();
     void absurdStoredSizeIsFitted();
     void hugeFieldsLeaveTheWindowUsable();
@@ -362,14 +366,14 @@ void TestMainWindow::menuOpensThePages() {
     QTRY_VERIFY(menu->property("opened").toBool());
     QCOMPARE(menu->property("title").toString(), "Context menu");
     // Checking for updates is offered on Windows only.
-    QVERIFY(!evaluate("stackView.currentItem.contextMenu.itemAt(7).visible").toBool());
-    QCOMPARE(evaluate("stackView.currentItem.contextMenu.itemAt(7).text").toString(),
+    QVERIFY(!evaluate("stackView.currentItem.contextMenu.itemAt(8).visible").toBool());
+    QCOMPARE(evaluate("stackView.currentItem.contextMenu.itemAt(8).text").toString(),
              "Check for Updates");
-    // "About" is the seventh entry (the separators count).
+    // "About" is the eighth entry (the separators count).
     QQuickItem *list = item("listViewOnAir");
     list->setProperty("contentY", 1234.0);
     QSignalSpy rebuilds(model, &ModelStations::rebuilt);
-    evaluate("stackView.currentItem.contextMenu.itemAt(6).triggered()");
+    evaluate("stackView.currentItem.contextMenu.itemAt(7).triggered()");
     QVERIFY(settlesAt(2));
     QTRY_VERIFY(!menu->property("visible").toBool());
     evaluate("stackView.pop()");
@@ -401,7 +405,7 @@ void TestMainWindow::menuEntriesUncutAtTheLargestScale() {
                  qPrintable(evaluate(entry + ".text").toString()));
         ++shown;
     }
-    QCOMPARE(shown, 5);
+    QCOMPARE(shown, 6);
     QMetaObject::invokeMethod(menu, "close");
     QTRY_VERIFY(!menu->property("visible").toBool());
     App::instance()->setUiScalling(100);
@@ -480,6 +484,73 @@ void TestMainWindow::quietFailureShowsALineWithARetry() {
     // A quiet success tells nothing either; the list follows the new file.
     QCOMPARE(toasts.size(), 0);
     QCOMPARE(model->rowCount(), onAirCount);
+}
+
+void TestMainWindow::ctrlMOpensTheMap() {
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // Nothing of the map is made before it is first opened.
+    QVERIFY(!window->findChild<MapView *>());
+    QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(settlesAt(2));
+    auto *map = window->findChild<MapView *>("mapView");
+    QVERIFY(map);
+    QTRY_VERIFY(map->hasActiveFocus());
+    QCOMPARE(evaluate("stackView.currentItem.item.children[0].title").toString(), "World map");
+
+    // Every site the list's rows are sent from, and no other.
+    QSet<int> sites;
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->record(row).site && model->record(row).site->hasPosition())
+            sites.insert(model->record(row).site->index);
+    QVERIFY(!sites.isEmpty());
+    QCOMPARE(map->siteCount(), sites.size());
+
+    // A click on the busiest site lists what it sends now.
+    MapView::Marker busiest;
+    for (const MapView::Marker &marker : map->markers())
+        if (marker.count > busiest.count)
+            busiest = marker;
+    const TransmitterSite &site = TransmitterSites::at(busiest.site);
+    const QPointF at = map->mapToScene(map->pointOf(site.latitude, site.longitude));
+    QTest::mouseClick(window, Qt::LeftButton, {}, at.toPoint());
+    QCOMPARE(map->chosenSite(), busiest.site);
+    QQuickItem *listed = item("siteTransmissions");
+    QVERIFY(listed);
+    QTRY_COMPARE(listed->property("count").toInt(), busiest.count);
+    QCOMPARE(item("siteName")->property("text").toString(), site.text());
+
+    // Ctrl+M on the map stays there; Escape goes back to the list.
+    QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(settlesAt(2));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(settlesAt(1));
+
+    // With a row picked in the list, Ctrl+M shows the map with that row's site chosen: the
+    // first row sent from somewhere other than the busiest site.
+    QQuickItem *list = item("listViewOnAir");
+    auto *filter = window->findChild<OnAirFilterModel *>();
+    QVERIFY(filter);
+    int picked = -1;
+    const TransmitterSite *pickedSite = nullptr;
+    for (int row = 0; row < filter->rowCount() && !pickedSite; ++row) {
+        const TransmitterSite *rowSite = model->record(filter->sourceRowAt(row)).site;
+        if (rowSite && rowSite->hasPosition() && rowSite->index != busiest.site) {
+            picked = row;
+            pickedSite = rowSite;
+        }
+    }
+    QVERIFY(pickedSite);
+    list->setProperty("currentIndex", picked);
+    QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(settlesAt(2));
+    map = window->findChild<MapView *>("mapView");
+    QVERIFY(map);
+    QCOMPARE(map->chosenSite(), pickedSite->index);
+    QCOMPARE(item("siteName")->property("text").toString(), pickedSite->text());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(settlesAt(1));
+    list->setProperty("currentIndex", -1);
 }
 
 void TestMainWindow::keyboardShortcuts() {

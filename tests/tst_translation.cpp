@@ -183,14 +183,15 @@ void TestTranslation::mainWindowSpeaksGerman() {
     QVERIFY(QMetaObject::invokeMethod(menuButton, "released"));
     QTRY_VERIFY(evaluate(QStringLiteral("stackView.currentItem.contextMenu.opened")).toBool());
     QStringList entries;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 9; ++i)
         entries << evaluate(
                        QStringLiteral("stackView.currentItem.contextMenu.itemAt(%1).text").arg(i))
                        .toString();
-    QCOMPARE(entries, QStringList({"Sendeplan aktualisieren", "Neu einlesen", "", "Sender", "",
-                                   "Einstellungen", "Über", "Nach Aktualisierungen suchen"}));
+    QCOMPARE(entries,
+             QStringList({"Sendeplan aktualisieren", "Neu einlesen", "", "Sender", "Weltkarte", "",
+                          "Einstellungen", "Über", "Nach Aktualisierungen suchen"}));
 
-    evaluate(QStringLiteral("stackView.currentItem.contextMenu.itemAt(5).triggered()"));
+    evaluate(QStringLiteral("stackView.currentItem.contextMenu.itemAt(6).triggered()"));
     QTRY_COMPARE(evaluate(QStringLiteral("stackView.depth")).toInt(), 2);
     QTRY_VERIFY(window->findChild<QObject *>(QStringLiteral("themeLine")));
     QObject *themeLine = window->findChild<QObject *>(QStringLiteral("themeLine"));

@@ -218,6 +218,12 @@ bool OnAirFilterModel::lessThan(const QModelIndex &left, const QModelIndex &righ
     return left.row() < right.row();
 }
 
+int OnAirFilterModel::sourceRowAt(int row) const {
+    if (row < 0 || row >= rowCount())
+        return -1;
+    return mapToSource(index(row, 0)).row();
+}
+
 QString OnAirFilterModel::stationAt(int row) const {
     return index(row, 0).data(ModelStations::NameRole).toString();
 }

@@ -58,6 +58,8 @@ public:
     Q_INVOKABLE int rowOfLine(double line) const;
     // The frequency of a row on the list in kHz, or 0.
     Q_INVOKABLE double frequencyAt(int row) const;
+    // The list's row that a row of this view shows; -1 for none.
+    Q_INVOKABLE int sourceRowAt(int row) const;
 
 signals:
     void searchTextChanged();

@@ -6,6 +6,7 @@
 #include "environment.h"
 #include "latermodel.h"
 #include "listenerplace.h"
+#include "mapview.h"
 #include "minuteclock.h"
 #include "modelstations.h"
 #include "onairfiltermodel.h"
@@ -78,6 +79,7 @@ QList<QmlTypeEntry> registerAll() {
     creatable<StationDayPlot>(types, "StationDayPlot");
     creatable<StationNamesModel>(types, "StationNamesModel");
     creatable<LaterModel>(types, "LaterModel");
+    creatable<MapView>(types, "MapView");
     handedOut<MinuteClock>(types, "MinuteClock", "ModelStations", "clock");
     handedOut<UpdateDatabase>(types, "UpdateDatabase", "ModelStations", "schedule");
     handedOut<ListenerPlace>(types, "ListenerPlace", "ModelStations", "place");

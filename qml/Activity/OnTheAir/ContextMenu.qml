@@ -7,14 +7,14 @@ Menu {
 
     required property ModelStations stations
 
-    // Asks for one of the other pages: "stations", "settings" or "about".
+    // Asks for one of the other pages: "stations", "map", "settings" or "about".
     signal pageRequested(string page)
 
     title: "Context menu"
     // As wide as the widest entry needs: the style's fixed width cuts long texts at large
     // scales and in longer languages.
     width: Math.max(contextMenu.implicitWidth, updateItem.implicitWidth, rescanItem.implicitWidth,
-                    stationsItem.implicitWidth, settingsItem.implicitWidth,
+                    stationsItem.implicitWidth, mapItem.implicitWidth, settingsItem.implicitWidth,
                     aboutItem.implicitWidth, checkItem.visible ? checkItem.implicitWidth : 0)
 
     MenuItem {
@@ -36,6 +36,13 @@ Menu {
         id: stationsItem
         text: qsTr("Stations")
         onTriggered: contextMenu.pageRequested("stations")
+    }
+
+    MenuItem {
+        id: mapItem
+        objectName: "mapItem"
+        text: qsTr("World map")
+        onTriggered: contextMenu.pageRequested("map")
     }
 
     MenuSeparator {}

@@ -78,6 +78,11 @@ Item {
     }
 
     // One step back: the search closes. False when there is no step back on this page.
+    // The list's row of the row picked with the keys, for the map; -1 for none.
+    function currentSourceRow() {
+        return listView.currentIndex >= 0 ? onAirFilter.sourceRowAt(listView.currentIndex) : -1
+    }
+
     function goBack() {
         if (onTheAir.searchOpen) {
             onTheAir.closeSearch()
