@@ -37,6 +37,7 @@ bench: build
 	$(HEADLESS) $(BUILD_DIR)/bench/bench_startup
 	$(HEADLESS) $(BUILD_DIR)/bench/bench_search
 	$(HEADLESS) $(BUILD_DIR)/bench/bench_stationpage
+	$(HEADLESS) $(BUILD_DIR)/bench/bench_tune
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
