@@ -347,6 +347,10 @@ Suchdauer: %3 ms</translation>
         <source>Receiver at %1: %2</source>
         <translation>Empfänger unter %1: %2</translation>
     </message>
+    <message>
+        <source>the reading of the mode</source>
+        <translation>das Lesen der Betriebsart</translation>
+    </message>
 </context>
 <context>
     <name>ScrollbarBands</name>

@@ -89,7 +89,11 @@ void TestRigControl::cleanupTestCase() {
 }
 
 void TestRigControl::init() {
-    receiver = std::make_unique<RigControl>();
+    // One receiver for all, whose connection stays up from one case to the next (see DummyRig).
+    if (!receiver)
+        receiver = std::make_unique<RigControl>();
+    receiver->setAnswerTimeout(RigControl::answerTimeoutMs);
+    receiver->setReadInterval(RigControl::readIntervalMs);
     receiver->setEnabled(true);
     receiver->setHost(QStringLiteral("127.0.0.1"));
     receiver->setPort(rig.port());
