@@ -59,6 +59,8 @@ int main(int argc, char *argv[]) {
         else if (scene.startsWith(QLatin1String("search:")))
             run(root, QStringLiteral("stackView.get(0).search(\"%1\")")
                           .arg(scene.mid(7).replace(QLatin1Char('+'), QLatin1Char(' '))));
+        else if (scene == QLatin1String("tune"))
+            run(root, "stackView.get(0).tuneCurrent()");
         else if (scene == QLatin1String("follow"))
             run(root, "stackView.get(0).setFollowing(true)");
         else if (scene == QLatin1String("menu"))
