@@ -1,5 +1,6 @@
 #include "modelstations.h"
 
+#include "favouritesmodel.h"
 #include "minuteclock.h"
 #include "rigcontrol.h"
 #include "schedulereader.h"
@@ -31,6 +32,7 @@ ModelStations::ModelStations(QObject *parent)
     , m_updater(new UpdateDatabase(this))
     , m_clock(new MinuteClock(this))
     , m_receiver(new RigControl(this))
+    , m_favourites(new FavouritesModel(this))
     , m_includeOtherBands(readSettings(otherBandsKey, false).toBool()) {
     connect(m_clock, &MinuteClock::minuteChanged, this, &ModelStations::refreshInPlace);
     rescanPause.setSingleShot(true);
@@ -45,6 +47,8 @@ ModelStations::ModelStations(QObject *parent)
             [this] { rebuild(QString(), false, true); });
     connect(m_updater, &UpdateDatabase::notice, this, &ModelStations::notice);
     connect(m_receiver, &RigControl::notice, this, &ModelStations::notice);
+    m_favourites->setClock(m_clock);
+    connect(this, &ModelStations::rebuilt, m_favourites, &FavouritesModel::reload);
 }
 
 ModelStations::~ModelStations() = default;

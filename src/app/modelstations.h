@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class FavouritesModel;
 class MinuteClock;
 class RigControl;
 class ScheduleReader;
@@ -30,6 +31,8 @@ class ModelStations : public QAbstractListModel {
     Q_PROPERTY(MinuteClock *clock READ clock CONSTANT)
     // The receiver a row is tuned on; its notices are the list's.
     Q_PROPERTY(RigControl *receiver READ receiver CONSTANT)
+    // The starred stations, and what of theirs is on the air and begins within a day.
+    Q_PROPERTY(FavouritesModel *favourites READ favourites CONSTANT)
     // Whether the model goes to the network by itself: a first schedule when none is stored,
     // and the quiet checks that keep it current. Only the product turns it on, once the
     // window is up; tests and tools that load the window leave the network alone.
@@ -95,6 +98,7 @@ public:
     UpdateDatabase *updater() const { return m_updater; }
     MinuteClock *clock() const { return m_clock; }
     RigControl *receiver() const { return m_receiver; }
+    FavouritesModel *favourites() const { return m_favourites; }
     // The UTC clock the list is selected by; tests fix it.
     void setClock(std::function<QDateTime()> utcNow);
     void setFixedTime(const QDateTime &utcNow) {
@@ -127,6 +131,7 @@ private:
     UpdateDatabase *m_updater;
     MinuteClock *m_clock;
     RigControl *m_receiver;
+    FavouritesModel *m_favourites;
     bool enabledFilter = false;
     bool m_includeOtherBands;
     bool holdingOtherBands = false;

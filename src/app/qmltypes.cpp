@@ -4,6 +4,7 @@
 #include "bandbarmodel.h"
 #include "defenvironment.h"
 #include "environment.h"
+#include "favouritesmodel.h"
 #include "minuteclock.h"
 #include "modelstations.h"
 #include "onairfiltermodel.h"
@@ -78,6 +79,7 @@ QList<QmlTypeEntry> registerAll() {
     handedOut<MinuteClock>(types, "MinuteClock", "ModelStations", "clock");
     handedOut<UpdateDatabase>(types, "UpdateDatabase", "ModelStations", "schedule");
     handedOut<RigControl>(types, "RigControl", "ModelStations", "receiver");
+    handedOut<FavouritesModel>(types, "FavouritesModel", "ModelStations", "favourites");
     return types;
 }
 
