@@ -20,6 +20,7 @@ class FavouritesModel : public QAbstractListModel {
     Q_OBJECT
     // The starred stations' names, in the order they were starred.
     Q_PROPERTY(QStringList stations READ stations NOTIFY starredChanged)
+    Q_PROPERTY(int starredCount READ starredCount NOTIFY starredChanged)
 public:
     enum Roles {
         NameRole = Qt::UserRole + 1,
@@ -46,6 +47,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     QStringList stations() const { return starred; }
+    int starredCount() const { return starred.size(); }
     // The second argument only ties a binding to starredChanged: isStarred(name, stations).
     Q_INVOKABLE bool isStarred(const QString &station, const QStringList & = {}) const;
     Q_INVOKABLE void toggle(const QString &station);
