@@ -42,6 +42,7 @@ receiver_shots=(
   "main 0 100 1280 800 96 en tune-wide.png"
   "follow 0 100 480 700 96 en follow.png"
   "station:BBC:rows 0 100 480 700 96 en station-tune.png"
+  "favourites 0 100 480 700 96 en favourites.png"
 )
 # shoot SHOT [SETTINGS]: SETTINGS are more lines for the [user] group of the settings.
 shoot() {
@@ -80,5 +81,5 @@ printf 'F 9420000\n' >&3
 read -r _ <&3
 exec 3>&-
 for shot in "${receiver_shots[@]}"; do
-  shoot "$shot" "$(printf 'receiver_enabled=true\nreceiver_port=%s\n' "$port")"
+  shoot "$shot" "$(printf 'receiver_enabled=true\nreceiver_port=%s\nfavourite_stations=BBC, Voice of Korea, China National Radio 6\n' "$port")"
 done

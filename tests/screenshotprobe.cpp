@@ -54,6 +54,8 @@ int main(int argc, char *argv[]) {
             run(root, "stackView.push(viewStations)");
         else if (scene == QLatin1String("settings"))
             run(root, "stackView.push(viewSettings)");
+        else if (scene == QLatin1String("favourites"))
+            run(root, "stackView.push(viewFavourites)");
         else if (scene == QLatin1String("about"))
             run(root, "stackView.push(viewAbout)");
         else if (scene.startsWith(QLatin1String("search:")))
