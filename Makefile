@@ -40,6 +40,7 @@ bench: build
 	$(HEADLESS) $(BUILD_DIR)/bench/bench_stationpage
 	$(HEADLESS) $(BUILD_DIR)/bench/bench_distances
 	$(HEADLESS) $(BUILD_DIR)/bench/bench_map
+	$(HEADLESS) $(BUILD_DIR)/bench/bench_tune
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \

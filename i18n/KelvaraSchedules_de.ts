@@ -124,6 +124,40 @@
     </message>
 </context>
 <context>
+    <name>Favourites</name>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>On the air, %1 kHz</source>
+        <translation>Auf Sendung, %1 kHz</translation>
+    </message>
+    <message>
+        <source>%1 on %2 kHz</source>
+        <translation>%1 auf %2 kHz</translation>
+    </message>
+    <message>
+        <source>Tune</source>
+        <translation>Abstimmen</translation>
+    </message>
+    <message>
+        <source>No favourites yet: star a station on the list or on its page.</source>
+        <translation>Noch keine Favoriten: einen Sender in der Liste oder auf seiner Seite mit dem Stern markieren.</translation>
+    </message>
+    <message>
+        <source>Nothing of your favourites is on the air now or within a day.</source>
+        <translation>Von Ihren Favoriten ist jetzt und innerhalb eines Tages nichts auf Sendung.</translation>
+    </message>
+</context>
+<context>
+    <name>FavouritesModel</name>
+    <message>
+        <source>tomorrow %1</source>
+        <translation>morgen %1</translation>
+    </message>
+</context>
+<context>
     <name>LaterRow</name>
     <message>
         <source>%1 %2 · %3 kHz · %4</source>
@@ -507,6 +541,14 @@ Suchdauer: %3 ms</translation>
         <source>Nothing on the air now within 5 kHz of %1.</source>
         <translation>Derzeit wird nichts innerhalb von 5 kHz um %1 gesendet.</translation>
     </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Favourites: what of your starred stations is on the air and comes next</source>
+        <translation>Favoriten: was von Ihren markierten Sendern auf Sendung ist und als Nächstes kommt</translation>
+    </message>
 </context>
 <context>
     <name>PageHeader</name>
@@ -600,6 +642,10 @@ Suchdauer: %3 ms</translation>
         <source>Receiver at %1: %2</source>
         <translation>Empfänger unter %1: %2</translation>
     </message>
+    <message>
+        <source>the reading of the mode</source>
+        <translation>das Lesen der Betriebsart</translation>
+    </message>
 </context>
 <context>
     <name>ScrollbarBands</name>
@@ -656,6 +702,14 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>%1 kHz, its day</source>
         <translation>%1 kHz, der Tag</translation>
+    </message>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Aus den Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Zu den Favoriten hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -750,6 +804,14 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>Tune the receiver to %1 kHz (Ctrl+T)</source>
         <translation>Empfänger auf %1 kHz abstimmen (Strg+T)</translation>
+    </message>
+    <message>
+        <source>Remove from favourites</source>
+        <translation>Aus den Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation>Zu den Favoriten hinzufügen</translation>
     </message>
 </context>
 <context>

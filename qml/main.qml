@@ -45,6 +45,22 @@ ApplicationWindow {
             }
         }
     }
+    readonly property Component viewFavourites: Component {
+        Loader {
+            id: favouritesLoader
+            Component.onCompleted: setSource("qrc:/qml/Activity/Favourites/Favourites",
+                                             { "stations": modelStations })
+            Connections {
+                target: favouritesLoader.item
+                function onBackRequested() {
+                    stackView.pop()
+                }
+                function onStationRequested(name) {
+                    applicationWindow.openStation(name)
+                }
+            }
+        }
+    }
     readonly property Component viewSettings: Component {
         Loader {
             id: settingsLoader
@@ -266,6 +282,7 @@ ApplicationWindow {
     function openPage(page) {
         const views = {
             "stations": applicationWindow.viewStations,
+            "favourites": applicationWindow.viewFavourites,
             "settings": applicationWindow.viewSettings,
             "map": applicationWindow.viewMap,
             "about": applicationWindow.viewAbout

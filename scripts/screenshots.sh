@@ -43,14 +43,23 @@ shots=(
   "search:1386 0 100 480 700 96 en later-1386.png 2026-12-12+12:08:00"
   "frequency:1386 0 100 480 700 96 en frequency-day.png 2026-12-12+12:08:00"
 )
-for shot in "${shots[@]}"; do
-  read -r scene theme scale width height dpi language file instant <<<"$shot"
+# With a receiver: Hamlib's dummy rig behind rigctld, tuned to 9420 kHz first.
+receiver_shots=(
+  "main 0 100 1280 800 96 en tune-wide.png"
+  "follow 0 100 480 700 96 en follow.png"
+  "station:BBC:rows 0 100 480 700 96 en station-tune.png"
+  "favourites 0 100 480 700 96 en favourites.png"
+)
+# shoot SHOT [SETTINGS]: SETTINGS are more lines for the [user] group of the settings.
+shoot() {
+  local scene theme scale width height dpi language file instant
+  read -r scene theme scale width height dpi language file instant <<<"$1"
   instant=${instant:-2026-06-13+14:10:00}
   home="$work/$file"
   mkdir -p "$home/data/VOSTREL/Kelvara" "$home/config/VOSTREL"
   cp tests/data/sked-a26.csv "$home/data/VOSTREL/Kelvara/eibi.csv"
-  printf 'color_theme_id=%s\nwin_width=%s\nwin_height=%s\n\n[user]\nuiScalling=%s\n' \
-    "$theme" "$width" "$height" "$scale" >"$home/config/VOSTREL/Kelvara.conf"
+  printf 'color_theme_id=%s\nwin_width=%s\nwin_height=%s\n\n[user]\nuiScalling=%s\n%s' \
+    "$theme" "$width" "$height" "$scale" "${2:-}" >"$home/config/VOSTREL/Kelvara.conf"
   if [ "$language" = de ]; then
     locale=(LC_ALL= LANG=de_DE.UTF-8 LANGUAGE=de_DE:de LC_MESSAGES=de_DE.UTF-8)
   else
@@ -61,4 +70,23 @@ for shot in "${shots[@]}"; do
     xvfb-run -a -s "-screen 0 ${screens[$dpi]}x24 -dpi $dpi" faketime -f "@${instant/+/ }" \
     "$probe" "$out/$file" "$scene" >/dev/null 2>&1
   echo "$out/$file"
+}
+
+for shot in "${shots[@]}"; do
+  shoot "$shot"
+done
+
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+rigctld -m 1 -T 127.0.0.1 -t "$port" &
+rig=$!
+trap 'kill $rig; rm -rf "$work"' EXIT
+for _ in $(seq 100); do
+  if exec 3<>"/dev/tcp/127.0.0.1/$port"; then break; fi 2>/dev/null
+  sleep 0.05
+done
+printf 'F 9420000\n' >&3
+read -r _ <&3
+exec 3>&-
+for shot in "${receiver_shots[@]}"; do
+  shoot "$shot" "$(printf 'receiver_enabled=true\nreceiver_port=%s\nfavourite_stations=BBC, Voice of Korea, China National Radio 6\n' "$port")"
 done

@@ -49,6 +49,7 @@ bool DummyRig::start() {
 }
 
 void DummyRig::stop() {
+    other.reset();
     if (process.state() == QProcess::NotRunning)
         return;
     process.terminate();
@@ -58,11 +59,16 @@ void DummyRig::stop() {
     }
 }
 
-QByteArray DummyRig::ask(const QByteArray &commands, int lines) const {
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, m_port);
-    if (!socket.waitForConnected(5000))
-        return "no connection";
+QByteArray DummyRig::ask(const QByteArray &commands, int lines) {
+    if (!other) {
+        other = std::make_unique<QTcpSocket>();
+        other->connectToHost(QHostAddress::LocalHost, m_port);
+        if (!other->waitForConnected(5000)) {
+            other.reset();
+            return "no connection";
+        }
+    }
+    QTcpSocket &socket = *other;
     socket.write(commands);
     QList<QByteArray> answer;
     while (answer.size() < lines) {

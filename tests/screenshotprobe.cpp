@@ -59,6 +59,8 @@ int main(int argc, char *argv[]) {
             run(root, "stackView.push(viewSettings)");
         else if (scene.startsWith(QLatin1String("map")))
             run(root, "openPage(\"map\")");
+        else if (scene == QLatin1String("favourites"))
+            run(root, "stackView.push(viewFavourites)");
         else if (scene == QLatin1String("about"))
             run(root, "stackView.push(viewAbout)");
         else if (scene.startsWith(QLatin1String("search:")))
@@ -74,6 +76,10 @@ int main(int argc, char *argv[]) {
             // time's picker over it.
             run(root, QStringLiteral("modelStations.clock.showText(\"%1\")")
                           .arg(scene.mid(3, 16).replace(QLatin1Char('+'), QLatin1Char(' '))));
+        else if (scene == QLatin1String("tune"))
+            run(root, "stackView.get(0).tuneCurrent()");
+        else if (scene == QLatin1String("follow"))
+            run(root, "stackView.get(0).setFollowing(true)");
         else if (scene == QLatin1String("menu"))
             run(root, "stackView.currentItem.children[1].released()");
         else if (scene == QLatin1String("quiet")) {

@@ -12,7 +12,13 @@
 
 namespace {
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+QtMessageHandler previousHandler = nullptr;
+
+// The client's log lines are not this test's; a fatal one still ends it with its reason.
+void quiet(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    if (type == QtFatalMsg && previousHandler)
+        previousHandler(type, context, text);
+}
 
 // A peer on 127.0.0.1 that accepts and answers every line it gets with the same reply, or,
 // with no reply, says nothing at all.
@@ -64,7 +70,6 @@ private slots:
     void settingsAreKept();
 
 private:
-    QtMessageHandler previousHandler = nullptr;
     DummyRig rig;
     std::unique_ptr<RigControl> receiver;
 };
@@ -84,7 +89,11 @@ void TestRigControl::cleanupTestCase() {
 }
 
 void TestRigControl::init() {
-    receiver = std::make_unique<RigControl>();
+    // One receiver for all, whose connection stays up from one case to the next (see DummyRig).
+    if (!receiver)
+        receiver = std::make_unique<RigControl>();
+    receiver->setAnswerTimeout(RigControl::answerTimeoutMs);
+    receiver->setReadInterval(RigControl::readIntervalMs);
     receiver->setEnabled(true);
     receiver->setHost(QStringLiteral("127.0.0.1"));
     receiver->setPort(rig.port());
@@ -92,29 +101,36 @@ void TestRigControl::init() {
 }
 
 void TestRigControl::tuneSetsFrequencyAndMode_data() {
+    QTest::addColumn<QByteArray>("before");
     QTest::addColumn<double>("khz");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QByteArray>("frequency");
     QTest::addColumn<QByteArray>("modeAnswer");
 
-    // The mode the receiver had before: a Tune without a mode leaves it.
     QTest::newRow("AM with the broadcast passband")
-        << 7780.0 << "AM" << QByteArray("7780000") << QByteArray("AM|6000");
+        << QByteArray("LSB 0") << 7780.0 << "AM" << QByteArray("7780000") << QByteArray("AM|6000");
     QTest::newRow("a fraction of a kHz")
-        << 6010.5 << "AM" << QByteArray("6010500") << QByteArray("AM|6000");
-    QTest::newRow("another mode") << 15140.0 << "USB" << QByteArray("15140000")
-                                  << QByteArray("USB");
+        << QByteArray("LSB 0") << 6010.5 << "AM" << QByteArray("6010500") << QByteArray("AM|6000");
+    // The mode is read first and set only when it differs: the passband counts too.
+    QTest::newRow("AM with another passband") << QByteArray("AM 9000") << 9420.0 << "AM"
+                                              << QByteArray("9420000") << QByteArray("AM|6000");
+    QTest::newRow("AM already") << QByteArray("AM 6000") << 9420.0 << "AM" << QByteArray("9420000")
+                                << QByteArray("AM|6000");
+    QTest::newRow("another mode") << QByteArray("LSB 0") << 15140.0 << "USB"
+                                  << QByteArray("15140000") << QByteArray("USB");
+    // A Tune without a mode leaves the receiver's.
     QTest::newRow("the receiver's own mode")
-        << 9420.0 << "" << QByteArray("9420000") << QByteArray("LSB");
+        << QByteArray("LSB 0") << 9420.0 << "" << QByteArray("9420000") << QByteArray("LSB");
 }
 
 void TestRigControl::tuneSetsFrequencyAndMode() {
+    QFETCH(QByteArray, before);
     QFETCH(double, khz);
     QFETCH(QString, mode);
     QFETCH(QByteArray, frequency);
     QFETCH(QByteArray, modeAnswer);
 
-    QCOMPARE(rig.ask("M LSB 0\n", 1), QByteArray("RPRT 0"));
+    QCOMPARE(rig.ask("M " + before + "\n", 1), QByteArray("RPRT 0"));
     receiver->setMode(mode);
     QCOMPARE(receiver->mode(), mode);
     QSignalSpy tuned(receiver.get(), &RigControl::tuned);

@@ -1,5 +1,6 @@
 #include "modelstations.h"
 
+#include "favouritesmodel.h"
 #include "listenerplace.h"
 #include "minuteclock.h"
 #include "rigcontrol.h"
@@ -33,6 +34,7 @@ ModelStations::ModelStations(QObject *parent)
     , m_clock(new MinuteClock(this))
     , m_place(new ListenerPlace(this))
     , m_receiver(new RigControl(this))
+    , m_favourites(new FavouritesModel(this))
     , m_includeOtherBands(readSettings(otherBandsKey, false).toBool()) {
     connect(m_clock, &MinuteClock::minuteChanged, this, &ModelStations::refreshInPlace);
     rescanPause.setSingleShot(true);
@@ -54,6 +56,8 @@ ModelStations::ModelStations(QObject *parent)
     connect(m_place, &ListenerPlace::placeChanged, this, coursesChanged);
     connect(m_place, &ListenerPlace::milesChanged, this, coursesChanged);
     connect(m_receiver, &RigControl::notice, this, &ModelStations::notice);
+    m_favourites->setClock(m_clock);
+    connect(this, &ModelStations::rebuilt, m_favourites, &FavouritesModel::reload);
 }
 
 ModelStations::~ModelStations() = default;

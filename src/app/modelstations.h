@@ -13,6 +13,7 @@
 #include <memory>
 
 class ListenerPlace;
+class FavouritesModel;
 class MinuteClock;
 class RigControl;
 class ScheduleReader;
@@ -31,6 +32,8 @@ class ModelStations : public QAbstractListModel {
     Q_PROPERTY(MinuteClock *clock READ clock CONSTANT)
     // The receiver a row is tuned on; its notices are the list's.
     Q_PROPERTY(RigControl *receiver READ receiver CONSTANT)
+    // The starred stations, and what of theirs is on the air and begins within a day.
+    Q_PROPERTY(FavouritesModel *favourites READ favourites CONSTANT)
     // Whether the model goes to the network by itself: a first schedule when none is stored,
     // and the quiet checks that keep it current. Only the product turns it on, once the
     // window is up; tests and tools that load the window leave the network alone.
@@ -105,6 +108,7 @@ public:
     MinuteClock *clock() const { return m_clock; }
     ListenerPlace *place() const { return m_place; }
     RigControl *receiver() const { return m_receiver; }
+    FavouritesModel *favourites() const { return m_favourites; }
     // The UTC clock the list is selected by; tests fix it.
     void setClock(std::function<QDateTime()> utcNow);
     void setFixedTime(const QDateTime &utcNow) {
@@ -138,6 +142,7 @@ private:
     MinuteClock *m_clock;
     ListenerPlace *m_place;
     RigControl *m_receiver;
+    FavouritesModel *m_favourites;
     bool enabledFilter = false;
     bool m_includeOtherBands;
     bool holdingOtherBands = false;

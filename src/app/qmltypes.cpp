@@ -4,6 +4,7 @@
 #include "bandbarmodel.h"
 #include "defenvironment.h"
 #include "environment.h"
+#include "favouritesmodel.h"
 #include "latermodel.h"
 #include "listenerplace.h"
 #include "mapview.h"
@@ -84,6 +85,7 @@ QList<QmlTypeEntry> registerAll() {
     handedOut<UpdateDatabase>(types, "UpdateDatabase", "ModelStations", "schedule");
     handedOut<ListenerPlace>(types, "ListenerPlace", "ModelStations", "place");
     handedOut<RigControl>(types, "RigControl", "ModelStations", "receiver");
+    handedOut<FavouritesModel>(types, "FavouritesModel", "ModelStations", "favourites");
     return types;
 }
 

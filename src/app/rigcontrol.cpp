@@ -39,7 +39,11 @@ RigControl::RigControl(QObject *parent)
             [this] { fail(tr("Receiver at %1 did not answer").arg(address())); });
     readTimer.setInterval(readIntervalMs);
     connect(&readTimer, &QTimer::timeout, this, &RigControl::readFrequency);
-    connect(&socket, &QTcpSocket::connected, this, &RigControl::writeWaiting);
+    connect(&socket, &QTcpSocket::connected, this, [this] {
+        // Each command is a few bytes that the receiver should have at once.
+        socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        writeWaiting();
+    });
     connect(&socket, &QTcpSocket::readyRead, this, &RigControl::readAnswers);
     connect(&socket, &QAbstractSocket::errorOccurred, this, &RigControl::onSocketError);
     connect(&socket, &QAbstractSocket::stateChanged, this, &RigControl::onStateChanged);
@@ -125,8 +129,13 @@ void RigControl::tune(double frequencyKhz) {
                  tr("the frequency %1 kHz").arg(frequencyKhz), withMode ? 0 : frequencyKhz,
                  lastTune});
     if (withMode) {
-        send(Command{"M " + m_mode.toLatin1() + ' ' + QByteArray::number(passbandOf(m_mode)) + '\n',
-                     Kind::Set, tr("the mode %1").arg(m_mode), frequencyKhz, lastTune});
+        // Setting a mode takes a receiver as long as a frequency, and relays click in some; it
+        // is read first (at no cost) and set only when it differs.
+        Command readMode{"m\n", Kind::ReadMode, tr("the reading of the mode"), frequencyKhz,
+                         lastTune};
+        readMode.wantedMode = m_mode.toLatin1();
+        readMode.wantedPassband = passbandOf(m_mode);
+        send(readMode);
     }
     // What the receiver is tuned to is known at once, not only at the next reading.
     if (m_frequencyKhz != hz / 1000.0) {
@@ -165,15 +174,12 @@ void RigControl::send(Command command) {
 }
 
 void RigControl::writeWaiting() {
-    if (waiting.isEmpty() || !connected())
+    // One command at a time, as the servers read them: rigctld takes a second line that came
+    // with the first only after a pause of its own, which doubled a Tune's time.
+    if (waiting.isEmpty() || !inFlight.isEmpty() || !connected())
         return;
-    QByteArray bytes;
-    for (Command &command : waiting) {
-        bytes += command.line;
-        inFlight.append(std::move(command));
-    }
-    waiting.clear();
-    socket.write(bytes);
+    inFlight.append(waiting.takeFirst());
+    socket.write(inFlight.last().line);
     armTimeout();
 }
 
@@ -196,8 +202,16 @@ void RigControl::readAnswers() {
 
 void RigControl::answered(const QByteArray &line) {
     // Every command of the protocol ends in "RPRT n" when it fails; a set command also when it
-    // succeeds. A reading ends in its value instead.
-    const Command command = inFlight.takeFirst();
+    // succeeds. A reading ends in its value instead: the mode's in two lines.
+    if (inFlight.first().kind == Kind::ReadMode && !line.startsWith("RPRT ")) {
+        Command &reading = inFlight.first();
+        reading.answer << line;
+        if (reading.answer.size() < 2) {
+            armTimeout();
+            return;
+        }
+    }
+    Command command = inFlight.takeFirst();
     if (line.startsWith("RPRT ")) {
         bool isNumber = false;
         const int code = line.mid(5).toInt(&isNumber);
@@ -208,6 +222,9 @@ void RigControl::answered(const QByteArray &line) {
         if (code < 0 && command.kind == Kind::ReadFrequency) {
             // A receiver that cannot tell its frequency is not asked every second.
             readTimer.stop();
+        } else if (code < 0 && command.kind == Kind::ReadMode) {
+            // One that cannot tell its mode is told it.
+            waiting.prepend(setMode(command));
         } else if (code < 0) {
             // The connection stands and what else was asked goes on. Clicks made before the
             // refusal came are told with it, once.
@@ -219,6 +236,19 @@ void RigControl::answered(const QByteArray &line) {
         } else if (command.tunedKhz > 0 && command.tune > refusedTune) {
             emit tuned(command.tunedKhz);
         }
+    } else if (command.kind == Kind::ReadMode) {
+        bool isNumber = false;
+        const int passband = command.answer.at(1).toInt(&isNumber);
+        const bool same = command.answer.at(0) == command.wantedMode &&
+                          (command.wantedPassband == 0 || passband == command.wantedPassband);
+        if (!isNumber) {
+            fail(tr("Receiver at %1 gave an answer that is not rigctl").arg(address()));
+            return;
+        }
+        if (!same)
+            waiting.prepend(setMode(command));
+        else if (command.tune > refusedTune)
+            emit tuned(command.tunedKhz);
     } else if (command.kind == Kind::ReadFrequency) {
         bool isNumber = false;
         const double hz = line.toDouble(&isNumber);
@@ -234,17 +264,24 @@ void RigControl::answered(const QByteArray &line) {
         fail(tr("Receiver at %1 gave an answer that is not rigctl").arg(address()));
         return;
     }
-    if (inFlight.isEmpty())
-        answerTimer.stop();
-    else
-        armTimeout();
+    answerTimer.stop();
+    writeWaiting();
+}
+
+RigControl::Command RigControl::setMode(const Command &reading) const {
+    return Command{"M " + reading.wantedMode + ' ' + QByteArray::number(reading.wantedPassband) +
+                       '\n',
+                   Kind::Set, tr("the mode %1").arg(QString::fromLatin1(reading.wantedMode)),
+                   reading.tunedKhz, reading.tune};
 }
 
 void RigControl::readFrequency() {
     // One reading at a time: a slow receiver is not asked faster than it answers.
-    for (const Command &command : qAsConst(inFlight)) {
-        if (command.kind == Kind::ReadFrequency)
-            return;
+    for (const QList<Command> *commands : {&inFlight, &waiting}) {
+        for (const Command &command : *commands) {
+            if (command.kind == Kind::ReadFrequency)
+                return;
+        }
     }
     if (connected())
         send(Command{"f\n", Kind::ReadFrequency, tr("the reading of the frequency"), 0, 0});

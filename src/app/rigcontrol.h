@@ -78,8 +78,16 @@ signals:
     void notice(QString text);
 
 private:
-    enum class Kind { Set, ReadFrequency };
+    enum class Kind { Set, ReadFrequency, ReadMode };
     struct Command {
+        Command() = default;
+        Command(QByteArray line, Kind kind, QString what, double tunedKhz, quint64 tune)
+            : line(std::move(line))
+            , kind(kind)
+            , what(std::move(what))
+            , tunedKhz(tunedKhz)
+            , tune(tune) {}
+
         QByteArray line;
         Kind kind = Kind::Set;
         // What a refusal of it is called in the message.
@@ -88,6 +96,10 @@ private:
         double tunedKhz = 0;
         // The Tune it belongs to: one refusal is told for all of it.
         quint64 tune = 0;
+        // A reading of the mode: the mode and passband wanted, and the lines read so far.
+        QByteArray wantedMode;
+        int wantedPassband = 0;
+        QList<QByteArray> answer;
     };
 
     void send(Command command);
@@ -98,6 +110,8 @@ private:
     void onSocketError(QAbstractSocket::SocketError error);
     void onStateChanged();
     void readFrequency();
+    // The command that sets the mode a reading found otherwise.
+    Command setMode(const Command &reading) const;
     void armTimeout();
 
     bool m_enabled;
@@ -106,7 +120,7 @@ private:
     QString m_mode;
     double m_frequencyKhz = 0;
     QTcpSocket socket;
-    // Written and waiting for their answers, oldest first; and not yet written.
+    // The command written and waiting for its answer (one at most), and those to write next.
     QList<Command> inFlight;
     QList<Command> waiting;
     QTimer answerTimer;

@@ -204,7 +204,9 @@ Item {
             tryVerify(function() { return view.atYEnd })
             const filter = root.page.onAir
             const row = view.itemAtIndex(filter.firstRowOfBand(14))
-            verify(row && row.y >= view.contentY && row.y + row.height <= view.contentY + view.height)
+            // Within the view, to rounding: the list's end is its last row's bottom, summed.
+            verify(row && row.y >= view.contentY - 0.01
+                   && row.y + row.height <= view.contentY + view.height + 0.01)
             // The band clicked is the one marked, though another band's row is at the top;
             // once the list moves, the bar follows the top again.
             const bar = findChild(root.page, "scrollbarBands")
@@ -317,6 +319,22 @@ Item {
             compare(tuneRequests.count, 3)
             compare(tuneRequests.signalArguments[2][0], root.page.onAir.frequencyAt(5))
             theStations.receiver.port = 4532
+        }
+
+        // A row's star marks its station, on every row of the station, and is kept by name.
+        function test_starFromTheList() {
+            const view = list()
+            const row = view.itemAtIndex(3)
+            const star = findChild(row, "rowStar")
+            verify(star.visible)
+            verify(!row.starred)
+            mouseClick(star)
+            verify(theStations.favourites.isStarred(row.mName))
+            compare(row.starred, true)
+            mouseClick(star)
+            verify(!theStations.favourites.isStarred(row.mName))
+            compare(row.starred, false)
+            compare(stationRequests.count, 0)
         }
     }
 }

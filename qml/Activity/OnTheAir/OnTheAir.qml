@@ -35,7 +35,8 @@ Item {
     property bool following: false
     readonly property bool followShown: onTheAir.following && onTheAir.receiver.enabled
 
-    // Asks the window for one of the pages the menu offers: "stations", "settings", "about".
+    // Asks the window for one of the pages the menu offers: "stations", "settings", "about";
+    // or "favourites", from the header.
     signal pageRequested(string page)
     // Asks the window for a station's page.
     signal stationRequested(string name)
@@ -162,6 +163,22 @@ Item {
         ToolTip.visible: hovered
         ToolTip.delay: 600
         ToolTip.text: qsTr("Search by station, language, country or frequency (Ctrl+F)")
+    }
+
+    // The starred stations' page.
+    ToolButton {
+        id: favouritesButton
+        objectName: "favouritesButton"
+        anchors.right: searchButton.left
+        anchors.top: parent.top
+        icon.source: "qrc:/res/icons/star.svg"
+        icon.width: Style.iconSize
+        icon.height: Style.iconSize
+        onClicked: onTheAir.pageRequested("favourites")
+        Accessible.name: qsTr("Favourites")
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: qsTr("Favourites: what of your starred stations is on the air and comes next")
     }
 
     // Follow: the list narrows to what the receiver is tuned to.
@@ -413,6 +430,9 @@ Item {
         wide: true
         timeWidth: timeMetrics.advanceWidth
         rightInset: scrollbarBands.width
+        // The rows' room for their buttons, so that the columns line up.
+        showTune: onTheAir.receiver.enabled
+        showStar: true
         mFrequency: qsTr("kHz")
         mName: qsTr("Station")
         mLanguage: qsTr("Language")
@@ -533,6 +553,10 @@ Item {
             timeWidth: timeMetrics.advanceWidth
             courseWidth: onTheAir.courseWidth
             showTune: onTheAir.receiver.enabled
+            showStar: true
+            starred: onTheAir.stations.favourites.isStarred(row.mName,
+                                                             onTheAir.stations.favourites.stations)
+            onStarToggled: (name) => onTheAir.stations.favourites.toggle(name)
             onArrowReleased: (name) => onTheAir.stationRequested(name)
             onTuneRequested: (frequency) => onTheAir.tune(parseFloat(frequency))
 

@@ -47,11 +47,15 @@ Item {
 
     // Whether the button that tunes the receiver to the row is offered: a receiver is set.
     property bool showTune: false
+    // Whether the star is offered, and whether the station is starred.
+    property bool showStar: false
+    property bool starred: false
 
     signal arrowReleased(string name)
     signal tuneRequested(string frequency)
     // The course column's heading was clicked: the list sorts by distance, or no longer.
     signal courseHeadingClicked()
+    signal starToggled(string name)
 
     // Which parts take room. Laid out by these, never by the parts' own visible, which turns
     // false while the list's page is hidden under another: the rows would shrink there and
@@ -67,6 +71,7 @@ Item {
                                          ? stationRow.courseWidth + stationRow.gap : 0
     readonly property bool showsArrow: stationRow.showArrow && !stationRow.heading
     readonly property bool showsTune: stationRow.showTune && !stationRow.heading
+    readonly property bool showsStar: stationRow.showStar && !stationRow.heading
 
     // Where the texts start and how much room they have beside the frequency and the arrow.
     readonly property real textsX: frequency.width + (stationRow.wide ? Style.dpi * 3 : Style.dpi)
@@ -74,6 +79,7 @@ Item {
                                        - stationRow.rightInset
                                        - (stationRow.showArrow ? arrow.width + Style.dpi * 5 : 0)
                                        - (stationRow.showTune ? tune.width : 0)
+                                       - (stationRow.showStar ? star.width : 0)
     // The wide columns: the time keeps its width, the others share the rest.
     readonly property real gap: Style.dpi * 2
     readonly property real shared: Math.max(0, stationRow.textsWidth - stationRow.timeWidth
@@ -258,6 +264,28 @@ Item {
         icon.height: Style.dpi * 3
         icon.color: Style.secondaryColor
         onReleased: stationRow.arrowReleased(stationRow.mName)
+    }
+
+    ToolButton {
+        id: star
+        objectName: "rowStar"
+        anchors.right: stationRow.showsTune ? tune.left
+                                            : stationRow.showsArrow ? arrow.left : arrow.right
+        y: (stationRow.lineHeight - height) / 2
+        height: stationRow.wide ? Math.min(implicitHeight, Style.dpi * 7) : implicitHeight
+        enabled: stationRow.showsStar
+        visible: stationRow.showsStar
+        icon.source: stationRow.starred ? "qrc:/res/icons/star_filled.svg"
+                                        : "qrc:/res/icons/star.svg"
+        icon.width: Style.dpi * 4
+        icon.height: Style.dpi * 4
+        icon.color: stationRow.starred ? Style.accentColor : Style.secondaryColor
+        onReleased: stationRow.starToggled(stationRow.mName)
+        Accessible.name: stationRow.starred ? qsTr("Remove from favourites")
+                                            : qsTr("Add to favourites")
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: star.Accessible.name
     }
 
     ToolButton {

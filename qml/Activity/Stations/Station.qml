@@ -40,6 +40,28 @@ Item {
         title: onStation.frequencyKhz > 0 ? qsTr("%1 kHz, its day").arg(onStation.frequencyKhz)
                                           : onStation.station
         onBackRequested: onStation.backRequested()
+
+        ToolButton {
+            id: star
+            objectName: "stationStar"
+
+            readonly property bool starred: onStation.stations.favourites.isStarred(
+                onStation.station, onStation.stations.favourites.stations)
+
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            icon.source: star.starred ? "qrc:/res/icons/star_filled.svg"
+                                      : "qrc:/res/icons/star.svg"
+            icon.width: Style.iconSize
+            icon.height: Style.iconSize
+            icon.color: star.starred ? Style.accentColor : Style.foregroundColor
+            onReleased: onStation.stations.favourites.toggle(onStation.station)
+            Accessible.name: star.starred ? qsTr("Remove from favourites")
+                                          : qsTr("Add to favourites")
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
+            ToolTip.text: star.Accessible.name
+        }
     }
 
     // The page follows the list's time, a chosen one too.
