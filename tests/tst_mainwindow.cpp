@@ -732,11 +732,24 @@ void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {
     QTRY_COMPARE(evaluate("stackView.depth").toInt(), 1);
     QTRY_VERIFY(!item("listViewStations"));
 
-    // Within the offscreen screen's 800 × 600.
+    // Within the offscreen screen's 800 × 600. The rows take their heights at the new width
+    // first. After the earlier tests' scrolling the list's origin may lie below 0, and an
+    // offset above it is the list's top: the offset kept is the one the list shows.
     window->resize(640, 560);
-    QQuickItem *list = item("listViewOnAir");
-    list->setProperty("contentY", 2400.0);
     QTRY_COMPARE(window->width(), 640);
+    QQuickItem *list = item("listViewOnAir");
+    const auto settled = [this] {
+        for (int frame = 0; frame < 3; ++frame) {
+            window->update();
+            QVERIFY(QSignalSpy(window, &QQuickWindow::frameSwapped).wait());
+            TestSupport::settle();
+        }
+    };
+    settled();
+    list->setProperty("contentY", 2400.0);
+    settled();
+    const int offset = int(list->property("contentY").toDouble());
+    QVERIFY(offset > 2000);
     // The window's size is stored a moment after it changes; the offset when the list goes.
     QTRY_COMPARE(QSettings().value("win_width").toInt(), 640);
     QTRY_COMPARE(QSettings().value("win_height").toInt(), 560);
@@ -745,7 +758,7 @@ void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {
         QSettings settings;
         QCOMPARE(settings.value("win_width").toInt(), 640);
         QCOMPARE(settings.value("win_height").toInt(), 560);
-        QCOMPARE(settings.value("listViewOnAirContY").toInt(), 2400);
+        QCOMPARE(settings.value("listViewOnAirContY").toInt(), offset);
         QCOMPARE(settings.value("listViewStationsContY").toInt(), 900);
         settings.setValue("user/uiScalling", 150);
     }
@@ -757,7 +770,7 @@ void TestMainWindow::sizeAndScrollOffsetPersistThroughARestart() {
     QVERIFY(start > 0);
     QCOMPARE(evaluate("Style.fontSize").toDouble(), start * 1.5);
     QCOMPARE(evaluate("applicationWindow.font.pixelSize").toInt(), int(start * 1.5));
-    QTRY_COMPARE(item("listViewOnAir")->property("contentY").toDouble(), 2400.0);
+    QTRY_COMPARE(item("listViewOnAir")->property("contentY").toDouble(), double(offset));
     evaluate("stackView.push(viewStations)");
     QTRY_VERIFY(item("listViewStations"));
     QCOMPARE(item("listViewStations")->property("contentY").toDouble(), 900.0);
