@@ -286,6 +286,7 @@ Item {
         heading: true
         wide: true
         timeWidth: timeMetrics.advanceWidth
+        languageMinimum: columnHeadings.languageNatural
         rightInset: scrollbarBands.width
         mFrequency: qsTr("kHz")
         mName: qsTr("Station")
@@ -400,6 +401,7 @@ Item {
             rightInset: scrollbarBands.width
             wide: onTheAir.wide
             timeWidth: timeMetrics.advanceWidth
+            languageMinimum: columnHeadings.languageNatural
             onArrowReleased: (name) => onTheAir.stationRequested(name)
 
             // The whole row does what its arrow does; the arrow stays on top of it.

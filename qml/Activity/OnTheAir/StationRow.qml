@@ -33,6 +33,13 @@ Item {
     // Columns instead of lines; timeWidth is the time column's width.
     property bool wide: false
     property real timeWidth: Style.dpi * 22
+    // The narrow layout's frequency column: wide enough for the frequency and the end time.
+    readonly property real frequencyWidth: Math.max(Style.dpi * 15, frequency.implicitWidth,
+                                                    stationRow.showsUntil ? until.implicitWidth : 0)
+    // The language text's width on one line: the headings' tells the rows' least column.
+    readonly property real languageNatural: language.implicitWidth
+    // The language column's least width, so that its heading stays whole.
+    property real languageMinimum: 0
     // The column headings: the texts are the columns' names, and there is no arrow.
     property bool heading: false
 
@@ -48,11 +55,27 @@ Item {
     readonly property bool showsOrigin: origin.text !== ""
     readonly property bool showsArrow: stationRow.showArrow && !stationRow.heading
 
-    // Where the texts start and how much room they have beside the frequency and the arrow.
-    readonly property real textsX: frequency.width + (stationRow.wide ? Style.dpi * 3 : Style.dpi)
-    readonly property real textsWidth: stationRow.width - stationRow.textsX - Style.dpi * 3
-                                       - stationRow.rightInset
+    // The room beside the arrow and what lies over the list's right edge.
+    readonly property real innerWidth: stationRow.width - Style.dpi * 3 - stationRow.rightInset
                                        - (stationRow.showArrow ? arrow.width + Style.dpi * 5 : 0)
+    // Too little room beside the frequency column: the frequency, the end time and the arrow
+    // take the first line, the texts have the whole width under them.
+    readonly property bool stacked: !stationRow.wide
+        && stationRow.innerWidth - stationRow.frequencyWidth - Style.dpi < Style.dpi * 45
+    // The end time beside the frequency when both fit there, else on its own line.
+    readonly property bool untilBeside: stationRow.stacked
+        && frequency.implicitWidth + Style.dpi * 2 + until.implicitWidth <= stationRow.innerWidth
+    readonly property real headerHeight: stationRow.stacked
+        ? Math.max(frequency.height + (stationRow.showsUntil && !stationRow.untilBeside
+                                       ? until.height : 0),
+                   stationRow.showsArrow ? arrow.height : 0)
+        : 0
+    // Where the texts start and how much room they have beside the frequency and the arrow.
+    readonly property real textsX: stationRow.stacked ? Style.dpi * 3
+        : frequency.width + (stationRow.wide ? Style.dpi * 3 : Style.dpi)
+    readonly property real textsWidth: stationRow.stacked
+        ? stationRow.width - Style.dpi * 6 - stationRow.rightInset
+        : stationRow.innerWidth - stationRow.textsX
     // The wide columns: the time keeps its width, the others share the rest.
     readonly property real gap: Style.dpi * 2
     readonly property real shared: Math.max(0, stationRow.textsWidth - stationRow.timeWidth
@@ -63,6 +86,8 @@ Item {
     // A wide row is one line of text mostly: the arrow shrinks to it instead of stretching it.
     readonly property real lineHeight: stationRow.wide
         ? Math.max(stationRow.textsHeight + Style.dpi * 2, Style.dpi * 7)
+        : stationRow.stacked
+        ? stationRow.headerHeight + stationRow.textsHeight + Style.dpi
         : Math.max(stationRow.textsHeight, stationRow.showsArrow ? arrow.height : 0,
                    frequency.height + (stationRow.showsUntil ? until.height : 0))
 
@@ -71,11 +96,16 @@ Item {
     Label {
         id: frequency
         objectName: "rowFrequency"
-        width: Style.dpi * 15
+        x: stationRow.stacked ? Style.dpi * 3 : 0
+        width: stationRow.stacked ? implicitWidth
+                                  : stationRow.wide ? Style.dpi * 15 : stationRow.frequencyWidth
         y: stationRow.wide ? texts.y
+                           : stationRow.stacked ? Style.dpi / 2
                            : (stationRow.lineHeight - height
                               - (stationRow.showsUntil ? until.height : 0)) / 2
-        horizontalAlignment: stationRow.wide ? Text.AlignRight : Text.AlignHCenter
+        horizontalAlignment: stationRow.wide ? Text.AlignRight
+                                             : stationRow.stacked ? Text.AlignLeft
+                                                                  : Text.AlignHCenter
         font.pixelSize: stationRow.heading ? Style.fontSize : Style.fontSize + 1
         font.bold: stationRow.heading
         elide: Text.ElideRight
@@ -92,11 +122,12 @@ Item {
         readonly property string end: ("0" + Math.floor(stationRow.mEndMinute / 60)).slice(-2)
                                       + ":" + ("0" + stationRow.mEndMinute % 60).slice(-2)
 
-        x: frequency.x
-        y: frequency.y + frequency.height
-        width: frequency.width
+        x: stationRow.untilBeside ? frequency.x + frequency.width + Style.dpi * 2 : frequency.x
+        y: stationRow.untilBeside ? frequency.y + frequency.baselineOffset - until.baselineOffset
+                                  : frequency.y + frequency.height
+        width: stationRow.stacked ? implicitWidth : frequency.width
         visible: stationRow.showsUntil
-        horizontalAlignment: Text.AlignHCenter
+        horizontalAlignment: stationRow.stacked ? Text.AlignLeft : Text.AlignHCenter
         textFormat: Text.PlainText
         text: stationRow.mAllDay ? qsTr("all day") : qsTr("until %1").arg(until.end)
         font.pixelSize: Style.fontSize - 2
@@ -109,20 +140,24 @@ Item {
     Item {
         id: texts
         x: stationRow.textsX
-        y: (stationRow.lineHeight - stationRow.textsHeight) / 2
+        y: stationRow.stacked ? stationRow.headerHeight + Style.dpi / 2
+                              : (stationRow.lineHeight - stationRow.textsHeight) / 2
         width: stationRow.textsWidth
         height: stationRow.textsHeight
 
         Label {
             id: name
             objectName: "rowName"
-            width: stationRow.wide ? stationRow.shared * 0.28 : texts.width
+            width: stationRow.wide ? stationRow.shared * 0.28 - (language.width
+                                                                 - stationRow.shared * 0.17)
+                                   : texts.width
             // The schedule's texts are shown as they are: markup in them stays text.
             textFormat: Text.PlainText
             text: stationRow.mName
             font.bold: true
             font.pixelSize: Style.fontSize
-            wrapMode: Text.Wrap
+            // Between words only: a word never breaks inside.
+            wrapMode: Text.WordWrap
         }
 
         Label {
@@ -130,7 +165,8 @@ Item {
             objectName: "rowLanguage"
             x: stationRow.wide ? name.width + stationRow.gap : 0
             y: stationRow.wide ? 0 : name.height
-            width: stationRow.wide ? stationRow.shared * 0.17 : texts.width
+            width: stationRow.wide ? Math.max(stationRow.shared * 0.17, stationRow.languageMinimum)
+                                   : texts.width
             textFormat: Text.PlainText
             visible: stationRow.showsLanguage
             text: stationRow.wide ? stationRow.mLanguage : qsTr("Lang: ") + stationRow.mLanguage
@@ -169,7 +205,7 @@ Item {
         }
 
         // The station's country and, when another country's transmitter carries it, that
-        // one, in the smaller type and two lines at most. A bare site code says nothing here.
+        // one, in the smaller type. A bare site code says nothing here.
         Label {
             id: origin
             objectName: "rowOrigin"
@@ -187,8 +223,6 @@ Item {
             font.bold: stationRow.heading
             color: stationRow.heading ? Style.foregroundColor : Style.secondaryColor
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
         }
     }
 
@@ -197,8 +231,9 @@ Item {
         objectName: "rowArrow"
         anchors.right: parent.right
         anchors.rightMargin: Style.dpi * 3 + stationRow.rightInset + Style.dpi * 4
-        y: (stationRow.lineHeight - height) / 2
-        height: stationRow.wide ? Math.min(implicitHeight, Style.dpi * 7) : implicitHeight
+        y: stationRow.stacked ? 0 : (stationRow.lineHeight - height) / 2
+        height: stationRow.wide || stationRow.stacked ? Math.min(implicitHeight, Style.dpi * 7)
+                                                      : implicitHeight
         enabled: stationRow.showsArrow
         visible: stationRow.showsArrow
         icon.source: "qrc:/res/icons/right.svg"
