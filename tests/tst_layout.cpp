@@ -147,7 +147,10 @@ QStringList TestLayout::faults() {
     for (const ShownText &text : shown) {
         QQuickItem *item = text.item;
         if (item->property("truncated").toBool())
-            found << "cut: " + describe(item);
+            found << QStringLiteral("cut to %1 of %2 px: ")
+                             .arg(item->width())
+                             .arg(item->implicitWidth()) +
+                         describe(item);
         const bool wraps = item->property("wrapMode").toInt() != 0 /* Text.NoWrap */;
         // A word wider than the text's box is broken inside or runs out of the box.
         if (wraps && widestWord(item) > item->width() + 0.5)

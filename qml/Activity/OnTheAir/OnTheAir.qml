@@ -236,7 +236,13 @@ Item {
                 anchors.leftMargin: Style.dpi * 3
                 anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: Style.fontSize
-                placeholderText: qsTr("Station, language, country, or kHz / MHz")
+                // The hint names what can be searched for when it fits, whole. The metrics'
+                // height ties the choice to their font, which the method call does not.
+                placeholderText: searchMetrics.height > 0
+                                 && searchMetrics.advanceWidth(searchField.hint)
+                                 < searchField.width - searchField.leftPadding
+                                   - searchField.rightPadding - Style.dpi
+                                 ? searchField.hint : qsTr("Search")
                 inputMethodHints: Qt.ImhNoPredictiveText
                 selectByMouse: true
                 Accessible.name: qsTr("Search")
@@ -245,6 +251,13 @@ Item {
                 Keys.onEnterPressed: listView.forceActiveFocus()
                 onTextChanged: onTheAir.searchText = searchField.text
                 Component.onCompleted: onTheAir.searchField = searchField
+
+                readonly property string hint: qsTr("Station, language, country, or kHz / MHz")
+
+                FontMetrics {
+                    id: searchMetrics
+                    font: searchField.font
+                }
             }
 
             ToolButton {

@@ -121,7 +121,7 @@ Item {
                         text: stationLine.name
                         font.bold: true
                         font.pixelSize: Style.fontSize
-                        elide: Text.ElideRight
+                        wrapMode: Text.WordWrap
                     }
 
                     ToolButton {
