@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real application under a virtual display, with the
-# bundled season schedule at a fixed time. Usage: scripts/screenshots.sh [build folder]
+# bundled season schedule at a fixed time. Usage: scripts/screenshots.sh [build folder] [only]
+# where "only" limits the run to the files whose names hold it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+only=${2:-}
 probe="$build/tests/screenshot_probe"
 out=docs
 mkdir -p "$out"
@@ -36,9 +38,15 @@ shots=(
   "station:BBC 0 100 1280 800 96 en station-day-wide.png"
   "station:BBC:rows 0 100 480 700 96 en station-rows.png"
   "station:BBC 1 100 480 700 192 en station-day-dark-192dpi.png"
+  "main 0 150 480 700 96 en narrow-150.png"
+  "main 0 200 480 700 96 en narrow-200.png"
+  "main 1 100 320 600 96 en narrow-320.png"
+  "main 0 100 760 700 96 de german-760.png"
+  "settings 0 200 480 700 96 en settings-200.png"
 )
 for shot in "${shots[@]}"; do
   read -r scene theme scale width height dpi language file <<<"$shot"
+  [[ "$file" == *"$only"* ]] || continue
   home="$work/$file"
   mkdir -p "$home/data/VOSTREL/Kelvara" "$home/config/VOSTREL"
   cp tests/data/sked-a26.csv "$home/data/VOSTREL/Kelvara/eibi.csv"

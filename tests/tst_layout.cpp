@@ -168,6 +168,13 @@ QStringList TestLayout::faults() {
                 found << "overlap: " + describe(shown[i].item) + " and " + describe(shown[j].item);
         }
     }
+    // Every band of the band bar is in sight: none has to be scrolled to.
+    const QQuickItem *bands = window->contentItem()->findChild<QQuickItem *>("bandList");
+    if (bands && bands->isVisible() &&
+        bands->property("contentHeight").toReal() > bands->height() + 0.5)
+        found << QStringLiteral("the band bar holds %1 px in %2 px")
+                     .arg(bands->property("contentHeight").toReal())
+                     .arg(bands->height());
     return found;
 }
 
@@ -177,7 +184,7 @@ void TestLayout::pagesReadWhole_data() {
     QTest::addColumn<QString>("page");
     const QStringList pages{"list", "search", "station", "stations", "settings", "about"};
     for (int width : {320, 480, 1200})
-        for (int scale : {100, 150, 200})
+        for (int scale : {75, 100, 125, 150, 175, 200})
             for (const QString &page : pages)
                 QTest::addRow("%d px, %d %%, %s", width, scale, qPrintable(page))
                     << width << scale << page;

@@ -52,6 +52,7 @@ Rectangle {
 
     ListView {
         id: bandList
+        objectName: "bandList"
         anchors.fill: parent
         anchors.topMargin: Style.dpi * 2
         anchors.bottomMargin: Style.dpi * 2

@@ -56,8 +56,11 @@ Item {
     readonly property bool showsArrow: stationRow.showArrow && !stationRow.heading
 
     // The room beside the arrow and what lies over the list's right edge.
+    // The wide columns need the room more than the arrow needs air around it.
+    readonly property real arrowMargin: stationRow.wide ? Style.dpi * 2 : Style.dpi * 7
     readonly property real innerWidth: stationRow.width - Style.dpi * 3 - stationRow.rightInset
-                                       - (stationRow.showArrow ? arrow.width + Style.dpi * 5 : 0)
+                                       - (stationRow.showArrow ? arrow.width + stationRow.arrowMargin
+                                                                 - Style.dpi * 2 : 0)
     // Too little room beside the frequency column: the frequency, the end time and the arrow
     // take the first line, the texts have the whole width under them.
     readonly property bool stacked: !stationRow.wide
@@ -148,8 +151,8 @@ Item {
         Label {
             id: name
             objectName: "rowName"
-            width: stationRow.wide ? stationRow.shared * 0.28 - (language.width
-                                                                 - stationRow.shared * 0.17)
+            width: stationRow.wide ? stationRow.shared * 0.32 - (language.width
+                                                                 - stationRow.shared * 0.14)
                                    : texts.width
             // The schedule's texts are shown as they are: markup in them stays text.
             textFormat: Text.PlainText
@@ -165,7 +168,7 @@ Item {
             objectName: "rowLanguage"
             x: stationRow.wide ? name.width + stationRow.gap : 0
             y: stationRow.wide ? 0 : name.height
-            width: stationRow.wide ? Math.max(stationRow.shared * 0.17, stationRow.languageMinimum)
+            width: stationRow.wide ? Math.max(stationRow.shared * 0.14, stationRow.languageMinimum)
                                    : texts.width
             textFormat: Text.PlainText
             visible: stationRow.showsLanguage
@@ -214,7 +217,7 @@ Item {
 
             x: stationRow.wide ? time.x + time.width + stationRow.gap : 0
             y: stationRow.wide ? 0 : target.y + (stationRow.showsTarget ? target.height : 0)
-            width: stationRow.wide ? stationRow.shared * 0.28 : texts.width
+            width: stationRow.wide ? stationRow.shared * 0.27 : texts.width
             visible: stationRow.showsOrigin
             textFormat: Text.PlainText
             text: [stationRow.mHomeCountry, origin.relayed ? stationRow.mTransmitterSite : ""]
@@ -230,7 +233,8 @@ Item {
         id: arrow
         objectName: "rowArrow"
         anchors.right: parent.right
-        anchors.rightMargin: Style.dpi * 3 + stationRow.rightInset + Style.dpi * 4
+        anchors.rightMargin: Style.dpi * 3 + stationRow.rightInset + stationRow.arrowMargin
+                             - Style.dpi * 3
         y: stationRow.stacked ? 0 : (stationRow.lineHeight - height) / 2
         height: stationRow.wide || stationRow.stacked ? Math.min(implicitHeight, Style.dpi * 7)
                                                       : implicitHeight
