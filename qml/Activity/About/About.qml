@@ -98,7 +98,7 @@ Item {
             font.pixelSize: Style.fontSize
             url: App.webSite
             // A long address may break before its dots, as addresses are broken in print.
-            text: "<a href=\"" + App.webSite + "\">" + App.webSite.replace(/\./g, "\u200b.")
+            text: "<a href=\"" + App.webSite + "\">" + String(App.webSite).replace(/\./g, "\u200b.")
                   + "</a>"
         }
     }

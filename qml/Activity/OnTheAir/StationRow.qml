@@ -69,9 +69,10 @@ Item {
     readonly property bool untilBeside: stationRow.stacked
         && frequency.implicitWidth + Style.dpi * 2 + until.implicitWidth <= stationRow.innerWidth
     readonly property real headerHeight: stationRow.stacked
-        ? Math.max(frequency.height + (stationRow.showsUntil && !stationRow.untilBeside
-                                       ? until.height : 0),
-                   stationRow.showsArrow ? arrow.height : 0)
+        ? Style.dpi / 2
+          + Math.max(frequency.height
+                     + (stationRow.showsUntil && !stationRow.untilBeside ? until.height : 0),
+                     stationRow.showsArrow ? arrow.height : 0)
         : 0
     // Where the texts start and how much room they have beside the frequency and the arrow.
     readonly property real textsX: stationRow.stacked ? Style.dpi * 3
@@ -235,7 +236,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: Style.dpi * 3 + stationRow.rightInset + stationRow.arrowMargin
                              - Style.dpi * 3
-        y: stationRow.stacked ? 0 : (stationRow.lineHeight - height) / 2
+        y: stationRow.stacked ? Style.dpi / 2 : (stationRow.lineHeight - height) / 2
         height: stationRow.wide || stationRow.stacked ? Math.min(implicitHeight, Style.dpi * 7)
                                                       : implicitHeight
         enabled: stationRow.showsArrow

@@ -148,7 +148,7 @@ Item {
                         const room = otherBandsRow.width - otherBandsSwitch.width
                                      * settingsActivity.controlScale - Style.dpi
                         // The metrics' height ties this to their font, as the calls do not.
-                        return otherBandsMetrics.height > 0 && otherBandsLabel.text.split(/\s+/).some(
+                        return otherBandsMetrics.height > 0 && String(otherBandsLabel.text).split(/\s+/).some(
                             (word) => otherBandsMetrics.advanceWidth(word) > room)
                     }
 
