@@ -1,6 +1,7 @@
 // Every page of the real window at narrow and wide sizes and at small and large interface
 // scales: no visible text is elided, breaks a word inside, runs past the window's edge or lies
-// over another text. The checks read the text items themselves, never the pixels.
+// over another text. The checks read the text items themselves, never the pixels. Run under a
+// German locale it reads the German window.
 #include "app.h"
 #include "modelstations.h"
 #include "startup.h"
@@ -15,6 +16,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
+#include <QTranslator>
 
 namespace {
 
@@ -72,6 +74,7 @@ private:
     void collect(QQuickItem *item, QRectF clip, bool underHeading, QList<ShownText> &shown);
     QStringList faults();
 
+    QTranslator translator;
     QScopedPointer<QQmlApplicationEngine> engine;
     QQuickWindow *window = nullptr;
     QStringList qmlWarnings;
@@ -80,6 +83,7 @@ private:
 void TestLayout::initTestCase() {
     TestSupport::writeFile(UpdateDatabase::databasePath(),
                            TestSupport::readFile(TestSupport::dataPath("sked-a26.csv")));
+    installSystemTranslation(translator);
     engine.reset(new QQmlApplicationEngine);
     prepareEngine(*engine);
     connect(engine.data(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
@@ -183,7 +187,7 @@ void TestLayout::pagesReadWhole_data() {
     QTest::addColumn<int>("scale");
     QTest::addColumn<QString>("page");
     const QStringList pages{"list", "search", "station", "stations", "settings", "about"};
-    for (int width : {320, 480, 1200})
+    for (int width : {320, 480, 760, 1200})
         for (int scale : {75, 100, 125, 150, 175, 200})
             for (const QString &page : pages)
                 QTest::addRow("%d px, %d %%, %s", width, scale, qPrintable(page))

@@ -452,7 +452,8 @@ Item {
             parent: listView
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(Style.dpi * 10, implicitWidth)
+            compact: listView.width < Style.dpi * 60
+            width: scrollbarBands.compact ? implicitWidth : Math.max(Style.dpi * 10, implicitWidth)
             // No bands to go to without a schedule.
             visible: onTheAir.stations.schedule.stored
             listModel: onAirFilter

@@ -78,7 +78,7 @@ Item {
     readonly property real textsX: stationRow.stacked ? Style.dpi * 3
         : frequency.width + (stationRow.wide ? Style.dpi * 3 : Style.dpi)
     readonly property real textsWidth: stationRow.stacked
-        ? stationRow.width - Style.dpi * 6 - stationRow.rightInset
+        ? stationRow.width - Style.dpi * 4 - stationRow.rightInset
         : stationRow.innerWidth - stationRow.textsX
     // The wide columns: the time keeps its width, the others share the rest.
     readonly property real gap: Style.dpi * 2
@@ -152,8 +152,8 @@ Item {
         Label {
             id: name
             objectName: "rowName"
-            width: stationRow.wide ? stationRow.shared * 0.32 - (language.width
-                                                                 - stationRow.shared * 0.14)
+            width: stationRow.wide ? stationRow.shared * 0.29 - (language.width
+                                                                 - stationRow.shared * 0.17)
                                    : texts.width
             // The schedule's texts are shown as they are: markup in them stays text.
             textFormat: Text.PlainText
@@ -169,7 +169,7 @@ Item {
             objectName: "rowLanguage"
             x: stationRow.wide ? name.width + stationRow.gap : 0
             y: stationRow.wide ? 0 : name.height
-            width: stationRow.wide ? Math.max(stationRow.shared * 0.14, stationRow.languageMinimum)
+            width: stationRow.wide ? Math.max(stationRow.shared * 0.17, stationRow.languageMinimum)
                                    : texts.width
             textFormat: Text.PlainText
             visible: stationRow.showsLanguage
