@@ -67,7 +67,8 @@ Item {
         && stationRow.innerWidth - stationRow.frequencyWidth - Style.dpi < Style.dpi * 45
     // The end time beside the frequency when both fit there, else on its own line.
     readonly property bool untilBeside: stationRow.stacked
-        && frequency.implicitWidth + Style.dpi * 2 + until.implicitWidth <= stationRow.innerWidth
+        && Style.dpi * 3 + frequency.implicitWidth + Style.dpi * 2 + until.implicitWidth
+           <= stationRow.innerWidth
     readonly property real headerHeight: stationRow.stacked
         ? Style.dpi / 2
           + Math.max(frequency.height
