@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Schedule data: the EiBi shortwave schedules</source>
-        <translation>Sendeplandaten: die EiBi-Kurzwellensendepläne</translation>
+        <translation>Sendeplandaten: die EiBi-Kurzwellen­sendepläne</translation>
     </message>
     <message>
         <source>Schedule %1, downloaded %2, %3 entries</source>
@@ -913,6 +913,10 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>No station on the air now matches “%1”.</source>
         <translation>Kein Sender, der jetzt sendet, passt zu „%1“.</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtern</translation>
     </message>
 </context>
 <context>

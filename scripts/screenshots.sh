@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real application under a virtual display, with the
-# bundled season schedule at a fixed time. Usage: scripts/screenshots.sh [build folder]
+# bundled season schedule at a fixed time. Usage: scripts/screenshots.sh [build folder] [only]
+# where "only" limits the run to the files whose names hold it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+only=${2:-}
 probe="$build/tests/screenshot_probe"
 out=docs
 mkdir -p "$out"
@@ -42,6 +44,11 @@ shots=(
   "at:2026-12-12+18:00:picker 0 100 480 700 96 en time-picker.png 2026-12-12+12:08:00"
   "search:1386 0 100 480 700 96 en later-1386.png 2026-12-12+12:08:00"
   "frequency:1386 0 100 480 700 96 en frequency-day.png 2026-12-12+12:08:00"
+  "main 0 150 480 700 96 en narrow-150.png"
+  "main 0 200 480 700 96 en narrow-200.png"
+  "main 1 100 320 600 96 en narrow-320.png"
+  "main 0 100 760 700 96 de german-760.png"
+  "settings 0 200 480 700 96 en settings-200.png"
 )
 # With a receiver: Hamlib's dummy rig behind rigctld, tuned to 9420 kHz first.
 receiver_shots=(
@@ -55,6 +62,7 @@ shoot() {
   local scene theme scale width height dpi language file instant
   read -r scene theme scale width height dpi language file instant <<<"$1"
   instant=${instant:-2026-06-13+14:10:00}
+  [[ "$file" == *"$only"* ]] || return 0
   home="$work/$file"
   mkdir -p "$home/data/VOSTREL/Kelvara" "$home/config/VOSTREL"
   cp tests/data/sked-a26.csv "$home/data/VOSTREL/Kelvara/eibi.csv"
@@ -89,4 +97,18 @@ read -r _ <&3
 exec 3>&-
 for shot in "${receiver_shots[@]}"; do
   shoot "$shot" "$(printf 'receiver_enabled=true\nreceiver_port=%s\nfavourite_stations=BBC, Voice of Korea, China National Radio 6\n' "$port")"
+done
+
+# With the listener's place: the distances and the world map.
+place_shots=(
+  "main 0 100 1280 800 96 en distances-wide-light.png"
+  "station:BBC:rows 1 100 480 700 96 en station-distances-dark.png"
+  "settings 0 100 480 700 96 en settings-place.png"
+  "map 0 100 1280 800 96 en map-world-light.png 2026-12-12+12:07:00"
+  "map 1 100 1280 800 96 en map-world-dark.png 2026-12-12+12:07:00"
+  "map:centred 0 100 1280 800 96 en map-centred-light.png 2026-12-12+12:07:00"
+  "map:centred 1 100 1280 800 96 en map-centred-dark.png 2026-12-12+12:07:00"
+)
+for shot in "${place_shots[@]}"; do
+  shoot "$shot" "listener_place=JO62qm"
 done

@@ -128,11 +128,14 @@ Item {
                                                            + "Pacific Ocean)",
                                               mHomeCountry: "Saint Vincent and the Grenadines",
                                               mTransmitterSite: "relayed from Saint Helena, "
-                                                                + "Ascension and Tristan da Cunha (x)" })
+                                                                + "Ascension and Tristan da Cunha (x)",
+                                              mRelayCountryCode: "SHN" })
             var origin = findNamed(row, "rowOrigin")
-            // The origin keeps to two lines; its end is cut rather than pushing the row apart.
-            compare(origin.lineCount, 2)
-            verify(origin.truncated)
+            // The origin is read whole, over as many lines as it needs; the row grows to them.
+            compare(origin.text, "Saint Vincent and the Grenadines, relayed from Saint Helena, "
+                                 + "Ascension and Tristan da Cunha (x)")
+            verify(origin.lineCount >= 2)
+            verify(!origin.truncated)
             var topLeft = origin.mapToItem(row, 0, 0)
             verify(topLeft.x + origin.width <= row.width)
             verify(topLeft.y + origin.height <= row.height)

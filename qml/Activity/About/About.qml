@@ -97,7 +97,9 @@ Item {
             Layout.fillWidth: true
             font.pixelSize: Style.fontSize
             url: App.webSite
-            text: "<a href=\"" + App.webSite + "\">" + App.webSite + "</a>"
+            // A long address may break before its dots, as addresses are broken in print.
+            text: "<a href=\"" + App.webSite + "\">" + String(App.webSite).replace(/\./g, "\u200b.")
+                  + "</a>"
         }
     }
 }

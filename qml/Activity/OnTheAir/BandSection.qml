@@ -4,6 +4,7 @@ import com.vostrel.Kelvara 1.0
 // The heading of one band's run of rows.
 Rectangle {
     id: bandSection
+    objectName: "bandSection"
 
     // The band's label, handed over by the list.
     required property string section

@@ -351,7 +351,13 @@ Item {
                 anchors.leftMargin: Style.dpi * 3
                 anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: Style.fontSize
-                placeholderText: qsTr("Station, language, country, or kHz / MHz")
+                // The hint names what can be searched for when it fits, whole. The metrics'
+                // height ties the choice to their font, which the method call does not.
+                placeholderText: searchMetrics.height > 0
+                                 && searchMetrics.advanceWidth(searchField.hint)
+                                 < searchField.width - searchField.leftPadding
+                                   - searchField.rightPadding - Style.dpi
+                                 ? searchField.hint : qsTr("Search")
                 inputMethodHints: Qt.ImhNoPredictiveText
                 selectByMouse: true
                 Accessible.name: qsTr("Search")
@@ -360,6 +366,13 @@ Item {
                 Keys.onEnterPressed: listView.forceActiveFocus()
                 onTextChanged: onTheAir.searchText = searchField.text
                 Component.onCompleted: onTheAir.searchField = searchField
+
+                readonly property string hint: qsTr("Station, language, country, or kHz / MHz")
+
+                FontMetrics {
+                    id: searchMetrics
+                    font: searchField.font
+                }
             }
 
             // A frequency typed: the day of everything sent on it.
@@ -429,6 +442,7 @@ Item {
         heading: true
         wide: true
         timeWidth: timeMetrics.advanceWidth
+        languageMinimum: columnHeadings.languageNatural
         rightInset: scrollbarBands.width
         // The rows' room for their buttons, so that the columns line up.
         showTune: onTheAir.receiver.enabled
@@ -557,6 +571,7 @@ Item {
             starred: onTheAir.stations.favourites.isStarred(row.mName,
                                                              onTheAir.stations.favourites.stations)
             onStarToggled: (name) => onTheAir.stations.favourites.toggle(name)
+            languageMinimum: columnHeadings.languageNatural
             onArrowReleased: (name) => onTheAir.stationRequested(name)
             onTuneRequested: (frequency) => onTheAir.tune(parseFloat(frequency))
 
@@ -613,7 +628,8 @@ Item {
             parent: listView
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(Style.dpi * 10, implicitWidth)
+            compact: listView.width < Style.dpi * 60
+            width: scrollbarBands.compact ? implicitWidth : Math.max(Style.dpi * 10, implicitWidth)
             // No bands to go to without a schedule.
             visible: onTheAir.stations.schedule.stored
             listModel: onAirFilter

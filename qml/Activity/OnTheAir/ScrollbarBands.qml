@@ -9,6 +9,11 @@ Rectangle {
     property alias currentIndex: bandList.currentIndex
     // The list whose bands the bar shows.
     property alias listModel: bandBar.list
+    // In a narrow window the band at the top is marked in bold only, not in larger type too,
+    // and the bar keeps to the smaller type's width.
+    property bool compact: false
+    readonly property real currentSize: scrollbarBands.compact ? Style.fontSize - 1
+                                                               : Style.fontSize + 1
 
     // band: the band's place in the band bar.
     signal clicked(int band)
@@ -25,19 +30,20 @@ Rectangle {
     height: Math.min(bandList.contentHeight + Style.dpi * 4,
                      scrollbarBands.parent ? scrollbarBands.parent.height : Infinity)
     // Wide enough for the longest label in the current entry's larger type.
-    implicitWidth: Math.max(widest.width, other.width) + Style.dpi * 3
+    implicitWidth: Math.max(widest.width, other.width)
+                   + (scrollbarBands.compact ? Style.dpi * 2 : Style.dpi * 3)
 
     TextMetrics {
         id: widest
         font.bold: true
-        font.pixelSize: Style.fontSize + 1
+        font.pixelSize: scrollbarBands.currentSize
         text: "120 m"
     }
 
     TextMetrics {
         id: other
         font.bold: true
-        font.pixelSize: Style.fontSize + 1
+        font.pixelSize: scrollbarBands.currentSize
         text: qsTr("Other")
     }
 
@@ -52,6 +58,7 @@ Rectangle {
 
     ListView {
         id: bandList
+        objectName: "bandList"
         anchors.fill: parent
         anchors.topMargin: Style.dpi * 2
         anchors.bottomMargin: Style.dpi * 2
@@ -74,7 +81,7 @@ Rectangle {
             color: Style.accentColor
             opacity: bandLabel.available ? 1 : 0.35
             font.bold: bandLabel.current
-            font.pixelSize: bandLabel.current ? Style.fontSize + 1 : Style.fontSize - 1
+            font.pixelSize: bandLabel.current ? scrollbarBands.currentSize : Style.fontSize - 1
             Accessible.name: bandLabel.text
 
             MouseArea {

@@ -38,6 +38,13 @@ Item {
     // Columns instead of lines; timeWidth is the time column's width.
     property bool wide: false
     property real timeWidth: Style.dpi * 22
+    // The narrow layout's frequency column: wide enough for the frequency and the end time.
+    readonly property real frequencyWidth: Math.max(Style.dpi * 15, frequency.implicitWidth,
+                                                    stationRow.showsUntil ? until.implicitWidth : 0)
+    // The language text's width on one line: the headings' tells the rows' least column.
+    readonly property real languageNatural: language.implicitWidth
+    // The language column's least width, so that its heading stays whole.
+    property real languageMinimum: 0
     // The column headings: the texts are the columns' names, and there is no arrow.
     property bool heading: false
     // The wide course column's width; 0 leaves the column out, as without a place.
@@ -73,13 +80,36 @@ Item {
     readonly property bool showsTune: stationRow.showTune && !stationRow.heading
     readonly property bool showsStar: stationRow.showStar && !stationRow.heading
 
-    // Where the texts start and how much room they have beside the frequency and the arrow.
-    readonly property real textsX: frequency.width + (stationRow.wide ? Style.dpi * 3 : Style.dpi)
-    readonly property real textsWidth: stationRow.width - stationRow.textsX - Style.dpi * 3
-                                       - stationRow.rightInset
-                                       - (stationRow.showArrow ? arrow.width + Style.dpi * 5 : 0)
+    // The room beside the arrow and what lies over the list's right edge.
+    // The wide columns need the room more than the arrow needs air around it.
+    readonly property real arrowMargin: stationRow.wide ? Style.dpi * 2 : Style.dpi * 7
+    readonly property real innerWidth: stationRow.width - Style.dpi * 3 - stationRow.rightInset
+                                       - (stationRow.showArrow ? arrow.width + stationRow.arrowMargin
+                                                                 - Style.dpi * 2 : 0)
                                        - (stationRow.showTune ? tune.width : 0)
                                        - (stationRow.showStar ? star.width : 0)
+    // Too little room beside the frequency column: the frequency, the end time and the arrow
+    // take the first line, the texts have the whole width under them.
+    readonly property bool stacked: !stationRow.wide
+        && stationRow.innerWidth - stationRow.frequencyWidth - Style.dpi < Style.dpi * 45
+    // The end time beside the frequency when both fit there, else on its own line.
+    readonly property bool untilBeside: stationRow.stacked
+        && Style.dpi * 3 + frequency.implicitWidth + Style.dpi * 2 + until.implicitWidth
+           <= stationRow.innerWidth
+    readonly property real headerHeight: stationRow.stacked
+        ? Style.dpi / 2
+          + Math.max(frequency.height
+                     + (stationRow.showsUntil && !stationRow.untilBeside ? until.height : 0),
+                     stationRow.showsArrow ? arrow.height : 0,
+                     stationRow.showsTune ? tune.height : 0,
+                     stationRow.showsStar ? star.height : 0)
+        : 0
+    // Where the texts start and how much room they have beside the frequency and the arrow.
+    readonly property real textsX: stationRow.stacked ? Style.dpi * 3
+        : frequency.width + (stationRow.wide ? Style.dpi * 3 : Style.dpi)
+    readonly property real textsWidth: stationRow.stacked
+        ? stationRow.width - Style.dpi * 4 - stationRow.rightInset
+        : stationRow.innerWidth - stationRow.textsX
     // The wide columns: the time keeps its width, the others share the rest.
     readonly property real gap: Style.dpi * 2
     readonly property real shared: Math.max(0, stationRow.textsWidth - stationRow.timeWidth
@@ -91,6 +121,8 @@ Item {
     // A wide row is one line of text mostly: the arrow shrinks to it instead of stretching it.
     readonly property real lineHeight: stationRow.wide
         ? Math.max(stationRow.textsHeight + Style.dpi * 2, Style.dpi * 7)
+        : stationRow.stacked
+        ? stationRow.headerHeight + stationRow.textsHeight + Style.dpi
         : Math.max(stationRow.textsHeight, stationRow.showsArrow ? arrow.height : 0,
                    frequency.height + (stationRow.showsUntil ? until.height : 0))
 
@@ -99,11 +131,16 @@ Item {
     Label {
         id: frequency
         objectName: "rowFrequency"
-        width: Style.dpi * 15
+        x: stationRow.stacked ? Style.dpi * 3 : 0
+        width: stationRow.stacked ? implicitWidth
+                                  : stationRow.wide ? Style.dpi * 15 : stationRow.frequencyWidth
         y: stationRow.wide ? texts.y
+                           : stationRow.stacked ? Style.dpi / 2
                            : (stationRow.lineHeight - height
                               - (stationRow.showsUntil ? until.height : 0)) / 2
-        horizontalAlignment: stationRow.wide ? Text.AlignRight : Text.AlignHCenter
+        horizontalAlignment: stationRow.wide ? Text.AlignRight
+                                             : stationRow.stacked ? Text.AlignLeft
+                                                                  : Text.AlignHCenter
         font.pixelSize: stationRow.heading ? Style.fontSize : Style.fontSize + 1
         font.bold: stationRow.heading
         elide: Text.ElideRight
@@ -120,11 +157,12 @@ Item {
         readonly property string end: ("0" + Math.floor(stationRow.mEndMinute / 60)).slice(-2)
                                       + ":" + ("0" + stationRow.mEndMinute % 60).slice(-2)
 
-        x: frequency.x
-        y: frequency.y + frequency.height
-        width: frequency.width
+        x: stationRow.untilBeside ? frequency.x + frequency.width + Style.dpi * 2 : frequency.x
+        y: stationRow.untilBeside ? frequency.y + frequency.baselineOffset - until.baselineOffset
+                                  : frequency.y + frequency.height
+        width: stationRow.stacked ? implicitWidth : frequency.width
         visible: stationRow.showsUntil
-        horizontalAlignment: Text.AlignHCenter
+        horizontalAlignment: stationRow.stacked ? Text.AlignLeft : Text.AlignHCenter
         textFormat: Text.PlainText
         text: stationRow.mAllDay ? qsTr("all day") : qsTr("until %1").arg(until.end)
         font.pixelSize: Style.fontSize - 2
@@ -137,20 +175,24 @@ Item {
     Item {
         id: texts
         x: stationRow.textsX
-        y: (stationRow.lineHeight - stationRow.textsHeight) / 2
+        y: stationRow.stacked ? stationRow.headerHeight + Style.dpi / 2
+                              : (stationRow.lineHeight - stationRow.textsHeight) / 2
         width: stationRow.textsWidth
         height: stationRow.textsHeight
 
         Label {
             id: name
             objectName: "rowName"
-            width: stationRow.wide ? stationRow.shared * 0.28 : texts.width
+            width: stationRow.wide ? stationRow.shared * 0.29 - (language.width
+                                                                 - stationRow.shared * 0.17)
+                                   : texts.width
             // The schedule's texts are shown as they are: markup in them stays text.
             textFormat: Text.PlainText
             text: stationRow.mName
             font.bold: true
             font.pixelSize: Style.fontSize
-            wrapMode: Text.Wrap
+            // Between words only: a word never breaks inside.
+            wrapMode: Text.WordWrap
         }
 
         Label {
@@ -158,7 +200,8 @@ Item {
             objectName: "rowLanguage"
             x: stationRow.wide ? name.width + stationRow.gap : 0
             y: stationRow.wide ? 0 : name.height
-            width: stationRow.wide ? stationRow.shared * 0.17 : texts.width
+            width: stationRow.wide ? Math.max(stationRow.shared * 0.17, stationRow.languageMinimum)
+                                   : texts.width
             textFormat: Text.PlainText
             visible: stationRow.showsLanguage
             text: stationRow.wide ? stationRow.mLanguage : qsTr("Lang: ") + stationRow.mLanguage
@@ -196,8 +239,8 @@ Item {
             elide: Text.ElideRight
         }
 
-        // The station's country and where it is sent from, in the smaller type and two lines
-        // at most.
+        // The station's country and where it is sent from, in the smaller type; the days and
+        // dates the line is limited to after them. A bare site code says nothing here.
         Label {
             id: origin
             objectName: "rowOrigin"
@@ -206,7 +249,7 @@ Item {
 
             x: stationRow.wide ? time.x + time.width + stationRow.gap : 0
             y: stationRow.wide ? 0 : target.y + (stationRow.showsTarget ? target.height : 0)
-            width: stationRow.wide ? stationRow.shared * 0.28 : texts.width
+            width: stationRow.wide ? stationRow.shared * 0.27 : texts.width
             visible: stationRow.showsOrigin
             textFormat: Text.PlainText
             // A site of the station's own country names the country itself; the days and dates
@@ -219,8 +262,6 @@ Item {
             font.bold: stationRow.heading
             color: stationRow.heading ? Style.foregroundColor : Style.secondaryColor
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
         }
 
         // The distance and bearing from the listener: a column of its own in a wide list,
@@ -254,9 +295,11 @@ Item {
         id: arrow
         objectName: "rowArrow"
         anchors.right: parent.right
-        anchors.rightMargin: Style.dpi * 3 + stationRow.rightInset + Style.dpi * 4
-        y: (stationRow.lineHeight - height) / 2
-        height: stationRow.wide ? Math.min(implicitHeight, Style.dpi * 7) : implicitHeight
+        anchors.rightMargin: Style.dpi * 3 + stationRow.rightInset + stationRow.arrowMargin
+                             - Style.dpi * 3
+        y: stationRow.stacked ? Style.dpi / 2 : (stationRow.lineHeight - height) / 2
+        height: stationRow.wide || stationRow.stacked ? Math.min(implicitHeight, Style.dpi * 7)
+                                                      : implicitHeight
         enabled: stationRow.showsArrow
         visible: stationRow.showsArrow
         icon.source: "qrc:/res/icons/right.svg"
@@ -271,8 +314,9 @@ Item {
         objectName: "rowStar"
         anchors.right: stationRow.showsTune ? tune.left
                                             : stationRow.showsArrow ? arrow.left : arrow.right
-        y: (stationRow.lineHeight - height) / 2
-        height: stationRow.wide ? Math.min(implicitHeight, Style.dpi * 7) : implicitHeight
+        y: stationRow.stacked ? Style.dpi / 2 : (stationRow.lineHeight - height) / 2
+        height: stationRow.wide || stationRow.stacked ? Math.min(implicitHeight, Style.dpi * 7)
+                                                      : implicitHeight
         enabled: stationRow.showsStar
         visible: stationRow.showsStar
         icon.source: stationRow.starred ? "qrc:/res/icons/star_filled.svg"
@@ -292,8 +336,9 @@ Item {
         id: tune
         objectName: "rowTune"
         anchors.right: stationRow.showsArrow ? arrow.left : arrow.right
-        y: (stationRow.lineHeight - height) / 2
-        height: stationRow.wide ? Math.min(implicitHeight, Style.dpi * 7) : implicitHeight
+        y: stationRow.stacked ? Style.dpi / 2 : (stationRow.lineHeight - height) / 2
+        height: stationRow.wide || stationRow.stacked ? Math.min(implicitHeight, Style.dpi * 7)
+                                                      : implicitHeight
         enabled: stationRow.showsTune
         visible: stationRow.showsTune
         icon.source: "qrc:/res/icons/tune.svg"

@@ -141,13 +141,31 @@ Item {
                 width: parent.width
                 height: otherBandsRow.implicitHeight + Style.dpi * 6
 
-                RowLayout {
+                // The switch goes under the words when a word would not fit beside it.
+                GridLayout {
                     id: otherBandsRow
+
+                    readonly property bool stacked: {
+                        const room = otherBandsRow.width - otherBandsSwitch.width
+                                     * settingsActivity.controlScale - Style.dpi
+                        // The metrics' height ties this to their font, as the calls do not.
+                        return otherBandsMetrics.height > 0 && String(otherBandsLabel.text).split(/\s+/).some(
+                            (word) => otherBandsMetrics.advanceWidth(word) > room)
+                    }
+
                     anchors.fill: parent
                     anchors.margins: Style.dpi * 3
-                    spacing: Style.dpi * 1
+                    columns: otherBandsRow.stacked ? 1 : 2
+                    columnSpacing: Style.dpi * 1
+                    rowSpacing: Style.dpi * 1
+
+                    FontMetrics {
+                        id: otherBandsMetrics
+                        font: otherBandsLabel.font
+                    }
 
                     Label {
+                        id: otherBandsLabel
                         Layout.fillWidth: true
                         text: qsTr("Include utility stations and transmissions outside the broadcast bands")
                         font.bold: true
@@ -182,8 +200,9 @@ Item {
                 MouseArea {
                     objectName: "otherBandsLabel"
                     anchors.fill: parent
-                    anchors.rightMargin: otherBandsSwitch.width * settingsActivity.controlScale
-                                         + Style.dpi * 3
+                    anchors.rightMargin: otherBandsRow.stacked
+                                         ? 0 : otherBandsSwitch.width * settingsActivity.controlScale
+                                               + Style.dpi * 3
                     onClicked: settingsActivity.stations.includeOtherBands =
                                !settingsActivity.stations.includeOtherBands
                 }

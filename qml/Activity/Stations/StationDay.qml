@@ -27,7 +27,7 @@ Item {
         bottomPadding: Style.dpi
         font.pixelSize: Style.fontSize
         font.bold: true
-        elide: Text.ElideRight
+        wrapMode: Text.WordWrap
         text: {
             const date = stationDay.transmissions.dateText
             const ahead = stationDay.transmissions.daysAhead

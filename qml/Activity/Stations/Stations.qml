@@ -53,13 +53,23 @@ Item {
         // Typing narrows the names at once on a desktop; a phone's keyboard waits for a tap.
         focus: Qt.platform.os !== "android" && Qt.platform.os !== "ios"
         font.pixelSize: Style.fontSize
-        placeholderText: qsTr("Filter by name")
+        // The longer hint when it fits whole; the metrics' height ties this to their font.
+        placeholderText: filterMetrics.height > 0
+                         && filterMetrics.advanceWidth(qsTr("Filter by name"))
+                         < filterField.width - filterField.leftPadding - filterField.rightPadding
+                           - Style.dpi
+                         ? qsTr("Filter by name") : qsTr("Filter")
         inputMethodHints: Qt.ImhNoPredictiveText
         selectByMouse: true
         Accessible.name: qsTr("Filter the stations by name")
         Keys.onDownPressed: listView.forceActiveFocus()
         Keys.onReturnPressed: listView.openFirstOrCurrent()
         Keys.onEnterPressed: listView.openFirstOrCurrent()
+
+        FontMetrics {
+            id: filterMetrics
+            font: filterField.font
+        }
     }
 
     ListView {
@@ -121,7 +131,7 @@ Item {
                         text: stationLine.name
                         font.bold: true
                         font.pixelSize: Style.fontSize
-                        elide: Text.ElideRight
+                        wrapMode: Text.WordWrap
                     }
 
                     ToolButton {

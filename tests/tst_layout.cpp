@@ -1,0 +1,226 @@
+// Every page of the real window at narrow and wide sizes and at small and large interface
+// scales: no visible text is elided, breaks a word inside, runs past the window's edge or lies
+// over another text. The checks read the text items themselves, never the pixels. Run under a
+// German locale it reads the German window.
+#include "app.h"
+#include "modelstations.h"
+#include "startup.h"
+#include "testsupport.h"
+#include "updatedatabase.h"
+
+#include <QFontMetricsF>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
+#include <QTranslator>
+
+namespace {
+
+// A text item as the user sees it: its drawn box in the window, cut to what its clipping
+// ancestors let through.
+struct ShownText {
+    QQuickItem *item;
+    QRectF drawn;
+    QRectF seen;
+    bool underHeading;
+};
+
+bool isText(const QQuickItem *item) {
+    return item->inherits("QQuickText");
+}
+
+QString describe(const QQuickItem *item) {
+    QString name = item->objectName();
+    for (const QQuickItem *up = item->parentItem(); name.isEmpty() && up; up = up->parentItem())
+        name = up->objectName().isEmpty() ? QString() : "in " + up->objectName();
+    return QStringLiteral("\"%1\" (%2)").arg(item->property("text").toString().left(60), name);
+}
+
+// The widest piece of the text that no line may break inside, by the rules of line breaking
+// the layout follows (after a blank, a hyphen, a slash...), in the text's own type.
+qreal widestWord(const QQuickItem *text) {
+    QString plain = text->property("text").toString();
+    if (text->property("textFormat").toInt() != 0 /* Text.PlainText */)
+        plain.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    const QFontMetricsF metrics(text->property("font").value<QFont>());
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, plain);
+    qreal widest = 0;
+    int start = 0;
+    while (breaks.toNextBoundary() >= 0) {
+        const int end = breaks.position();
+        widest = qMax(widest, metrics.horizontalAdvance(plain.mid(start, end - start).trimmed()));
+        start = end;
+    }
+    return widest;
+}
+
+} // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void pagesReadWhole_data();
+    void pagesReadWhole();
+
+private:
+    QVariant evaluate(const QString &statement);
+    bool settlesAt(int depth);
+    void collect(QQuickItem *item, QRectF clip, bool underHeading, QList<ShownText> &shown);
+    QStringList faults();
+
+    QTranslator translator;
+    QScopedPointer<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+    QStringList qmlWarnings;
+};
+
+void TestLayout::initTestCase() {
+    TestSupport::writeFile(UpdateDatabase::databasePath(),
+                           TestSupport::readFile(TestSupport::dataPath("sked-a26.csv")));
+    installSystemTranslation(translator);
+    engine.reset(new QQmlApplicationEngine);
+    prepareEngine(*engine);
+    connect(engine.data(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
+        for (const QQmlError &warning : warnings)
+            qmlWarnings << warning.toString();
+    });
+    engine->load(QUrl("qrc:/qml/main"));
+    QCOMPARE(engine->rootObjects().size(), 1);
+    window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+    QVERIFY(window);
+    auto *model = window->findChild<ModelStations *>("modelStations");
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(model->rowCount() > 400);
+    // The start's summary lies over the list on purpose; it is gone before the pages are read.
+    QTRY_VERIFY_WITH_TIMEOUT(evaluate("toastManager.count === 0").toBool(), 20000);
+}
+
+void TestLayout::cleanupTestCase() {
+    App::instance()->setUiScalling(100);
+    engine.reset();
+    QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+}
+
+QVariant TestLayout::evaluate(const QString &statement) {
+    QQmlExpression expression(qmlContext(window), window, statement);
+    const QVariant result = expression.evaluate();
+    if (expression.hasError())
+        qmlWarnings << expression.error().toString();
+    return result;
+}
+
+bool TestLayout::settlesAt(int depth) {
+    return QTest::qWaitFor(
+        [&] {
+            return evaluate("stackView.depth").toInt() == depth &&
+                   !evaluate("stackView.busy").toBool();
+        },
+        5000);
+}
+
+void TestLayout::collect(QQuickItem *item, QRectF clip, bool underHeading,
+                         QList<ShownText> &shown) {
+    if (!item->isVisible() || item->opacity() == 0)
+        return;
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (item->clip())
+        clip &= box;
+    if (clip.isEmpty())
+        return;
+    underHeading = underHeading || item->objectName() == QLatin1String("bandSection");
+    if (isText(item) && !item->property("text").toString().trimmed().isEmpty()) {
+        const QRectF drawn = item->mapRectToScene(item->boundingRect());
+        const QRectF seen = drawn & clip;
+        if (!seen.isEmpty())
+            shown << ShownText{item, drawn, seen, underHeading};
+    }
+    for (QQuickItem *child : item->childItems())
+        collect(child, clip, underHeading, shown);
+}
+
+QStringList TestLayout::faults() {
+    QList<ShownText> shown;
+    collect(window->contentItem(), QRectF(0, 0, window->width(), window->height()), false, shown);
+    QStringList found;
+    for (const ShownText &text : shown) {
+        QQuickItem *item = text.item;
+        if (item->property("truncated").toBool())
+            found << QStringLiteral("cut to %1 of %2 px: ")
+                             .arg(item->width())
+                             .arg(item->implicitWidth()) +
+                         describe(item);
+        const bool wraps = item->property("wrapMode").toInt() != 0 /* Text.NoWrap */;
+        // A word wider than the text's box is broken inside or runs out of the box.
+        if (wraps && widestWord(item) > item->width() + 0.5)
+            found << QStringLiteral("word broken in %1 px: ").arg(item->width()) + describe(item);
+        if (text.drawn.right() > window->width() + 0.5 || text.drawn.left() < -0.5)
+            found << "past the window's edge: " + describe(item);
+    }
+    for (int i = 0; i < shown.size(); ++i) {
+        for (int j = i + 1; j < shown.size(); ++j) {
+            // A band's heading stays at the top of the list, over the rows that scroll under it.
+            if (shown[i].underHeading != shown[j].underHeading)
+                continue;
+            const QRectF both = shown[i].seen & shown[j].seen;
+            if (both.width() > 1 && both.height() > 1)
+                found << "overlap: " + describe(shown[i].item) + " and " + describe(shown[j].item);
+        }
+    }
+    // Every band of the band bar is in sight: none has to be scrolled to.
+    const QQuickItem *bands = window->contentItem()->findChild<QQuickItem *>("bandList");
+    if (bands && bands->isVisible() &&
+        bands->property("contentHeight").toReal() > bands->height() + 0.5)
+        found << QStringLiteral("the band bar holds %1 px in %2 px")
+                     .arg(bands->property("contentHeight").toReal())
+                     .arg(bands->height());
+    return found;
+}
+
+void TestLayout::pagesReadWhole_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("page");
+    const QStringList pages{"list", "search", "station", "stations", "settings", "about"};
+    for (int width : {320, 480, 760, 1200})
+        for (int scale : {75, 100, 125, 150, 175, 200})
+            for (const QString &page : pages)
+                QTest::addRow("%d px, %d %%, %s", width, scale, qPrintable(page))
+                    << width << scale << page;
+}
+
+void TestLayout::pagesReadWhole() {
+    QFETCH(int, width);
+    QFETCH(int, scale);
+    QFETCH(QString, page);
+    evaluate("stackView.pop(null)");
+    QVERIFY(settlesAt(1));
+    evaluate("stackView.get(0).closeSearch()");
+    window->resize(width, 700);
+    App::instance()->setUiScalling(scale);
+    if (page == QLatin1String("search"))
+        evaluate("stackView.get(0).search(\"\")");
+    else if (page == QLatin1String("station"))
+        evaluate("openStation(\"BBC\")");
+    else if (page == QLatin1String("stations"))
+        evaluate("stackView.push(viewStations)");
+    else if (page == QLatin1String("settings"))
+        evaluate("stackView.push(viewSettings)");
+    else if (page == QLatin1String("about"))
+        evaluate("stackView.push(viewAbout)");
+    QVERIFY(settlesAt(page == QLatin1String("list") || page == QLatin1String("search") ? 1 : 2));
+    QTRY_COMPARE(window->width(), width);
+    // The layout follows the size and the scale through bindings and the lists' polish.
+    TestSupport::settle();
+    QTRY_VERIFY(!window->contentItem()->findChildren<QQuickItem *>().isEmpty());
+    QStringList found;
+    QTRY_VERIFY2((found = faults()).isEmpty(), qPrintable(found.join('\n')));
+}
+
+KELVARA_TEST_MAIN(TestLayout)
+#include "tst_layout.moc"
