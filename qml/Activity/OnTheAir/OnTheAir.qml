@@ -28,8 +28,9 @@ Item {
     // The search finds nothing on the air at the time shown.
     readonly property bool nothingFound: onAirFilter.searching && listView.count === 0
     readonly property bool laterShown: onTheAir.nothingFound && later.count > 0
-    // From about 720 pixels at 100 % the rows stand in aligned columns under headings.
-    readonly property bool wide: onTheAir.width >= Style.dpi * 158
+    // From about 775 pixels at 100 % the rows stand in aligned columns under headings: below
+    // that the columns, beside the row's star and arrow, would break names inside words.
+    readonly property bool wide: onTheAir.width >= Style.dpi * 205
     // The receiver the rows are tuned on, and whether the list follows its frequency.
     readonly property RigControl receiver: onTheAir.stations.receiver
     property bool following: false

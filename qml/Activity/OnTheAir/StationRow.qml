@@ -300,6 +300,8 @@ Item {
         y: stationRow.stacked ? Style.dpi / 2 : (stationRow.lineHeight - height) / 2
         height: stationRow.wide || stationRow.stacked ? Math.min(implicitHeight, Style.dpi * 7)
                                                       : implicitHeight
+        // No wider than its icon needs in columns, where every millimetre is a column's.
+        width: stationRow.wide ? Style.dpi * 8 : implicitWidth
         enabled: stationRow.showsArrow
         visible: stationRow.showsArrow
         icon.source: "qrc:/res/icons/right.svg"
@@ -317,6 +319,8 @@ Item {
         y: stationRow.stacked ? Style.dpi / 2 : (stationRow.lineHeight - height) / 2
         height: stationRow.wide || stationRow.stacked ? Math.min(implicitHeight, Style.dpi * 7)
                                                       : implicitHeight
+        // No wider than its icon needs in columns, where every millimetre is a column's.
+        width: stationRow.wide ? Style.dpi * 8 : implicitWidth
         enabled: stationRow.showsStar
         visible: stationRow.showsStar
         icon.source: stationRow.starred ? "qrc:/res/icons/star_filled.svg"
@@ -339,6 +343,8 @@ Item {
         y: stationRow.stacked ? Style.dpi / 2 : (stationRow.lineHeight - height) / 2
         height: stationRow.wide || stationRow.stacked ? Math.min(implicitHeight, Style.dpi * 7)
                                                       : implicitHeight
+        // No wider than its icon needs in columns, where every millimetre is a column's.
+        width: stationRow.wide ? Style.dpi * 8 : implicitWidth
         enabled: stationRow.showsTune
         visible: stationRow.showsTune
         icon.source: "qrc:/res/icons/tune.svg"

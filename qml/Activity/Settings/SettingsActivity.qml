@@ -238,7 +238,9 @@ Item {
                         Layout.rightMargin: Style.dpi * 2
                         font.pixelSize: Style.fontSize
                         inputMethodHints: Qt.ImhNoPredictiveText
-                        placeholderText: qsTr("Locator (JO62qm) or latitude, longitude")
+                        // An example, short enough for the narrowest field; the line under it
+                        // says what else is understood.
+                        placeholderText: qsTr("e.g. JO62qm")
                         text: settingsActivity.stations.place.text
                         // The place refuses what is no place, and keeps the one it had.
                         onTextEdited: settingsActivity.stations.place.setText(placeField.text)
