@@ -12,6 +12,7 @@
 #include "modelstations.h"
 #include "onairfiltermodel.h"
 #include "rigcontrol.h"
+#include "stationcalendar.h"
 #include "stationdayplot.h"
 #include "stationnamesmodel.h"
 #include "stationpagemodel.h"
@@ -77,6 +78,7 @@ QList<QmlTypeEntry> registerAll() {
     creatable<OnAirFilterModel>(types, "OnAirFilterModel");
     creatable<BandBarModel>(types, "BandBarModel");
     creatable<StationPageModel>(types, "StationPageModel");
+    creatable<StationCalendar>(types, "StationCalendar");
     creatable<StationDayPlot>(types, "StationDayPlot");
     creatable<StationNamesModel>(types, "StationNamesModel");
     creatable<LaterModel>(types, "LaterModel");
