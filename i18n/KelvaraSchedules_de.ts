@@ -71,6 +71,48 @@
     </message>
 </context>
 <context>
+    <name>CalendarExport</name>
+    <message>
+        <source>Language: %1</source>
+        <translation>Sprache: %1</translation>
+    </message>
+    <message>
+        <source>Target: %1</source>
+        <translation>Zielgebiet: %1</translation>
+    </message>
+    <message>
+        <source>Site: %1</source>
+        <translation>Standort: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>Land: %1</translation>
+    </message>
+    <message>
+        <source>%1 kHz %2 (%3)</source>
+        <translation>%1 kHz %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSave</name>
+    <message>
+        <source>Save the next 7 days of %1 as a calendar file (.ics)</source>
+        <translation>Die nächsten 7 Tage von %1 als Kalenderdatei (.ics) speichern</translation>
+    </message>
+    <message>
+        <source>File to save to</source>
+        <translation>Zieldatei</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
     <name>ContextMenu</name>
     <message>
         <source>Update Database</source>
@@ -710,6 +752,32 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>Add to favourites</source>
         <translation>Zu den Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save week as calendar…</source>
+        <translation>Woche als Kalender speichern…</translation>
+    </message>
+</context>
+<context>
+    <name>StationCalendar</name>
+    <message>
+        <source>Give a file name to save the week to.</source>
+        <translation>Geben Sie einen Dateinamen für die Woche an.</translation>
+    </message>
+    <message>
+        <source>The schedule could not be read: %1</source>
+        <translation>Der Sendeplan konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %n transmission(s) to %1</source>
+        <translation>
+            <numerusform>%n Sendung in %1 gespeichert</numerusform>
+            <numerusform>%n Sendungen in %1 gespeichert</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -10,8 +10,7 @@
 #include <QUrl>
 
 StationCalendar::StationCalendar(QObject *parent)
-    : QObject(parent)
-    , schedulePath(UpdateDatabase::databasePath()) {}
+    : QObject(parent) {}
 
 void StationCalendar::setStation(const QString &station) {
     if (station == m_station)
@@ -41,7 +40,10 @@ bool StationCalendar::save(const QString &path) {
         file += QLatin1String(".ics");
     const QDateTime from = m_clock ? m_clock->now() : QDateTime::currentDateTimeUtc();
     ScheduleReader reader;
-    const auto events = CalendarExport::readWeek(reader, schedulePath, m_station, from);
+    // Where the stored schedule lies is asked only now: a page that is never saved from reads
+    // nothing.
+    const QString schedule = schedulePath.isEmpty() ? UpdateDatabase::databasePath() : schedulePath;
+    const auto events = CalendarExport::readWeek(reader, schedule, m_station, from);
     if (reader.errorCode() < 0) {
         setMessage(tr("The schedule could not be read: %1").arg(reader.errorText()));
         return false;

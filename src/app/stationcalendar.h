@@ -29,7 +29,7 @@ public:
     // Where the file goes unless the user says otherwise: the station's name in the home folder.
     Q_INVOKABLE QString suggestedPath() const;
 
-    // The schedule read; the stored one unless a test gives another.
+    // The schedule read; the stored one unless another is given.
     void setSchedulePath(const QString &path) { schedulePath = path; }
 
 signals:
