@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "bandbarmodel.h"
+#include "bookmarkexport.h"
 #include "defenvironment.h"
 #include "environment.h"
 #include "favouritesmodel.h"
@@ -79,6 +80,7 @@ QList<QmlTypeEntry> registerAll() {
     creatable<BandBarModel>(types, "BandBarModel");
     creatable<StationPageModel>(types, "StationPageModel");
     creatable<StationCalendar>(types, "StationCalendar");
+    creatable<BookmarkExport>(types, "BookmarkExport");
     creatable<StationDayPlot>(types, "StationDayPlot");
     creatable<StationNamesModel>(types, "StationNamesModel");
     creatable<LaterModel>(types, "LaterModel");
