@@ -40,6 +40,44 @@
     </message>
 </context>
 <context>
+    <name>BookmarkExport</name>
+    <message>
+        <source>Give a file name to save the bookmarks to.</source>
+        <translation>Geben Sie einen Dateinamen für die Lesezeichen an.</translation>
+    </message>
+    <message>
+        <source>%1 exists already: choose another name.</source>
+        <translation>%1 gibt es schon: Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Saved as Gqrx bookmarks to %1, rows: %2</source>
+        <translation>Als Gqrx-Lesezeichen in %1 gespeichert, Zeilen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BookmarksSave</name>
+    <message>
+        <source>Save the list as shown as Gqrx bookmarks (its bookmarks.csv format)</source>
+        <translation>Die angezeigte Liste als Gqrx-Lesezeichen speichern (im Format seiner bookmarks.csv)</translation>
+    </message>
+    <message>
+        <source>File to save to</source>
+        <translation>Zieldatei</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
     <name>Busy</name>
     <message>
         <source>%1 bytes</source>
@@ -141,6 +179,10 @@
     <message>
         <source>World map</source>
         <translation>Weltkarte</translation>
+    </message>
+    <message>
+        <source>Export list as Gqrx bookmarks…</source>
+        <translation>Liste als Gqrx-Lesezeichen exportieren…</translation>
     </message>
 </context>
 <context>
@@ -772,12 +814,9 @@ Suchdauer: %3 ms</translation>
         <source>Could not write %1: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Saved %n transmission(s) to %1</source>
-        <translation>
-            <numerusform>%n Sendung in %1 gespeichert</numerusform>
-            <numerusform>%n Sendungen in %1 gespeichert</numerusform>
-        </translation>
+    <message>
+        <source>Saved to %1, transmissions: %2</source>
+        <translation>In %1 gespeichert, Sendungen: %2</translation>
     </message>
 </context>
 <context>

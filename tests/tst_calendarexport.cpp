@@ -80,7 +80,7 @@ private slots:
         QVERIFY2(calendar.save(dir.filePath(QStringLiteral("amauta"))),
                  qPrintable(calendar.message()));
         const QString path = dir.filePath(QStringLiteral("amauta.ics"));
-        QVERIFY(calendar.message().contains(QLatin1String("15")));
+        QVERIFY(calendar.message().endsWith(QLatin1String("transmissions: 15")));
 
         const QByteArray bytes = TestSupport::readFile(path);
         QVERIFY(bytes.endsWith("END:VCALENDAR\r\n"));

@@ -47,8 +47,9 @@ bool BookmarkExport::save(const QString &path) {
             tr("Could not write %1: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
         return false;
     }
-    setMessage(tr("Saved %n row(s) as Gqrx bookmarks to %1", nullptr, records.size())
-                   .arg(QDir::toNativeSeparators(file)));
+    setMessage(tr("Saved as Gqrx bookmarks to %1, rows: %2")
+                   .arg(QDir::toNativeSeparators(file))
+                   .arg(records.size()));
     return true;
 }
 

@@ -57,8 +57,9 @@ bool StationCalendar::save(const QString &path) {
             tr("Could not write %1: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
         return false;
     }
-    setMessage(tr("Saved %n transmission(s) to %1", nullptr, events.size())
-                   .arg(QDir::toNativeSeparators(file)));
+    setMessage(tr("Saved to %1, transmissions: %2")
+                   .arg(QDir::toNativeSeparators(file))
+                   .arg(events.size()));
     return true;
 }
 
