@@ -42,6 +42,8 @@ shots=(
   "at:2026-12-12+18:00:picker 0 100 480 700 96 en time-picker.png 2026-12-12+12:08:00"
   "search:1386 0 100 480 700 96 en later-1386.png 2026-12-12+12:08:00"
   "frequency:1386 0 100 480 700 96 en frequency-day.png 2026-12-12+12:08:00"
+  "station:R.Cultura+Amauta,+Huanta:calendar 0 100 480 700 96 en calendar-save.png"
+  "bookmarks 0 100 480 700 96 en gqrx-bookmarks-save.png"
 )
 # With a receiver: Hamlib's dummy rig behind rigctld, tuned to 9420 kHz first.
 receiver_shots=(
