@@ -40,6 +40,44 @@
     </message>
 </context>
 <context>
+    <name>BookmarkExport</name>
+    <message>
+        <source>Give a file name to save the bookmarks to.</source>
+        <translation>Geben Sie einen Dateinamen für die Lesezeichen an.</translation>
+    </message>
+    <message>
+        <source>%1 exists already: choose another name.</source>
+        <translation>%1 gibt es schon: Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Saved as Gqrx bookmarks to %1, rows: %2</source>
+        <translation>Als Gqrx-Lesezeichen in %1 gespeichert, Zeilen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BookmarksSave</name>
+    <message>
+        <source>Save the list as shown as Gqrx bookmarks (its bookmarks.csv format)</source>
+        <translation>Die angezeigte Liste als Gqrx-Lesezeichen speichern (im Format seiner bookmarks.csv)</translation>
+    </message>
+    <message>
+        <source>File to save to</source>
+        <translation>Zieldatei</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
     <name>Busy</name>
     <message>
         <source>%1 bytes</source>
@@ -71,6 +109,48 @@
     </message>
 </context>
 <context>
+    <name>CalendarExport</name>
+    <message>
+        <source>Language: %1</source>
+        <translation>Sprache: %1</translation>
+    </message>
+    <message>
+        <source>Target: %1</source>
+        <translation>Zielgebiet: %1</translation>
+    </message>
+    <message>
+        <source>Site: %1</source>
+        <translation>Standort: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>Land: %1</translation>
+    </message>
+    <message>
+        <source>%1 kHz %2 (%3)</source>
+        <translation>%1 kHz %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSave</name>
+    <message>
+        <source>Save the next 7 days of %1 as a calendar file (.ics)</source>
+        <translation>Die nächsten 7 Tage von %1 als Kalenderdatei (.ics) speichern</translation>
+    </message>
+    <message>
+        <source>File to save to</source>
+        <translation>Zieldatei</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
     <name>ContextMenu</name>
     <message>
         <source>Update Database</source>
@@ -99,6 +179,10 @@
     <message>
         <source>World map</source>
         <translation>Weltkarte</translation>
+    </message>
+    <message>
+        <source>Export list as Gqrx bookmarks…</source>
+        <translation>Liste als Gqrx-Lesezeichen exportieren…</translation>
     </message>
 </context>
 <context>
@@ -710,6 +794,29 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>Add to favourites</source>
         <translation>Zu den Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save week as calendar…</source>
+        <translation>Woche als Kalender speichern…</translation>
+    </message>
+</context>
+<context>
+    <name>StationCalendar</name>
+    <message>
+        <source>Give a file name to save the week to.</source>
+        <translation>Geben Sie einen Dateinamen für die Woche an.</translation>
+    </message>
+    <message>
+        <source>The schedule could not be read: %1</source>
+        <translation>Der Sendeplan konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1, transmissions: %2</source>
+        <translation>In %1 gespeichert, Sendungen: %2</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,8 @@ shots=(
   "main 1 100 320 600 96 en narrow-320.png"
   "main 0 100 760 700 96 de german-760.png"
   "settings 0 200 480 700 96 en settings-200.png"
+  "station:R.Cultura+Amauta,+Huanta:calendar 0 100 480 700 96 en calendar-save.png"
+  "bookmarks 0 100 480 700 96 en gqrx-bookmarks-save.png"
 )
 # With a receiver: Hamlib's dummy rig behind rigctld, tuned to 9420 kHz first.
 receiver_shots=(

@@ -95,6 +95,22 @@ int main(int argc, char *argv[]) {
                 QMetaObject::invokeMethod(picker, "open");
         });
     }
+    // "station:NAME:calendar": the page with its calendar's save open over it.
+    if (scene.startsWith(QLatin1String("station:")) && scene.endsWith(QLatin1String(":calendar"))) {
+        QTimer::singleShot(2500, [&] {
+            if (QObject *button = root->findChild<QObject *>(QStringLiteral("saveCalendarButton")))
+                QMetaObject::invokeMethod(button, "clicked");
+        });
+    }
+    // "bookmarks": the list's menu, and the Gqrx bookmarks' save chosen from it.
+    if (scene == QLatin1String("bookmarks")) {
+        QTimer::singleShot(1500, [&] {
+            QMetaObject::invokeMethod(root->findChild<QObject *>(QStringLiteral("menuButton")),
+                                      "released");
+        });
+        QTimer::singleShot(
+            2200, [&] { run(root, "stackView.currentItem.contextMenu.itemAt(2).triggered()"); });
+    }
     // "station:NAME:rows": the page's rows from the first on the air, below the day.
     if (scene.startsWith(QLatin1String("station:")) && scene.endsWith(QLatin1String(":rows"))) {
         QTimer::singleShot(3000, [&] {

@@ -366,14 +366,14 @@ void TestMainWindow::menuOpensThePages() {
     QTRY_VERIFY(menu->property("opened").toBool());
     QCOMPARE(menu->property("title").toString(), "Context menu");
     // Checking for updates is offered on Windows only.
-    QVERIFY(!evaluate("stackView.currentItem.contextMenu.itemAt(8).visible").toBool());
-    QCOMPARE(evaluate("stackView.currentItem.contextMenu.itemAt(8).text").toString(),
+    QVERIFY(!evaluate("stackView.currentItem.contextMenu.itemAt(9).visible").toBool());
+    QCOMPARE(evaluate("stackView.currentItem.contextMenu.itemAt(9).text").toString(),
              "Check for Updates");
-    // "About" is the eighth entry (the separators count).
+    // "About" is the ninth entry (the separators count).
     QQuickItem *list = item("listViewOnAir");
     list->setProperty("contentY", 1234.0);
     QSignalSpy rebuilds(model, &ModelStations::rebuilt);
-    evaluate("stackView.currentItem.contextMenu.itemAt(7).triggered()");
+    evaluate("stackView.currentItem.contextMenu.itemAt(8).triggered()");
     QVERIFY(settlesAt(2));
     QTRY_VERIFY(!menu->property("visible").toBool());
     evaluate("stackView.pop()");
@@ -405,7 +405,7 @@ void TestMainWindow::menuEntriesUncutAtTheLargestScale() {
                  qPrintable(evaluate(entry + ".text").toString()));
         ++shown;
     }
-    QCOMPARE(shown, 6);
+    QCOMPARE(shown, 7);
     QMetaObject::invokeMethod(menu, "close");
     QTRY_VERIFY(!menu->property("visible").toBool());
     App::instance()->setUiScalling(100);

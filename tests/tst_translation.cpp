@@ -183,15 +183,16 @@ void TestTranslation::mainWindowSpeaksGerman() {
     QVERIFY(QMetaObject::invokeMethod(menuButton, "released"));
     QTRY_VERIFY(evaluate(QStringLiteral("stackView.currentItem.contextMenu.opened")).toBool());
     QStringList entries;
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 10; ++i)
         entries << evaluate(
                        QStringLiteral("stackView.currentItem.contextMenu.itemAt(%1).text").arg(i))
                        .toString();
     QCOMPARE(entries,
-             QStringList({"Sendeplan aktualisieren", "Neu einlesen", "", "Sender", "Weltkarte", "",
+             QStringList({"Sendeplan aktualisieren", "Neu einlesen",
+                          "Liste als Gqrx-Lesezeichen exportieren…", "", "Sender", "Weltkarte", "",
                           "Einstellungen", "Über", "Nach Aktualisierungen suchen"}));
 
-    evaluate(QStringLiteral("stackView.currentItem.contextMenu.itemAt(6).triggered()"));
+    evaluate(QStringLiteral("stackView.currentItem.contextMenu.itemAt(7).triggered()"));
     QTRY_COMPARE(evaluate(QStringLiteral("stackView.depth")).toInt(), 2);
     QTRY_VERIFY(window->findChild<QObject *>(QStringLiteral("themeLine")));
     QObject *themeLine = window->findChild<QObject *>(QStringLiteral("themeLine"));

@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "bandbarmodel.h"
+#include "bookmarkexport.h"
 #include "defenvironment.h"
 #include "environment.h"
 #include "favouritesmodel.h"
@@ -12,6 +13,7 @@
 #include "modelstations.h"
 #include "onairfiltermodel.h"
 #include "rigcontrol.h"
+#include "stationcalendar.h"
 #include "stationdayplot.h"
 #include "stationnamesmodel.h"
 #include "stationpagemodel.h"
@@ -77,6 +79,8 @@ QList<QmlTypeEntry> registerAll() {
     creatable<OnAirFilterModel>(types, "OnAirFilterModel");
     creatable<BandBarModel>(types, "BandBarModel");
     creatable<StationPageModel>(types, "StationPageModel");
+    creatable<StationCalendar>(types, "StationCalendar");
+    creatable<BookmarkExport>(types, "BookmarkExport");
     creatable<StationDayPlot>(types, "StationDayPlot");
     creatable<StationNamesModel>(types, "StationNamesModel");
     creatable<LaterModel>(types, "LaterModel");

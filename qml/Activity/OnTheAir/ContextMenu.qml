@@ -9,13 +9,16 @@ Menu {
 
     // Asks for one of the other pages: "stations", "map", "settings" or "about".
     signal pageRequested(string page)
+    // Asks to save the list as shown as Gqrx bookmarks.
+    signal bookmarksRequested()
 
     title: "Context menu"
     // As wide as the widest entry needs: the style's fixed width cuts long texts at large
     // scales and in longer languages.
     width: Math.max(contextMenu.implicitWidth, updateItem.implicitWidth, rescanItem.implicitWidth,
                     stationsItem.implicitWidth, mapItem.implicitWidth, settingsItem.implicitWidth,
-                    aboutItem.implicitWidth, checkItem.visible ? checkItem.implicitWidth : 0)
+                    aboutItem.implicitWidth, bookmarksItem.implicitWidth,
+                    checkItem.visible ? checkItem.implicitWidth : 0)
 
     MenuItem {
         id: updateItem
@@ -28,6 +31,13 @@ Menu {
         id: rescanItem
         text: qsTr("Rescan")
         onTriggered: contextMenu.stations.rescan()
+    }
+
+    MenuItem {
+        id: bookmarksItem
+        objectName: "bookmarksItem"
+        text: qsTr("Export list as Gqrx bookmarks…")
+        onTriggered: contextMenu.bookmarksRequested()
     }
 
     MenuSeparator {}

@@ -269,10 +269,28 @@ Item {
                 pageChosen = true
                 onTheAir.pageRequested(page)
             }
+            onBookmarksRequested: {
+                pageChosen = true
+                bookmarksLoader.active = true
+            }
             onClosed: {
                 if (!pageChosen)
                     onTheAir.takeFocus()
                 pageChosen = false
+            }
+        }
+    }
+
+    // Made when asked for, open from the start, and let go once closed.
+    Loader {
+        id: bookmarksLoader
+        active: false
+        sourceComponent: BookmarksSave {
+            list: onAirFilter
+            Component.onCompleted: open()
+            onClosed: {
+                bookmarksLoader.active = false
+                onTheAir.takeFocus()
             }
         }
     }

@@ -102,6 +102,21 @@ Item {
             color: Style.accentColor
             text: pageModel.nextText
         }
+
+        Button {
+            objectName: "saveCalendarButton"
+            visible: onStation.frequencyKhz <= 0
+            flat: true
+            font.pixelSize: Style.fontSize
+            text: qsTr("Save week as calendar…")
+            onClicked: calendarSave.open()
+        }
+    }
+
+    CalendarSave {
+        id: calendarSave
+        station: onStation.station
+        clock: onStation.stations.clock
     }
 
     // The widest time a row shows, for the time column.
