@@ -765,10 +765,6 @@ Suchdauer: %3 ms</translation>
         <translation>Ihr Standort</translation>
     </message>
     <message>
-        <source>Locator (JO62qm) or latitude, longitude</source>
-        <translation>Locator (JO62qm) oder Breite, Länge</translation>
-    </message>
-    <message>
         <source>Latitude %1°, longitude %2°. Distances are measured from here.</source>
         <translation>Breite %1°, Länge %2°. Entfernungen werden von hier gemessen.</translation>
     </message>
@@ -779,6 +775,10 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>Distances in miles</source>
         <translation>Entfernungen in Meilen</translation>
+    </message>
+    <message>
+        <source>e.g. JO62qm</source>
+        <translation>z. B. JO62qm</translation>
     </message>
 </context>
 <context>
