@@ -799,6 +799,10 @@ Suchdauer: %3 ms</translation>
         <source>Save week as calendar…</source>
         <translation>Woche als Kalender speichern…</translation>
     </message>
+    <message>
+        <source>Calendar…</source>
+        <translation>Kalender…</translation>
+    </message>
 </context>
 <context>
     <name>StationCalendar</name>

@@ -76,8 +76,8 @@ Item {
 
         function test_columnsFromTheThreshold_data() {
             return [
-                { tag: "just below", units: 157, wide: false },
-                { tag: "at the threshold", units: 158, wide: true },
+                { tag: "just below", units: 204, wide: false },
+                { tag: "at the threshold", units: 205, wide: true },
                 { tag: "1280 pixels", pixels: 1280, wide: true },
                 { tag: "480 pixels", pixels: 480, wide: false },
             ]

@@ -104,13 +104,23 @@ Item {
         }
 
         Button {
+            id: saveCalendarButton
             objectName: "saveCalendarButton"
             visible: onStation.frequencyKhz <= 0
             flat: true
             font.pixelSize: Style.fontSize
-            text: qsTr("Save week as calendar…")
+            // The whole words where they fit, else the shorter ones, never past the page.
+            text: saveMetrics.advanceWidth + saveCalendarButton.leftPadding
+                  + saveCalendarButton.rightPadding <= status.width
+                  ? saveMetrics.text : qsTr("Calendar…")
             onClicked: calendarSave.open()
         }
+    }
+
+    TextMetrics {
+        id: saveMetrics
+        font: saveCalendarButton.font
+        text: qsTr("Save week as calendar…")
     }
 
     CalendarSave {
