@@ -61,11 +61,8 @@ QVariant StationPageModel::data(const QModelIndex &index, int role) const {
         return entry.ended;
     case NameRole:
         return record.name;
-    case CourseRole: {
-        Course course;
-        return m_place && m_place->courseTo(record.site, &course) ? m_place->courseText(course)
-                                                                  : QString();
-    }
+    case CourseRole:
+        return m_place ? m_place->courseTextTo(record.site) : QString();
     case LimitsRole:
         return StationTexts::limits(record);
     default:

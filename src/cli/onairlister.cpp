@@ -163,6 +163,33 @@ void addValues(QJsonObject &object, const StationRecord &record) {
     object.insert(QStringLiteral("end"), clock(record.endMinute()));
 }
 
+// A record's cells after whatever leads its line: the list's columns, then the course.
+QStringList recordCells(const StationRecord &record, const PlaceReading *from) {
+    QStringList cells;
+    for (const Column &column : columns)
+        cells << cell(column.text(record));
+    return cells << courseCells(record, from);
+}
+
+// A record's fields in JSON: the list's columns, the site's place and the values behind them.
+void insertRecord(QJsonObject &object, const StationRecord &record, const PlaceReading *from) {
+    for (const Column &column : columns)
+        object.insert(QLatin1String(column.name), column.text(record).trimmed());
+    insertPlace(object, record, from);
+    addValues(object, record);
+}
+
+QString lines(const QStringList &header, const QList<QStringList> &rows) {
+    QString text = header.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const QStringList &row : rows)
+        text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    return text;
+}
+
+QString indented(const QJsonArray &array) {
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+}
+
 } // namespace
 
 QStringList OnAirLister::dayColumnNames(const PlaceReading *from) {
@@ -170,15 +197,11 @@ QStringList OnAirLister::dayColumnNames(const PlaceReading *from) {
 }
 
 QString OnAirLister::tabSeparated(const QList<DayTransmission> &day, const PlaceReading *from) {
-    QString text = dayColumnNames(from).join(QLatin1Char('\t')) + QLatin1Char('\n');
-    for (const DayTransmission &transmission : day) {
-        QStringList cells{clock(transmission.startMinute), clock(transmission.endMinute)};
-        for (const Column &column : columns)
-            cells << cell(column.text(transmission.record));
-        cells << courseCells(transmission.record, from);
-        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    }
-    return text;
+    QList<QStringList> rows;
+    for (const DayTransmission &transmission : day)
+        rows << QStringList{clock(transmission.startMinute), clock(transmission.endMinute)} +
+                    recordCells(transmission.record, from);
+    return lines(dayColumnNames(from), rows);
 }
 
 QString OnAirLister::json(const QList<DayTransmission> &day, const PlaceReading *from) {
@@ -187,15 +210,12 @@ QString OnAirLister::json(const QList<DayTransmission> &day, const PlaceReading 
         QJsonObject object;
         object.insert(QStringLiteral("from"), clock(transmission.startMinute));
         object.insert(QStringLiteral("to"), clock(transmission.endMinute));
-        for (const Column &column : columns)
-            object.insert(QLatin1String(column.name), column.text(transmission.record).trimmed());
-        insertPlace(object, transmission.record, from);
-        addValues(object, transmission.record);
+        insertRecord(object, transmission.record, from);
         object.insert(QStringLiteral("fromMinute"), transmission.startMinute);
         object.insert(QStringLiteral("toMinute"), transmission.endMinute);
         array.append(object);
     }
-    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+    return indented(array);
 }
 
 QStringList OnAirLister::nextColumnNames(const PlaceReading *from) {
@@ -204,15 +224,11 @@ QStringList OnAirLister::nextColumnNames(const PlaceReading *from) {
 
 QString OnAirLister::tabSeparated(const QList<TransmissionStart> &starts,
                                   const PlaceReading *from) {
-    QString text = nextColumnNames(from).join(QLatin1Char('\t')) + QLatin1Char('\n');
-    for (const TransmissionStart &start : starts) {
-        QStringList cells{start.at.toString(QStringLiteral("yyyy-MM-dd HH:mm"))};
-        for (const Column &column : columns)
-            cells << cell(column.text(start.transmission.record));
-        cells << courseCells(start.transmission.record, from);
-        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    }
-    return text;
+    QList<QStringList> rows;
+    for (const TransmissionStart &start : starts)
+        rows << QStringList{start.at.toString(QStringLiteral("yyyy-MM-dd HH:mm"))} +
+                    recordCells(start.transmission.record, from);
+    return lines(nextColumnNames(from), rows);
 }
 
 QString OnAirLister::json(const QList<TransmissionStart> &starts, const PlaceReading *from) {
@@ -221,14 +237,10 @@ QString OnAirLister::json(const QList<TransmissionStart> &starts, const PlaceRea
         QJsonObject object;
         object.insert(QStringLiteral("startsAt"),
                       start.at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:00Z")));
-        for (const Column &column : columns)
-            object.insert(QLatin1String(column.name),
-                          column.text(start.transmission.record).trimmed());
-        insertPlace(object, start.transmission.record, from);
-        addValues(object, start.transmission.record);
+        insertRecord(object, start.transmission.record, from);
         array.append(object);
     }
-    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+    return indented(array);
 }
 
 QStringList OnAirLister::columnNames(const PlaceReading *from) {
@@ -241,28 +253,20 @@ QStringList OnAirLister::columnNames(const PlaceReading *from) {
 }
 
 QString OnAirLister::tabSeparated(const QList<StationRecord> &records, const PlaceReading *from) {
-    QString text = columnNames(from).join(QLatin1Char('\t')) + QLatin1Char('\n');
-    for (const StationRecord &record : records) {
-        QStringList cells;
-        for (const Column &column : columns)
-            cells << cell(column.text(record));
-        cells << courseCells(record, from);
-        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    }
-    return text;
+    QList<QStringList> rows;
+    for (const StationRecord &record : records)
+        rows << recordCells(record, from);
+    return lines(columnNames(from), rows);
 }
 
 QString OnAirLister::json(const QList<StationRecord> &records, const PlaceReading *from) {
     QJsonArray array;
     for (const StationRecord &record : records) {
         QJsonObject object;
-        for (const Column &column : columns)
-            object.insert(QLatin1String(column.name), column.text(record).trimmed());
-        insertPlace(object, record, from);
-        addValues(object, record);
+        insertRecord(object, record, from);
         array.append(object);
     }
-    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+    return indented(array);
 }
 
 QDateTime OnAirLister::readInstant(const QString &text, bool dateAlone) {
