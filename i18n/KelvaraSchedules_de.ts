@@ -1002,6 +1002,14 @@ Suchdauer: %3 ms</translation>
         <source>Tune the receiver to %1 kHz (Ctrl+T)</source>
         <translation>Empfänger auf %1 kHz abstimmen (Strg+T)</translation>
     </message>
+    <message>
+        <source>Show on the map</source>
+        <translation>Auf der Karte zeigen</translation>
+    </message>
+    <message>
+        <source>Show the site and its path on the world map (Ctrl+M)</source>
+        <translation>Den Senderstandort und seinen Weg auf der Weltkarte zeigen (Strg+M)</translation>
+    </message>
 </context>
 <context>
     <name>Stations</name>

@@ -42,6 +42,9 @@ ApplicationWindow {
                 function onBackRequested() {
                     stackView.pop()
                 }
+                function onMapRequested(site) {
+                    applicationWindow.openMap(site)
+                }
             }
         }
     }
@@ -346,17 +349,34 @@ ApplicationWindow {
         }
     }
 
+    // The world map, with a site chosen to draw its path to the listener; -1 leaves the map's
+    // choice as it is.
+    function openMap(site) {
+        if (stackView.currentItem.objectName !== "mapPage")
+            applicationWindow.openPage("map")
+        // The pages over the list are loaded: the page is the loader's item.
+        const loader = stackView.currentItem
+        if (site >= 0)
+            loader.item.chooseSite(site)
+    }
+
     Shortcut {
         sequence: "Ctrl+M"
-        // From the list with a row picked, the map shows that row's site and its path.
+        // From the list with a row picked, the map shows that row's site and its path; from a
+        // station's page, the site of what is on the air or comes next.
         onActivated: {
-            const row = stackView.depth === 1 ? stackView.get(0).currentSourceRow() : -1
-            if (stackView.currentItem.objectName !== "mapPage")
-                applicationWindow.openPage("map")
-            // The pages over the list are loaded: the page is the loader's item.
+            if (stackView.depth === 1) {
+                const row = stackView.get(0).currentSourceRow()
+                applicationWindow.openMap(-1)
+                const map = stackView.currentItem
+                if (row >= 0)
+                    map.item.chooseRow(row)
+                return
+            }
             const loader = stackView.currentItem
-            if (row >= 0)
-                loader.item.chooseRow(row)
+            const page = loader.item
+            applicationWindow.openMap(page && typeof page.currentSite === "function"
+                                      ? page.currentSite() : -1)
         }
     }
 

@@ -8,6 +8,7 @@
 #include "onairfiltermodel.h"
 #include "onairsearch.h"
 #include "startup.h"
+#include "stationpagemodel.h"
 #include "testsupport.h"
 #include "toastmessage.h"
 #include "transmittersites.h"
@@ -46,6 +47,7 @@ private slots:
     void keyboardShortcuts();
     void keysReachTheListAtStartAndAfterDialogs();
     void ctrlMOpensTheMap();
+    void stationPageShowsItsSiteOnTheMap();
     void sizeAndScrollOffsetPersistThroughARestart();
     void absurdStoredSizeIsFitted();
     void hugeFieldsLeaveTheWindowUsable();
@@ -551,6 +553,55 @@ void TestMainWindow::ctrlMOpensTheMap() {
     QTest::keyClick(window, Qt::Key_Escape);
     QVERIFY(settlesAt(1));
     list->setProperty("currentIndex", -1);
+}
+
+void TestMainWindow::stationPageShowsItsSiteOnTheMap() {
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // A station on the air from a site the map knows.
+    QString station;
+    for (int row = 0; row < model->rowCount() && station.isEmpty(); ++row) {
+        const StationRecord &record = model->record(row);
+        if (record.site && record.site->hasPosition())
+            station = record.name;
+    }
+    QVERIFY(!station.isEmpty());
+    evaluate(QStringLiteral("openStation(\"%1\")").arg(station));
+    QVERIFY(settlesAt(2));
+    QQuickItem *page = item("listViewStation");
+    QVERIFY(page);
+
+    // A transmission's map button shows its own site, with the path to the listener.
+    QList<QQuickItem *> buttons;
+    QTRY_VERIFY(!(buttons = visibleItems(page, "transmissionMap")).isEmpty());
+    QQuickItem *button = buttons.first();
+    const int site = button->parentItem()->property("siteIndex").toInt();
+    QVERIFY(site >= 0);
+    QTest::mouseClick(
+        window, Qt::LeftButton, Qt::NoModifier,
+        button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    QVERIFY(settlesAt(3));
+    auto *map = window->findChild<MapView *>("mapView");
+    QVERIFY(map);
+    QCOMPARE(map->chosenSite(), site);
+    QCOMPARE(item("siteName")->property("text").toString(), TransmitterSites::at(site).text());
+
+    // Back on the station's page, Ctrl+M shows the site of what is on the air now.
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(settlesAt(2));
+    int onAirSite = -1;
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<StationPageModel *>(), "mapSite",
+                                      Q_RETURN_ARG(int, onAirSite)));
+    QVERIFY(onAirSite >= 0);
+    QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(settlesAt(3));
+    map = window->findChild<MapView *>("mapView");
+    QVERIFY(map);
+    QCOMPARE(map->chosenSite(), onAirSite);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(settlesAt(2));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(settlesAt(1));
 }
 
 void TestMainWindow::keyboardShortcuts() {

@@ -2,6 +2,7 @@
 
 #include "onairsearch.h"
 #include "stationtexts.h"
+#include "transmittersites.h"
 #include "updatedatabase.h"
 
 #include <QLocale>
@@ -65,6 +66,8 @@ QVariant StationPageModel::data(const QModelIndex &index, int role) const {
         return m_place ? m_place->courseTextTo(record.site) : QString();
     case LimitsRole:
         return StationTexts::limits(record);
+    case SiteIndexRole:
+        return siteIndex(record);
     default:
         return QVariant();
     }
@@ -90,8 +93,8 @@ QHash<int, QByteArray> StationPageModel::roleNames() const {
             {EndedRole, "ended"},
             {NameRole, "name"},
             {CourseRole, "course"},
-
-            {LimitsRole, "limits"}};
+            {LimitsRole, "limits"},
+            {SiteIndexRole, "siteIndex"}};
 }
 
 void StationPageModel::setStation(const QString &station) {
@@ -322,14 +325,28 @@ QString StationPageModel::describe(const Next &next) const {
         .arg(QLocale().dayName(today.addDays(next.day).dayOfWeek()), time, on);
 }
 
-double StationPageModel::tuneFrequency() const {
+const StationPageModel::Entry *StationPageModel::currentEntry() const {
     for (const Entry &entry : m_entries) {
         if (entry.onAir)
-            return entry.part.record.frequencyKhz;
+            return &entry;
     }
     for (const Entry &entry : m_entries) {
         if (entry.upNext)
-            return entry.part.record.frequencyKhz;
+            return &entry;
     }
-    return 0;
+    return nullptr;
+}
+
+double StationPageModel::tuneFrequency() const {
+    const Entry *entry = currentEntry();
+    return entry ? entry->part.record.frequencyKhz : 0;
+}
+
+int StationPageModel::mapSite() const {
+    const Entry *entry = currentEntry();
+    return entry ? siteIndex(entry->part.record) : -1;
+}
+
+int StationPageModel::siteIndex(const StationRecord &record) {
+    return record.site && record.site->hasPosition() ? record.site->index : -1;
 }

@@ -60,11 +60,12 @@ public:
         RelayCountryRole,    // the country of the relay that sends it, or empty
         TransmitterSiteRole, // where it is sent from in words, as the list says it
         OnAirRole,
-        UpNextRole, // among the transmissions that start next
-        EndedRole,  // over for today
-        NameRole,   // the station, for a frequency's day
-        CourseRole, // "2,140 km, 312° NW" from the listener's place; empty when not known
-        LimitsRole, // the days and dates the line is limited to, in words
+        UpNextRole,    // among the transmissions that start next
+        EndedRole,     // over for today
+        NameRole,      // the station, for a frequency's day
+        CourseRole,    // "2,140 km, 312° NW" from the listener's place; empty when not known
+        LimitsRole,    // the days and dates the line is limited to, in words
+        SiteIndexRole, // the site it is sent from, as the map knows it; -1 for none with a place
     };
 
     // A transmission on the day shown, as the page lists it and the timeline draws it.
@@ -107,6 +108,9 @@ public:
     // What a Tune on the page tunes to, in kHz: the first transmission on the air, or else the
     // first of those that start next; 0 when the page shows neither.
     Q_INVOKABLE double tuneFrequency() const;
+    // The site the map shows for the page: that of the transmission a Tune tunes to, as the
+    // map's sites are numbered; -1 when it has none on the map.
+    Q_INVOKABLE int mapSite() const;
 
     // A page made by a document reads once, when all its properties are set.
     void classBegin() override;
@@ -120,6 +124,10 @@ signals:
     void nowChanged();
 
 private:
+    // The transmission on the air, or else the first of those that start next.
+    const Entry *currentEntry() const;
+    static int siteIndex(const StationRecord &record);
+
     // The next transmissions to begin, all at one instant.
     struct Next {
         int day = -1; // days after today; -1 for none

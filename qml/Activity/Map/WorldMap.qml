@@ -18,6 +18,11 @@ Item {
         mapView.chooseRow(row)
     }
 
+    // Chooses a site by its number, as a station's page asks.
+    function chooseSite(site) {
+        mapView.chosenSite = site
+    }
+
     PageHeader {
         id: header
         anchors.left: parent.left

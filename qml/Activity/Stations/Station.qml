@@ -16,12 +16,20 @@ Item {
     readonly property alias transmissions: pageModel
 
     signal backRequested()
+    // Asks for the world map with this site chosen, as the map numbers the sites.
+    signal mapRequested(int site)
 
     // Tunes the receiver to what is on the air, or else to what comes next.
     function tuneCurrent() {
         const frequency = pageModel.tuneFrequency()
         if (frequency > 0)
             onStation.stations.receiver.tune(frequency)
+    }
+
+    // The site the map shows from this page, as Ctrl+M asks: that of the transmission a Tune
+    // tunes to; -1 for none.
+    function currentSite() {
+        return pageModel.mapSite()
     }
 
     // A new schedule, or the same read again, is the page's as well.
@@ -174,6 +182,7 @@ Item {
             wide: listView.width >= Style.dpi * 158
             showTune: onStation.stations.receiver.enabled
             onTuneRequested: (frequency) => onStation.stations.receiver.tune(parseFloat(frequency))
+            onMapRequested: (site) => onStation.mapRequested(site)
         }
 
         Keys.onPressed: (event) => {

@@ -25,6 +25,8 @@ Item {
     required property string name
     // The days and dates the line is limited to, "Sa Su · until 30 Dec"; empty for none.
     required property string limits
+    // The site it is sent from, as the map numbers them; -1 when the map doesn't know it.
+    required property int siteIndex
     // The station's name before the language, where the page is not one station's.
     property bool showsName: false
     // The time column's width, the same on every row.
@@ -34,6 +36,7 @@ Item {
     property bool showTune: false
 
     signal tuneRequested(string frequency)
+    signal mapRequested(int site)
     // In a wide row, what the language and target and the origin share beside the tag.
     readonly property real shared: Math.max(0, tag.x - audience.x - Style.dpi * 4)
 
@@ -55,6 +58,7 @@ Item {
         x: Style.dpi * 3
         y: Style.dpi
         width: transmission.width - Style.dpi * 6 - (transmission.showTune ? tune.width : 0)
+               - (mapButton.visible ? mapButton.width : 0)
         height: transmission.wide
                 ? Math.max(frequencyLabel.height, audience.height,
                            courseLabel.y + (transmission.course !== "" ? courseLabel.height : 0))
@@ -153,6 +157,26 @@ Item {
             color: Style.secondaryColor
             text: transmission.course
         }
+    }
+
+    // Shows the site and its path to the listener on the world map.
+    ToolButton {
+        id: mapButton
+        objectName: "transmissionMap"
+        anchors.right: transmission.showTune ? tune.left : parent.right
+        anchors.rightMargin: transmission.showTune ? 0 : Style.dpi
+        y: (separator.y - height) / 2
+        height: Math.min(implicitHeight, Math.max(separator.y, Style.dpi * 7))
+        visible: transmission.siteIndex >= 0
+        icon.source: "qrc:/res/icons/map.svg"
+        icon.width: Style.dpi * 4
+        icon.height: Style.dpi * 4
+        icon.color: Style.secondaryColor
+        onReleased: transmission.mapRequested(transmission.siteIndex)
+        Accessible.name: qsTr("Show on the map")
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: qsTr("Show the site and its path on the world map (Ctrl+M)")
     }
 
     ToolButton {
