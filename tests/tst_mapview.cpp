@@ -4,6 +4,7 @@
 #include "testsupport.h"
 #include "transmittersites.h"
 
+#include <QPainter>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
@@ -22,6 +23,8 @@ private slots:
     void wheelZoomsAboutThePointer();
     void keysPanZoomAndReset();
     void aroundTheListener();
+    void groundDrawnAheadMatchesAFreshPaint_data();
+    void groundDrawnAheadMatchesAFreshPaint();
 
 private:
     int siteNamed(const QString &name) const;
@@ -191,6 +194,94 @@ void TestMapView::aroundTheListener() {
     QCOMPARE(map->projection().kind(), MapProjection::WholeWorld);
     QCOMPARE(map->chosenCourse(), QString());
     map->setStations(nullptr);
+}
+
+void TestMapView::groundDrawnAheadMatchesAFreshPaint_data() {
+    QTest::addColumn<bool>("fromListener");
+    QTest::addColumn<QString>("change");
+    for (const bool fromListener : {false, true}) {
+        const char *view = fromListener ? "around the listener" : "whole world";
+        for (const char *change : {"a pan", "a pan past the margin", "the minute's turn",
+                                   "a zoom step", "the dark theme", "another size"})
+            QTest::addRow("%s, %s", view, change) << fromListener << QString(change);
+    }
+}
+
+// Once the view settles the map draws its ground with a margin and a pan only moves it: what
+// it then shows must be what a map drawn afresh at the same view shows, and nothing that the
+// ground depends on may leave an old one in use.
+void TestMapView::groundDrawnAheadMatchesAFreshPaint() {
+    QFETCH(bool, fromListener);
+    QFETCH(QString, change);
+    ModelStations stations;
+    QVERIFY(stations.place()->setText("JO62qm"));
+    QDateTime shown(QDate(2026, 12, 12), QTime(12, 7), Qt::UTC);
+    const auto makeMap = [&](MapView &view) {
+        view.setSize(QSizeF(640, 400));
+        view.setStations(&stations);
+        view.setClock([&shown] { return shown; });
+        view.setMarkers({{nauen, 12, 3}, {britz, 1, 5}, {aSeela, 4, 3}});
+        view.setChosenSite(aSeela);
+        view.setFromListener(fromListener);
+        view.zoomBy(2.5, 320, 200);
+    };
+    const auto painted = [](MapView &view) {
+        QImage image(view.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        view.paint(&painter);
+        return image;
+    };
+    MapView settled;
+    makeMap(settled);
+    painted(settled);
+    // A moment after the paint, the ground is drawn ahead by itself.
+    QVERIFY(!settled.groundFits());
+    QTRY_VERIFY(settled.groundFits());
+
+    MapView fresh;
+    makeMap(fresh);
+    const auto changeBoth = [&](const std::function<void(MapView &)> &act) {
+        act(settled);
+        act(fresh);
+    };
+    if (change == "a pan")
+        changeBoth([](MapView &view) { view.panBy(37, -21); });
+    else if (change == "a pan past the margin")
+        changeBoth([](MapView &view) { view.panBy(-230, 5); });
+    else if (change == "the minute's turn")
+        shown = shown.addSecs(60);
+    else if (change == "a zoom step")
+        changeBoth([](MapView &view) { view.zoomBy(1.1, 100, 80); });
+    else if (change == "the dark theme")
+        changeBoth([](MapView &view) { view.setDarkTheme(true); });
+    else
+        changeBoth([](MapView &view) { view.setSize(QSizeF(600, 420)); });
+    QCOMPARE(settled.groundFits(), change == "a pan");
+    const QImage shownImage = painted(settled);
+    const QImage freshImage = painted(fresh);
+    QCOMPARE(shownImage.size(), freshImage.size());
+    // Only what the ground drawn ahead shows may differ, and only as little as a line's edge:
+    // a line cut at the item's edge is stepped from another start and shades its pixels a
+    // little apart. Everything drawn afresh is the same to the pixel.
+    const bool moved = change == "a pan";
+    int apart = 0;
+    int farthest = 0;
+    for (int y = 0; y < freshImage.height(); ++y)
+        for (int x = 0; x < freshImage.width(); ++x) {
+            const QRgb a = shownImage.pixel(x, y);
+            const QRgb b = freshImage.pixel(x, y);
+            const int by = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                     std::abs(qBlue(a) - qBlue(b))});
+            farthest = std::max(farthest, by);
+            apart += by > 2;
+        }
+    const QString found = QStringLiteral("%1 pixels apart, by up to %2").arg(apart).arg(farthest);
+    if (moved)
+        QVERIFY2(farthest <= 32 && apart < freshImage.width() * freshImage.height() / 100,
+                 qPrintable(found));
+    else
+        QVERIFY2(farthest == 0, qPrintable(found));
 }
 
 KELVARA_TEST_MAIN(TestMapView)

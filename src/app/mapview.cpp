@@ -40,6 +40,12 @@ MapView::MapView(QQuickItem *parent)
     setAcceptedMouseButtons(Qt::LeftButton);
     setActiveFocusOnTab(true);
     setAntialiasing(true);
+    m_groundAhead.setSingleShot(true);
+    m_groundAhead.setInterval(150);
+    connect(&m_groundAhead, &QTimer::timeout, this, [this] {
+        if (drawGroundAhead())
+            update();
+    });
 }
 
 void MapView::setStations(ModelStations *stations) {
@@ -393,9 +399,76 @@ int MapView::siteAt(qreal x, qreal y) const {
     return best;
 }
 
+bool MapView::GroundKey::operator==(const GroundKey &other) const {
+    return projection == other.projection && zoom == other.zoom && size == other.size &&
+           pixelRatio == other.pixelRatio && minute == other.minute && dark == other.dark;
+}
+
+namespace {
+// About a fifth of a wide window on each side: a drag moves the ground that far before it is
+// drawn again.
+constexpr qreal groundMargin = 160;
+} // namespace
+
+MapView::GroundKey MapView::groundKey() const {
+    return {projection(),
+            m_zoom,
+            size().toSize(),
+            window() ? window()->effectiveDevicePixelRatio() : 1,
+            shownTime().toSecsSinceEpoch() / 60,
+            m_darkTheme};
+}
+
+bool MapView::drawGroundAhead() {
+    const GroundKey key = groundKey();
+    if (groundFits() && m_groundCentre == m_centre)
+        return false;
+    takeProjection();
+    const qreal ratio = key.pixelRatio;
+    const QSize side = (size() + QSizeF(2 * groundMargin, 2 * groundMargin)).toSize() * ratio;
+    m_ground = QImage(side, QImage::Format_ARGB32_Premultiplied);
+    m_ground.setDevicePixelRatio(ratio);
+    m_ground.fill(Qt::transparent);
+    QPainter painter(&m_ground);
+    painter.translate(groundMargin, groundMargin);
+    paintGround(&painter, QRectF(-groundMargin, -groundMargin, width() + 2 * groundMargin,
+                                 height() + 2 * groundMargin));
+    painter.end();
+    m_groundKey = key;
+    m_groundCentre = m_centre;
+    return true;
+}
+
+bool MapView::groundFits() const {
+    const QPointF moved = (m_groundCentre - m_centre) * scale();
+    return !m_ground.isNull() && groundKey() == m_groundKey &&
+           std::abs(moved.x()) <= groundMargin && std::abs(moved.y()) <= groundMargin;
+}
+
 void MapView::paint(QPainter *painter) {
     takeProjection();
     gatherMarkers();
+    const GroundKey key = groundKey();
+    const qreal ratio = key.pixelRatio;
+    if (groundFits()) {
+        const QPointF moved = (m_groundCentre - m_centre) * scale();
+        // On whole pixels of the screen, where an image is copied rather than resampled.
+        painter->drawImage(QPointF(std::round((moved.x() - groundMargin) * ratio) / ratio,
+                                   std::round((moved.y() - groundMargin) * ratio) / ratio),
+                           m_ground);
+    } else {
+        paintGround(painter, QRectF(0, 0, width(), height()));
+        // Once the view has settled, the ground is drawn with its margin, so that a pan
+        // only moves it. Not on every paint: zoom steps and the minute's turn would pay for
+        // a ground larger than the item each time.
+        if (!(key == m_paintedKey) || !m_groundAhead.isActive())
+            m_groundAhead.start();
+    }
+    m_paintedKey = key;
+    paintAbove(painter, ratio);
+}
+
+void MapView::paintGround(QPainter *painter, const QRectF &area) const {
     const QColor sea = m_darkTheme ? QColor(0x26, 0x42, 0x5c) : QColor(0xdc, 0xe8, 0xf2);
     const QColor shore = m_darkTheme ? QColor(0x9a, 0xb0, 0xc4) : QColor(0x4a, 0x5a, 0x6a);
     const QColor grid = m_darkTheme ? QColor(255, 255, 255, 40) : QColor(0, 0, 0, 40);
@@ -418,7 +491,7 @@ void MapView::paint(QPainter *painter) {
     const QPointF discMiddle = extent.center();
     bool rimInSight = false;
     for (const QPointF &corner :
-         {QPointF(0, 0), QPointF(width(), 0), QPointF(0, height()), QPointF(width(), height())})
+         {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()})
         rimInSight = rimInSight || std::hypot(corner.x() - discMiddle.x(),
                                               corner.y() - discMiddle.y()) > rimReach;
     if (whole || !rimInSight) {
@@ -464,7 +537,7 @@ void MapView::paint(QPainter *painter) {
     shorePen.setCosmetic(true);
     painter->setPen(shorePen);
     // Only the shores in sight: zoomed in, most are not.
-    const QRectF inSight(toMap(QPointF(0, 0)), toMap(QPointF(width(), height())));
+    const QRectF inSight(toMap(area.topLeft()), toMap(area.bottomRight()));
     for (int i = 0; i < m_shores.size(); ++i)
         if (m_shoreBounds.at(i).intersects(inSight) || m_shoreBounds.at(i).isEmpty())
             painter->drawPolyline(m_shores.at(i));
@@ -482,6 +555,11 @@ void MapView::paint(QPainter *painter) {
     for (const QPolygonF &piece : qAsConst(m_terminator))
         painter->drawPolyline(piece);
     painter->restore();
+}
+
+void MapView::paintAbove(QPainter *painter, qreal ratio) {
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
 
     // The chosen site's way to the listener, along the geodesic.
     const ListenerPlace *place = m_stations ? m_stations->place() : nullptr;
@@ -509,8 +587,6 @@ void MapView::paint(QPainter *painter) {
     QVector<Marker> order = m_markers;
     std::sort(order.begin(), order.end(),
               [](const Marker &a, const Marker &b) { return a.count < b.count; });
-    // Sharp on a screen of any density.
-    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
     for (const Marker &marker : qAsConst(order)) {
         const size_t index = size_t(marker.site);
         if (!m_siteProjected[index]) {

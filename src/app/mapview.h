@@ -11,6 +11,7 @@
 #include <QPolygonF>
 #include <QQuickPaintedItem>
 #include <QStringList>
+#include <QTimer>
 #include <QVector>
 
 #include <array>
@@ -92,6 +93,12 @@ public:
     QDateTime shownTime() const;
 
     void paint(QPainter *painter) override;
+    // Draws the ground (all but the sites and the path) for the view as it is, with a margin
+    // around the item, so that the paints of a pan only move it. Done on its own a moment
+    // after the view settles; false when the ground drawn already fits.
+    bool drawGroundAhead();
+    // Whether the next paint only moves the ground drawn ahead.
+    bool groundFits() const;
 
 signals:
     void stationsChanged();
@@ -155,6 +162,29 @@ private:
     // The terminator as drawn, made again when the minute or the projection changes.
     mutable QVector<QPolygonF> m_terminator;
     mutable qint64 m_terminatorMinute = -1;
+
+    // The ground (sea, night, lines, shores, terminator) over `area` of the item.
+    void paintGround(QPainter *painter, const QRectF &area) const;
+    // The path, the sites and the listener over the ground.
+    void paintAbove(QPainter *painter, qreal ratio);
+    // What the ground depends on besides where the map's centre is.
+    struct GroundKey {
+        MapProjection projection;
+        qreal zoom = 0;
+        QSize size;
+        qreal pixelRatio = 0;
+        qint64 minute = -1;
+        bool dark = false;
+        bool operator==(const GroundKey &other) const;
+    };
+    // The ground drawn once with a margin around the item, so that a pan only moves it.
+    QImage m_ground;
+    GroundKey m_groundKey;
+    QPointF m_groundCentre;
+    GroundKey groundKey() const;
+    // Draws the ground with its margin a moment after the view settles.
+    QTimer m_groundAhead;
+    GroundKey m_paintedKey;
 
     mutable QVector<Marker> m_markers;
     mutable bool m_markersStale = true;
