@@ -924,6 +924,10 @@ Suchdauer: %3 ms</translation>
         <source>Add to favourites</source>
         <translation>Zu den Favoriten hinzufügen</translation>
     </message>
+    <message>
+        <source>Open the station&apos;s page</source>
+        <translation>Die Seite des Senders öffnen</translation>
+    </message>
 </context>
 <context>
     <name>StationTexts</name>
@@ -1036,6 +1040,10 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>Filter</source>
         <translation>Filtern</translation>
+    </message>
+    <message>
+        <source>Open the station&apos;s page</source>
+        <translation>Die Seite des Senders öffnen</translation>
     </message>
 </context>
 <context>

@@ -29,12 +29,15 @@ const QString moduleUri = QString::fromLatin1(qmlModuleUri);
 // - a list view's positions (ListView.Beginning, .End) belong to QQuickItemView, where
 //   qmllint does not look for them;
 // - a popup's close policies (Popup.NoAutoClose) are missing from the data for Popup;
+// - the accessible roles (Accessible.Button) are an enumeration of QAccessible, which the
+//   data for the attached Accessible does not describe;
 // - Easing, the global of easing curves, is unknown to qmllint: an unqualified access.
 const QRegularExpression knownGap(QStringLiteral(
     "^Warning: Property \"((Ok|Yes|No)\" not found on type \"QtQuick.Controls/Dialog 2.1\"|"
     "overlay\" not found on type \"QQuickOverlay\"|"
     "(Beginning|End)\" not found on type \"QQuickListView\"|"
-    "NoAutoClose\" not found on type \"QtQuick.Controls/Popup 2.0\")"));
+    "NoAutoClose\" not found on type \"QtQuick.Controls/Popup 2.0\"|"
+    "Button\" not found on type \"QQuickAccessibleAttached\")"));
 // The unqualified accesses that the list above allows, by the name accessed.
 const QStringList knownUnqualified = {QStringLiteral("Easing")};
 

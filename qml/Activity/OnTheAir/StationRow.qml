@@ -291,7 +291,7 @@ Item {
         }
     }
 
-    ToolButton {
+    RowAction {
         id: arrow
         objectName: "rowArrow"
         anchors.right: parent.right
@@ -304,14 +304,13 @@ Item {
         width: stationRow.wide ? Style.dpi * 8 : implicitWidth
         enabled: stationRow.showsArrow
         visible: stationRow.showsArrow
-        icon.source: "qrc:/res/icons/right.svg"
-        icon.width: Style.dpi * 3
-        icon.height: Style.dpi * 3
-        icon.color: Style.secondaryColor
+        source: "qrc:/res/icons/right.svg"
+        iconSize: Style.dpi * 3
+        name: qsTr("Open the station's page")
         onReleased: stationRow.arrowReleased(stationRow.mName)
     }
 
-    ToolButton {
+    RowAction {
         id: star
         objectName: "rowStar"
         anchors.right: stationRow.showsTune ? tune.left
@@ -323,20 +322,14 @@ Item {
         width: stationRow.wide ? Style.dpi * 8 : implicitWidth
         enabled: stationRow.showsStar
         visible: stationRow.showsStar
-        icon.source: stationRow.starred ? "qrc:/res/icons/star_filled.svg"
-                                        : "qrc:/res/icons/star.svg"
-        icon.width: Style.dpi * 4
-        icon.height: Style.dpi * 4
-        icon.color: stationRow.starred ? Style.accentColor : Style.secondaryColor
+        source: stationRow.starred ? "qrc:/res/icons/star_filled.svg"
+                                   : "qrc:/res/icons/star.svg"
+        color: stationRow.starred ? Style.accentColor : Style.secondaryColor
         onReleased: stationRow.starToggled(stationRow.mName)
-        Accessible.name: stationRow.starred ? qsTr("Remove from favourites")
-                                            : qsTr("Add to favourites")
-        ToolTip.visible: hovered
-        ToolTip.delay: 600
-        ToolTip.text: star.Accessible.name
+        toolTip: stationRow.starred ? qsTr("Remove from favourites") : qsTr("Add to favourites")
     }
 
-    ToolButton {
+    RowAction {
         id: tune
         objectName: "rowTune"
         anchors.right: stationRow.showsArrow ? arrow.left : arrow.right
@@ -347,15 +340,10 @@ Item {
         width: stationRow.wide ? Style.dpi * 8 : implicitWidth
         enabled: stationRow.showsTune
         visible: stationRow.showsTune
-        icon.source: "qrc:/res/icons/tune.svg"
-        icon.width: Style.dpi * 4
-        icon.height: Style.dpi * 4
-        icon.color: Style.secondaryColor
+        source: "qrc:/res/icons/tune.svg"
         onReleased: stationRow.tuneRequested(stationRow.mFrequency)
-        Accessible.name: qsTr("Tune")
-        ToolTip.visible: hovered
-        ToolTip.delay: 600
-        ToolTip.text: qsTr("Tune the receiver to %1 kHz (Ctrl+T)").arg(stationRow.mFrequency)
+        name: qsTr("Tune")
+        toolTip: qsTr("Tune the receiver to %1 kHz (Ctrl+T)").arg(stationRow.mFrequency)
     }
 
     Rectangle {

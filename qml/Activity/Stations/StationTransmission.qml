@@ -160,7 +160,7 @@ Item {
     }
 
     // Shows the site and its path to the listener on the world map.
-    ToolButton {
+    RowAction {
         id: mapButton
         objectName: "transmissionMap"
         anchors.right: transmission.showTune ? tune.left : parent.right
@@ -168,18 +168,13 @@ Item {
         y: (separator.y - height) / 2
         height: Math.min(implicitHeight, Math.max(separator.y, Style.dpi * 7))
         visible: transmission.siteIndex >= 0
-        icon.source: "qrc:/res/icons/map.svg"
-        icon.width: Style.dpi * 4
-        icon.height: Style.dpi * 4
-        icon.color: Style.secondaryColor
+        source: "qrc:/res/icons/map.svg"
         onReleased: transmission.mapRequested(transmission.siteIndex)
-        Accessible.name: qsTr("Show on the map")
-        ToolTip.visible: hovered
-        ToolTip.delay: 600
-        ToolTip.text: qsTr("Show the site and its path on the world map (Ctrl+M)")
+        name: qsTr("Show on the map")
+        toolTip: qsTr("Show the site and its path on the world map (Ctrl+M)")
     }
 
-    ToolButton {
+    RowAction {
         id: tune
         objectName: "transmissionTune"
         anchors.right: parent.right
@@ -188,15 +183,10 @@ Item {
         height: Math.min(implicitHeight, Math.max(separator.y, Style.dpi * 7))
         enabled: transmission.showTune
         visible: transmission.showTune
-        icon.source: "qrc:/res/icons/tune.svg"
-        icon.width: Style.dpi * 4
-        icon.height: Style.dpi * 4
-        icon.color: Style.secondaryColor
+        source: "qrc:/res/icons/tune.svg"
         onReleased: transmission.tuneRequested(transmission.frequency)
-        Accessible.name: qsTr("Tune")
-        ToolTip.visible: hovered
-        ToolTip.delay: 600
-        ToolTip.text: qsTr("Tune the receiver to %1 kHz (Ctrl+T)").arg(transmission.frequency)
+        name: qsTr("Tune")
+        toolTip: qsTr("Tune the receiver to %1 kHz (Ctrl+T)").arg(transmission.frequency)
     }
 
     Rectangle {

@@ -134,13 +134,12 @@ Item {
                         wrapMode: Text.WordWrap
                     }
 
-                    ToolButton {
+                    RowAction {
                         objectName: "stationArrow"
                         Layout.rightMargin: Style.dpi
-                        icon.source: "qrc:/res/icons/right.svg"
-                        icon.width: Style.dpi * 3
-                        icon.height: Style.dpi * 3
-                        icon.color: Style.secondaryColor
+                        source: "qrc:/res/icons/right.svg"
+                        iconSize: Style.dpi * 3
+                        name: qsTr("Open the station's page")
                         onReleased: stationsPage.stationChosen(stationLine.name)
                     }
                 }
