@@ -16,6 +16,7 @@
 #include <QQuickWindow>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -237,25 +238,44 @@ void MapView::takeProjection() const {
         return;
     m_projection = wanted;
     m_projected = true;
-    m_shores.clear();
-    for (const Coastlines::Line &line : Coastlines::world())
-        m_shores += projectLine(line);
-    m_shoreBounds.clear();
-    m_shoreBounds.reserve(m_shores.size());
-    for (const QPolygonF &shore : qAsConst(m_shores))
-        m_shoreBounds.append(shore.boundingRect());
+    // What a projection takes to work out is the same for every map drawn with it: a page
+    // opened again, or the view switched back, finds it made.
+    static std::vector<std::pair<MapProjection, std::shared_ptr<const ProjectedMap>>> made;
+    const auto found = std::find_if(made.begin(), made.end(),
+                                    [&](const auto &entry) { return entry.first == wanted; });
+    if (found != made.end()) {
+        m_map = found->second;
+    } else {
+        m_map = projectMap();
+        // The whole world and the view around one place are the two a user goes between.
+        if (made.size() == 2)
+            made.erase(made.begin());
+        made.emplace_back(wanted, m_map);
+    }
     m_sitePoints.assign(size_t(TransmitterSites::count()), QPointF());
     m_siteProjected.assign(size_t(TransmitterSites::count()), false);
+    m_nightMinute = -1;
+    m_terminatorMinute = -1;
+}
+
+std::shared_ptr<const MapView::ProjectedMap> MapView::projectMap() const {
+    auto map = std::make_shared<ProjectedMap>();
+    for (const Coastlines::Line &line : Coastlines::world())
+        map->shores += projectLine(line);
+    map->shoreBounds.reserve(map->shores.size());
+    for (const QPolygonF &shore : qAsConst(map->shores))
+        map->shoreBounds.append(shore.boundingRect());
     // The night is shaded on a grid of cells over the map, each cell's place worked out once
     // per projection, so that the minute's turn is only a product per cell.
     const QRectF extent = m_projection.extent();
-    m_cellGrid =
+    const QSize grid =
         m_projection.kind() == MapProjection::WholeWorld ? QSize(360, 180) : QSize(180, 180);
-    m_cells.assign(size_t(m_cellGrid.width() * m_cellGrid.height()), {NAN, 0, 0});
-    for (int j = 0; j < m_cellGrid.height(); ++j) {
-        for (int i = 0; i < m_cellGrid.width(); ++i) {
-            const QPointF point(extent.left() + (i + 0.5) * extent.width() / m_cellGrid.width(),
-                                extent.top() + (j + 0.5) * extent.height() / m_cellGrid.height());
+    map->cellGrid = grid;
+    map->cells.assign(size_t(grid.width() * grid.height()), {NAN, 0, 0});
+    for (int j = 0; j < grid.height(); ++j) {
+        for (int i = 0; i < grid.width(); ++i) {
+            const QPointF point(extent.left() + (i + 0.5) * extent.width() / grid.width(),
+                                extent.top() + (j + 0.5) * extent.height() / grid.height());
             // Cells past the antipode's circle take the place at its rim, so that the shade
             // runs smoothly up to the edge the drawing clips it to.
             QPointF onMap = point;
@@ -265,11 +285,10 @@ void MapView::takeProjection() const {
                 onMap *= MapProjection::farthestKilometres * 0.999 / reach;
             double latitude = 0, longitude = 0;
             if (m_projection.inverse(onMap, &latitude, &longitude))
-                m_cells[size_t(j * m_cellGrid.width() + i)] = unitVector(latitude, longitude);
+                map->cells[size_t(j * grid.width() + i)] = unitVector(latitude, longitude);
         }
     }
-    m_nightMinute = -1;
-    m_terminatorMinute = -1;
+    return map;
 }
 
 QVector<QPolygonF> MapView::projectLine(const QVector<QPointF> &lonLat) const {
@@ -300,13 +319,14 @@ const QImage &MapView::nightImage() const {
     m_nightMinute = minute;
     const SunPosition sun = SunPosition::at(QDateTime::fromSecsSinceEpoch(minute * 60, Qt::UTC));
     const std::array<float, 3> toSun = unitVector(sun.latitude, sun.longitude);
-    m_night = QImage(m_cellGrid, QImage::Format_ARGB32_Premultiplied);
+    const QSize grid = m_map->cellGrid;
+    m_night = QImage(grid, QImage::Format_ARGB32_Premultiplied);
     const int darkest = m_darkTheme ? 170 : 110;
     const QRgb shade = m_darkTheme ? qRgb(0, 0, 0) : qRgb(10, 20, 60);
-    for (int j = 0; j < m_cellGrid.height(); ++j) {
+    for (int j = 0; j < grid.height(); ++j) {
         auto *line = reinterpret_cast<QRgb *>(m_night.scanLine(j));
-        for (int i = 0; i < m_cellGrid.width(); ++i) {
-            const std::array<float, 3> &cell = m_cells[size_t(j * m_cellGrid.width() + i)];
+        for (int i = 0; i < grid.width(); ++i) {
+            const std::array<float, 3> &cell = m_map->cells[size_t(j * grid.width() + i)];
             if (std::isnan(cell[0])) {
                 line[i] = 0;
                 continue;
@@ -538,9 +558,11 @@ void MapView::paintGround(QPainter *painter, const QRectF &area) const {
     painter->setPen(shorePen);
     // Only the shores in sight: zoomed in, most are not.
     const QRectF inSight(toMap(area.topLeft()), toMap(area.bottomRight()));
-    for (int i = 0; i < m_shores.size(); ++i)
-        if (m_shoreBounds.at(i).intersects(inSight) || m_shoreBounds.at(i).isEmpty())
-            painter->drawPolyline(m_shores.at(i));
+    const QVector<QPolygonF> &shores = m_map->shores;
+    const QVector<QRectF> &bounds = m_map->shoreBounds;
+    for (int i = 0; i < shores.size(); ++i)
+        if (bounds.at(i).intersects(inSight) || bounds.at(i).isEmpty())
+            painter->drawPolyline(shores.at(i));
 
     // The terminator.
     const SunPosition sun = SunPosition::at(shownTime());

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class ModelStations;
@@ -145,12 +146,17 @@ private:
     // What is worked out once per projection.
     mutable MapProjection m_projection;
     mutable bool m_projected = false;
-    mutable QVector<QPolygonF> m_shores;
-    mutable QVector<QRectF> m_shoreBounds;
+    // The shores and the night's cells as a projection places them.
+    struct ProjectedMap {
+        QVector<QPolygonF> shores;
+        QVector<QRectF> shoreBounds;
+        QSize cellGrid;
+        std::vector<std::array<float, 3>> cells; // unit vectors, x NaN off the map
+    };
+    std::shared_ptr<const ProjectedMap> projectMap() const;
+    mutable std::shared_ptr<const ProjectedMap> m_map;
     mutable std::vector<QPointF> m_sitePoints;
     mutable std::vector<bool> m_siteProjected;
-    mutable std::vector<std::array<float, 3>> m_cells; // unit vectors, x NaN off the map
-    mutable QSize m_cellGrid;
     // The night's shade, made again when the minute or the projection changes.
     mutable QImage m_night;
     mutable qint64 m_nightMinute = -1;
