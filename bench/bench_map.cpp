@@ -1,9 +1,10 @@
 // What a redraw of the world map costs with every site of the list on the air, in both views,
 // at the size of a wide window (1280×760), painted into an image as the item is:
-// - after a zoom step and after the minute's turn (which shades the night afresh), each with
-//   a chosen site's path to the listener;
-// - a step of a drag, once the view has settled and the ground is drawn with its margin, and
-//   that drawing itself, which the map does a moment after the view settles;
+// - after a zoom step and after a step of the shown time (which shades the night afresh), each
+//   with a chosen site's path to the listener;
+// - once the view has settled and its ground is drawn with a margin: a step of a drag, and
+//   the live minute's turn, whose ground is drawn shortly before it; and that drawing
+//   itself, which the map does on its own;
 // - beside them, the least a map can do: the shores alone, drawn as the same lines;
 // - once per view: the first paint, which projects the shores and the night's grid.
 // Rounds interleave so that the machine's load falls on all of them. Prints medians and 95th
@@ -94,19 +95,24 @@ int main(int argc, char *argv[]) {
             shores.append(piece);
         }
 
-        Figures pan, ahead, zoom, minute, shoresOnly;
+        Figures pan, ahead, nextAhead, zoom, minute, stepped, shoresOnly;
         qreal step = 3;
         for (int round = 0; round < rounds; ++round) {
             step = -step;
             zoom.add(timed(image, map, [&] {
                 map.zoomBy(round % 2 ? 1.1 : 1 / 1.1, size.width() / 2.0, size.height() / 2.0);
             }));
-            minute.add(timed(image, map, [&] { shown = shown.addSecs(60); }));
-            // The view settles: the ground is drawn ahead, and a drag of a few steps follows.
+            stepped.add(timed(image, map, [&] { shown = shown.addSecs(15 * 60); }));
+            // The view settles: the ground is drawn ahead, then the next minute's before the
+            // minute turns; a drag of a few steps follows.
             QElapsedTimer aheadTimer;
             aheadTimer.start();
             map.drawGroundAhead();
             ahead.add(aheadTimer.nsecsElapsed() / 1e6);
+            aheadTimer.restart();
+            map.drawNextMinuteAhead();
+            nextAhead.add(aheadTimer.nsecsElapsed() / 1e6);
+            minute.add(timed(image, map, [&] { shown = shown.addSecs(60); }));
             for (int drag = 0; drag < 4; ++drag)
                 pan.add(timed(image, map, [&] { map.panBy(step, step / 2); }));
             QElapsedTimer timer;
@@ -132,8 +138,10 @@ int main(int argc, char *argv[]) {
         report("shores alone (baseline)", shoresOnly);
         report("whole map, a step of a drag", pan);
         report("the ground ahead, once settled", ahead);
+        report("the next minute's, before the turn", nextAhead);
         report("whole map after a zoom step", zoom);
         report("whole map after the minute's turn", minute);
+        report("whole map after a step of the time", stepped);
     }
     return 0;
 }

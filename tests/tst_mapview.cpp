@@ -201,8 +201,9 @@ void TestMapView::groundDrawnAheadMatchesAFreshPaint_data() {
     QTest::addColumn<QString>("change");
     for (const bool fromListener : {false, true}) {
         const char *view = fromListener ? "around the listener" : "whole world";
-        for (const char *change : {"a pan", "a pan past the margin", "the minute's turn",
-                                   "a zoom step", "the dark theme", "another size"})
+        for (const char *change :
+             {"a pan", "a pan past the margin", "the minute's turn",
+              "the minute's turn, drawn ahead", "a zoom step", "the dark theme", "another size"})
             QTest::addRow("%s, %s", view, change) << fromListener << QString(change);
     }
 }
@@ -251,20 +252,25 @@ void TestMapView::groundDrawnAheadMatchesAFreshPaint() {
         changeBoth([](MapView &view) { view.panBy(-230, 5); });
     else if (change == "the minute's turn")
         shown = shown.addSecs(60);
-    else if (change == "a zoom step")
+    else if (change == "the minute's turn, drawn ahead") {
+        QVERIFY(settled.drawNextMinuteAhead());
+        shown = shown.addSecs(60);
+    } else if (change == "a zoom step")
         changeBoth([](MapView &view) { view.zoomBy(1.1, 100, 80); });
     else if (change == "the dark theme")
         changeBoth([](MapView &view) { view.setDarkTheme(true); });
     else
         changeBoth([](MapView &view) { view.setSize(QSizeF(600, 420)); });
+    // Drawn ahead, the ground only moves; anything else is drawn afresh.
+    const bool ahead = change == "a pan" || change == "the minute's turn, drawn ahead";
     QCOMPARE(settled.groundFits(), change == "a pan");
     const QImage shownImage = painted(settled);
+    QCOMPARE(settled.groundFits(), ahead);
     const QImage freshImage = painted(fresh);
     QCOMPARE(shownImage.size(), freshImage.size());
     // Only what the ground drawn ahead shows may differ, and only as little as a line's edge:
     // a line cut at the item's edge is stepped from another start and shades its pixels a
     // little apart. Everything drawn afresh is the same to the pixel.
-    const bool moved = change == "a pan";
     int apart = 0;
     int farthest = 0;
     for (int y = 0; y < freshImage.height(); ++y)
@@ -277,7 +283,7 @@ void TestMapView::groundDrawnAheadMatchesAFreshPaint() {
             apart += by > 2;
         }
     const QString found = QStringLiteral("%1 pixels apart, by up to %2").arg(apart).arg(farthest);
-    if (moved)
+    if (ahead)
         QVERIFY2(farthest <= 32 && apart < freshImage.width() * freshImage.height() / 100,
                  qPrintable(found));
     else

@@ -47,6 +47,8 @@ MapView::MapView(QQuickItem *parent)
         if (drawGroundAhead())
             update();
     });
+    m_nextMinuteAhead.setSingleShot(true);
+    connect(&m_nextMinuteAhead, &QTimer::timeout, this, &MapView::drawNextMinuteAhead);
 }
 
 void MapView::setStations(ModelStations *stations) {
@@ -312,8 +314,7 @@ QVector<QPolygonF> MapView::projectLine(const QVector<QPointF> &lonLat) const {
     return pieces;
 }
 
-const QImage &MapView::nightImage() const {
-    const qint64 minute = shownTime().toSecsSinceEpoch() / 60;
+const QImage &MapView::nightImage(qint64 minute) const {
     if (minute == m_nightMinute && !m_night.isNull())
         return m_night;
     m_nightMinute = minute;
@@ -439,23 +440,47 @@ MapView::GroundKey MapView::groundKey() const {
             m_darkTheme};
 }
 
+QImage MapView::drawGround(qint64 minute) const {
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
+    const QSize side = (size() + QSizeF(2 * groundMargin, 2 * groundMargin)).toSize() * ratio;
+    QImage ground(side, QImage::Format_ARGB32_Premultiplied);
+    ground.setDevicePixelRatio(ratio);
+    ground.fill(Qt::transparent);
+    QPainter painter(&ground);
+    painter.translate(groundMargin, groundMargin);
+    paintGround(&painter,
+                QRectF(-groundMargin, -groundMargin, width() + 2 * groundMargin,
+                       height() + 2 * groundMargin),
+                minute);
+    return ground;
+}
+
 bool MapView::drawGroundAhead() {
     const GroundKey key = groundKey();
     if (groundFits() && m_groundCentre == m_centre)
         return false;
     takeProjection();
-    const qreal ratio = key.pixelRatio;
-    const QSize side = (size() + QSizeF(2 * groundMargin, 2 * groundMargin)).toSize() * ratio;
-    m_ground = QImage(side, QImage::Format_ARGB32_Premultiplied);
-    m_ground.setDevicePixelRatio(ratio);
-    m_ground.fill(Qt::transparent);
-    QPainter painter(&m_ground);
-    painter.translate(groundMargin, groundMargin);
-    paintGround(&painter, QRectF(-groundMargin, -groundMargin, width() + 2 * groundMargin,
-                                 height() + 2 * groundMargin));
-    painter.end();
+    m_ground = drawGround(key.minute);
     m_groundKey = key;
     m_groundCentre = m_centre;
+    // While the time shown is the live one, the next minute's ground is drawn a moment before
+    // the minute turns, so that the turn only swaps it in.
+    if (!m_clock && m_stations && m_stations->clock()->live()) {
+        const QTime now = shownTime().time();
+        const int untilTurn = 60000 - (now.second() * 1000 + now.msec());
+        m_nextMinuteAhead.start(std::max(0, untilTurn - 3000));
+    }
+    return true;
+}
+
+bool MapView::drawNextMinuteAhead() {
+    if (!groundFits())
+        return false;
+    GroundKey next = m_groundKey;
+    ++next.minute;
+    m_nextGround = drawGround(next.minute);
+    m_nextGroundKey = next;
+    m_nextGroundCentre = m_centre;
     return true;
 }
 
@@ -469,6 +494,19 @@ void MapView::paint(QPainter *painter) {
     takeProjection();
     gatherMarkers();
     const GroundKey key = groundKey();
+    if (!m_nextGround.isNull()) {
+        GroundKey before = m_nextGroundKey;
+        --before.minute;
+        if (key == m_nextGroundKey) {
+            // The minute turned on a settled view: its ground was drawn before the turn.
+            m_ground = std::move(m_nextGround);
+            m_groundKey = m_nextGroundKey;
+            m_groundCentre = m_nextGroundCentre;
+            m_nextGround = QImage();
+        } else if (!(key == before)) {
+            m_nextGround = QImage();
+        }
+    }
     const qreal ratio = key.pixelRatio;
     if (groundFits()) {
         const QPointF moved = (m_groundCentre - m_centre) * scale();
@@ -477,7 +515,7 @@ void MapView::paint(QPainter *painter) {
                                    std::round((moved.y() - groundMargin) * ratio) / ratio),
                            m_ground);
     } else {
-        paintGround(painter, QRectF(0, 0, width(), height()));
+        paintGround(painter, QRectF(0, 0, width(), height()), key.minute);
         // Once the view has settled, the ground is drawn with its margin, so that a pan
         // only moves it. Not on every paint: zoom steps and the minute's turn would pay for
         // a ground larger than the item each time.
@@ -488,7 +526,7 @@ void MapView::paint(QPainter *painter) {
     paintAbove(painter, ratio);
 }
 
-void MapView::paintGround(QPainter *painter, const QRectF &area) const {
+void MapView::paintGround(QPainter *painter, const QRectF &area, qint64 minute) const {
     const QColor sea = m_darkTheme ? QColor(0x26, 0x42, 0x5c) : QColor(0xdc, 0xe8, 0xf2);
     const QColor shore = m_darkTheme ? QColor(0x9a, 0xb0, 0xc4) : QColor(0x4a, 0x5a, 0x6a);
     const QColor grid = m_darkTheme ? QColor(255, 255, 255, 40) : QColor(0, 0, 0, 40);
@@ -515,13 +553,13 @@ void MapView::paintGround(QPainter *painter, const QRectF &area) const {
         rimInSight = rimInSight || std::hypot(corner.x() - discMiddle.x(),
                                               corner.y() - discMiddle.y()) > rimReach;
     if (whole || !rimInSight) {
-        painter->drawImage(extent, nightImage());
+        painter->drawImage(extent, nightImage(minute));
     } else {
         QPainterPath disc;
         disc.addEllipse(extent);
         painter->save();
         painter->setClipPath(disc);
-        painter->drawImage(extent, nightImage());
+        painter->drawImage(extent, nightImage(minute));
         painter->restore();
     }
 
@@ -565,11 +603,10 @@ void MapView::paintGround(QPainter *painter, const QRectF &area) const {
             painter->drawPolyline(shores.at(i));
 
     // The terminator.
-    const SunPosition sun = SunPosition::at(shownTime());
+    const SunPosition sun = SunPosition::at(QDateTime::fromSecsSinceEpoch(minute * 60, Qt::UTC));
     QPen terminatorPen(m_darkTheme ? QColor(0xf0, 0xc0, 0x60) : QColor(0xb0, 0x70, 0x00), 1.5);
     terminatorPen.setCosmetic(true);
     painter->setPen(terminatorPen);
-    const qint64 minute = shownTime().toSecsSinceEpoch() / 60;
     if (minute != m_terminatorMinute) {
         m_terminator = projectLine(sun.terminator());
         m_terminatorMinute = minute;

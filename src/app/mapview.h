@@ -100,6 +100,10 @@ public:
     bool drawGroundAhead();
     // Whether the next paint only moves the ground drawn ahead.
     bool groundFits() const;
+    // Draws the ground of the minute after the shown one for the view as it is, for the turn
+    // of the minute to swap in. Done on its own shortly before the live minute turns; false
+    // when there is no settled ground to follow.
+    bool drawNextMinuteAhead();
 
 signals:
     void stationsChanged();
@@ -128,7 +132,7 @@ private:
     QPointF toMap(const QPointF &itemPoint) const;
     qreal markerRadius(int count) const;
     QColor bandColor(int bandIndex) const;
-    const QImage &nightImage() const;
+    const QImage &nightImage(qint64 minute) const;
     // Cuts a line where it crosses the map's seam.
     QVector<QPolygonF> projectLine(const QVector<QPointF> &lonLat) const;
 
@@ -170,7 +174,9 @@ private:
     mutable qint64 m_terminatorMinute = -1;
 
     // The ground (sea, night, lines, shores, terminator) over `area` of the item.
-    void paintGround(QPainter *painter, const QRectF &area) const;
+    void paintGround(QPainter *painter, const QRectF &area, qint64 minute) const;
+    // The ground at a minute for the view as it is, with the margin around the item.
+    QImage drawGround(qint64 minute) const;
     // The path, the sites and the listener over the ground.
     void paintAbove(QPainter *painter, qreal ratio);
     // What the ground depends on besides where the map's centre is.
@@ -190,6 +196,11 @@ private:
     GroundKey groundKey() const;
     // Draws the ground with its margin a moment after the view settles.
     QTimer m_groundAhead;
+    // The next minute's ground, drawn a moment before the minute turns.
+    QImage m_nextGround;
+    GroundKey m_nextGroundKey;
+    QPointF m_nextGroundCentre;
+    QTimer m_nextMinuteAhead;
     GroundKey m_paintedKey;
 
     mutable QVector<Marker> m_markers;
