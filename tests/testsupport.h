@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractItemModelTester>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -56,6 +57,11 @@ void settle();
 QByteArray readFile(const QString &path);
 void writeFile(const QString &path, const QByteArray &bytes);
 QString dataPath(const QString &name);
+
+// How a QAbstractItemModelTester reports a broken contract: fatally, with the check that
+// failed. Its QtTest mode formats a message for every check that passes, which over a
+// season's rows costs seconds per test.
+constexpr auto contractFailures = QAbstractItemModelTester::FailureReportingMode::Fatal;
 
 } // namespace TestSupport
 

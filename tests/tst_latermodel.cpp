@@ -84,7 +84,7 @@ void TestLaterModel::nextStartsAreTheOnesThatBegin() {
     const QDateTime now = utc(instant);
     clock.setSource([now] { return now; });
     LaterModel later;
-    QAbstractItemModelTester tester(&later, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(&later, TestSupport::contractFailures);
     later.setClock(&clock);
     later.setSearchText(search);
     later.setActive(true);

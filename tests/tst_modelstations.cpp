@@ -374,7 +374,7 @@ void TestModelStations::modelStaysConsistentAcrossRebuilds() {
     ModelStations model;
     model.setClock([&now] { return now; });
     // Checks every signal against the rows the model reports, from before the first rebuild.
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(&model, TestSupport::contractFailures);
     model.updateModel(QString(), false);
     model.updateModel("B", false);
     model.updateModel(QString(), false);
@@ -485,8 +485,7 @@ void TestModelStations::inPlaceRebuildsGiveTheReadersList() {
     RowMirror view(&model);
     std::unique_ptr<QAbstractItemModelTester> tester;
     if (contractChecked)
-        tester = std::make_unique<QAbstractItemModelTester>(
-            &model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        tester = std::make_unique<QAbstractItemModelTester>(&model, TestSupport::contractFailures);
     // The setting is the user's: the next model would start with it.
     auto restore = qScopeGuard([&model] { model.setIncludeOtherBands(false); });
     ScheduleReader reader;
@@ -587,7 +586,7 @@ void TestModelStations::minuteTurnMovesTheListInPlace() {
     QDateTime now(QDate(2026, 12, 12), QTime(14, 59), Qt::UTC);
     ModelStations model;
     model.setClock([&now] { return now; });
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(&model, TestSupport::contractFailures);
     model.updateModel(QString(), false);
     QCOMPARE(model.rowCount(), 2);
     QVERIFY(model.clock()->isActive());

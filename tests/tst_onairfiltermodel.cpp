@@ -86,8 +86,7 @@ void TestOnAirFilterModel::typingNarrowsTheList() {
     QFETCH(QString, typed);
     QFETCH(QStringList, frequencies);
 
-    QAbstractItemModelTester tester(filter.get(),
-                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(filter.get(), TestSupport::contractFailures);
     const int all = filter->rowCount();
     QCOMPARE(all, model->rowCount());
     QSignalSpy changes(filter.get(), &OnAirFilterModel::searchTextChanged);
@@ -130,8 +129,7 @@ void TestOnAirFilterModel::resultsKeepTheListsOrder() {
 }
 
 void TestOnAirFilterModel::searchSurvivesRebuilds() {
-    QAbstractItemModelTester tester(filter.get(),
-                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(filter.get(), TestSupport::contractFailures);
     filter->setSearchText("habana");
     QCOMPARE(filter->rowCount(), 4);
     // At 15:00 the transmissions of 13-15 end and those of 15-18 begin, one more of them; the
@@ -172,8 +170,7 @@ void TestOnAirFilterModel::bandsOnTheList() {
 }
 
 void TestOnAirFilterModel::openSearchReadiesTheOtherBands() {
-    QAbstractItemModelTester tester(filter.get(),
-                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(filter.get(), TestSupport::contractFailures);
     const int inTheBands = model->rowCount();
     filter->setSearchOpen(true);
     // The list holds the transmissions outside the bands, but shows none of them yet.

@@ -185,9 +185,7 @@ void TestShownTime::chosenListEqualsTheLister() {
 
     ModelStations model;
     model.setClock([this] { return live; });
-    // Fatal, not QtTest: the QtTest mode formats a message for every check it passes, which over
-    // a whole season's rows costs seconds per row; a broken contract still stops the test.
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester tester(&model, TestSupport::contractFailures);
     model.updateModel(QString(), false);
     const QString liveList = listed(model);
     QCOMPARE(liveList, listerAt("2026-12-12 12:07"));
