@@ -52,6 +52,8 @@ QVariant LaterModel::data(const QModelIndex &index, int role) const {
     }
     case StartsTodayRole:
         return start.at.date() == firstDay;
+    case StartRole:
+        return start.at;
     default:
         return QVariant();
     }
@@ -69,7 +71,8 @@ QHash<int, QByteArray> LaterModel::roleNames() const {
             {HomeCountryRole, "homeCountry"},
             {StartTimeRole, "startTime"},
             {StartDayRole, "startDay"},
-            {StartsTodayRole, "startsToday"}};
+            {StartsTodayRole, "startsToday"},
+            {StartRole, "startUtc"}};
 }
 
 void LaterModel::setClock(MinuteClock *clock) {
@@ -112,6 +115,8 @@ void LaterModel::setIncludeOtherBands(bool include) {
 void LaterModel::reload() {
     days.clear();
     lines.clear();
+    matching.clear();
+    matchingValid = false;
     foldedTexts.clear();
     firstDay = QDate();
     refresh();
@@ -167,24 +172,30 @@ void LaterModel::refresh() {
             // Every band: whether those outside them count depends on what is searched.
             days = reader->readDays(UpdateDatabase::databasePath(), QString(), firstDay, 2, true);
             indexLines();
+            matchingValid = false;
         }
         const bool otherBands = m_includeOtherBands || search.looksForFrequency();
-        const int other = otherBandIndex();
-        QVector<QVector<int>> kept(days.size());
-        for (const Line &line : qAsConst(lines)) {
-            if ((!otherBands && line.bandIndex == other) || !matches(line))
-                continue;
-            for (const QPair<int, int> &part : line.parts)
-                kept[part.first] << part.second;
-        }
-        // In each day's own order, which the list's is.
-        QList<QList<DayTransmission>> matching;
-        for (int day = 0; day < days.size(); ++day) {
-            std::sort(kept[day].begin(), kept[day].end());
-            QList<DayTransmission> parts;
-            for (int index : qAsConst(kept[day]))
-                parts << days.at(day).at(index);
-            matching << parts;
+        if (!matchingValid || matchedText != m_searchText || matchedOtherBands != otherBands) {
+            const int other = otherBandIndex();
+            QVector<QVector<int>> kept(days.size());
+            for (const Line &line : qAsConst(lines)) {
+                if ((!otherBands && line.bandIndex == other) || !matches(line))
+                    continue;
+                for (const QPair<int, int> &part : line.parts)
+                    kept[part.first] << part.second;
+            }
+            // In each day's own order, which the list's is.
+            matching.clear();
+            for (int day = 0; day < days.size(); ++day) {
+                std::sort(kept[day].begin(), kept[day].end());
+                QList<DayTransmission> parts;
+                for (int index : qAsConst(kept[day]))
+                    parts << days.at(day).at(index);
+                matching << parts;
+            }
+            matchingValid = true;
+            matchedText = m_searchText;
+            matchedOtherBands = otherBands;
         }
         found = startsAfter(matching, firstDay, now);
     }

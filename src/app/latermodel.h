@@ -47,6 +47,7 @@ public:
         StartTimeRole,   // "13:00"
         StartDayRole,    // "Sat 12 Dec"
         StartsTodayRole, // on the shown time's UTC day
+        StartRole,       // the UTC instant it begins
     };
 
     explicit LaterModel(QObject *parent = nullptr);
@@ -105,6 +106,13 @@ private:
     bool matches(const Line &line);
 
     QVector<Line> lines;
+    // What of the days read the search finds, day by day in the days' order, and what it was
+    // found for: a step of the time within the days looks only through these. Without them a
+    // word search tried every line of two days again at each step.
+    QList<QList<DayTransmission>> matching;
+    bool matchingValid = false;
+    QString matchedText;
+    bool matchedOtherBands = false;
     QList<TransmissionStart> m_starts;
     // Each line's searchable texts folded once, by where the line starts, for as long as the
     // schedule is the same: folding is most of a word search's cost.
