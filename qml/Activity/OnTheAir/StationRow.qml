@@ -108,8 +108,12 @@ Item {
            <= stationRow.innerWidth
     readonly property real headerHeight: stationRow.stacked
         ? Style.dpi / 2
-          + Math.max(frequency.height
-                     + (stationRow.showsUntil && !stationRow.untilBeside ? until.height : 0),
+          + Math.max(!stationRow.showsUntil ? frequency.height
+                     : stationRow.untilBeside
+                     // Beside the frequency the end time may reach below it: local time is
+                     // a second line.
+                     ? Math.max(frequency.height, until.y - frequency.y + until.height)
+                     : frequency.height + until.height,
                      stationRow.showsArrow ? arrow.height : 0,
                      stationRow.showsTune ? tune.height : 0,
                      stationRow.showsStar ? star.height : 0)
