@@ -150,9 +150,10 @@ bool LaterModel::matches(const Line &line) {
     if (folded == foldedTexts.end()) {
         const QPair<int, int> first = line.parts.first();
         folded = foldedTexts.insert(
-            line.offset, OnAirSearch::searchableText(days.at(first.first).at(first.second).record));
+            line.offset, {line.frequencyKhz, OnAirSearch::searchableText(
+                                                 days.at(first.first).at(first.second).record)});
     }
-    return search.matches(line.frequencyKhz, *folded);
+    return search.matches(line.frequencyKhz, folded->text);
 }
 
 void LaterModel::refresh() {
@@ -161,14 +162,27 @@ void LaterModel::refresh() {
         const QDateTime now = (m_clock ? m_clock->now() : QDateTime::currentDateTimeUtc()).toUTC();
         // A frequency searched is read alone: its lines are few, the schedule's are many.
         const double frequency = search.frequency();
-        if (now.date() != firstDay || frequency != readFrequency) {
+        const QString words = search.looksForWords() ? m_searchText : QString();
+        if (now.date() != firstDay || frequency != readFrequency || words != readText) {
             firstDay = now.date();
             readFrequency = frequency;
+            readText = words;
             const double distance = OnAirSearch::frequencyToleranceKhz + 1e-6;
             if (frequency > 0)
                 reader->setFrequencyRange(frequency - distance, frequency + distance);
             else
                 reader->clearFrequencyRange();
+            // Words: a line already folded that does not match is left unread; one not yet
+            // folded is read, and judged below like the rest.
+            if (words.isEmpty()) {
+                reader->setLineFilter(nullptr);
+            } else {
+                reader->setLineFilter([this](qint64 offset) {
+                    const auto folded = foldedTexts.constFind(offset);
+                    return folded == foldedTexts.cend() ||
+                           search.matches(folded->frequencyKhz, folded->text);
+                });
+            }
             // Every band: whether those outside them count depends on what is searched.
             days = reader->readDays(UpdateDatabase::databasePath(), QString(), firstDay, 2, true);
             indexLines();
@@ -179,7 +193,9 @@ void LaterModel::refresh() {
             const int other = otherBandIndex();
             QVector<QVector<int>> kept(days.size());
             for (const Line &line : qAsConst(lines)) {
-                if ((!otherBands && line.bandIndex == other) || !matches(line))
+                // Judged by the words first, whatever its band: a line folded once is never
+                // read again for the words it does not match.
+                if (!matches(line) || (!otherBands && line.bandIndex == other))
                     continue;
                 for (const QPair<int, int> &part : line.parts)
                     kept[part.first] << part.second;

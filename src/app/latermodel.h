@@ -93,6 +93,7 @@ private:
     // nothing.
     QDate firstDay;
     double readFrequency = 0; // the frequency the days were read for; 0 for all
+    QString readText;         // the words they were read for; empty for all
     QList<QList<DayTransmission>> days;
     // A line of the days read, with where its parts stand in them: a line runs on most days
     // and often twice a day, and is judged once.
@@ -114,7 +115,13 @@ private:
     QString matchedText;
     bool matchedOtherBands = false;
     QList<TransmissionStart> m_starts;
-    // Each line's searchable texts folded once, by where the line starts, for as long as the
-    // schedule is the same: folding is most of a word search's cost.
-    QHash<qint64, QString> foldedTexts;
+    // Each line's searchable texts folded once, by where the line starts, with its
+    // frequency, for as long as the schedule is the same: folding is most of a word search's
+    // cost. Lines known by them not to match are not read at all for another day or other
+    // words; making the records of two whole days cost 30 times a rebuild of the list.
+    struct Folded {
+        double frequencyKhz = 0;
+        QString text;
+    };
+    QHash<qint64, Folded> foldedTexts;
 };
