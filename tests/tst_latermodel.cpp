@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 
@@ -217,19 +218,25 @@ void TestLaterModel::otherBandsFollowTheSettingUnlessAFrequency() {
 }
 
 // One model taken through steps, searches and the setting answers as a model made afresh for
-// each of them: what it keeps between them never outlives what it was found for.
+// each of them, on the whole season: what it keeps between them (what it found, the lines it
+// knows not to match and so leaves unread) never outlives what it was found for.
 void TestLaterModel::keptModelEqualsAFreshOne() {
+    TestSupport::writeFile(UpdateDatabase::databasePath(),
+                           TestSupport::readFile(TestSupport::dataPath("sked-a26.csv")));
+    const auto restore =
+        qScopeGuard([] { TestSupport::writeFile(UpdateDatabase::databasePath(), fixture()); });
     struct Step {
         const char *instant;
         const char *search;
         bool otherBands;
     };
     const Step steps[] = {
-        {"2026-12-12 12:08", "radio", false},   {"2026-12-12 13:00", "radio", false},
-        {"2026-12-12 13:00", "polskie", false}, {"2026-12-12 23:50", "polskie", false},
-        {"2026-12-13 00:10", "polskie", false}, {"2026-12-13 00:10", "radio", false},
-        {"2026-12-13 00:10", "radio", true},    {"2026-12-13 00:10", "1386", true},
-        {"2026-12-13 06:00", "7.78", false},    {"2026-12-13 06:00", "radio", false},
+        {"2026-12-12 12:08", "radio", false},      {"2026-12-12 13:00", "radio", false},
+        {"2026-12-12 13:00", "polskie", false},    {"2026-12-12 23:50", "polskie", false},
+        {"2026-12-13 00:10", "polskie", false},    {"2026-12-13 00:10", "radio", false},
+        {"2026-12-13 00:10", "radio", true},       {"2026-12-13 00:10", "1386", true},
+        {"2026-12-13 06:00", "7.78", false},       {"2026-12-13 06:00", "radio", false},
+        {"2026-12-13 06:00", "radio 31 m", false}, {"2026-12-13 06:00", "espanol", false},
         {"2026-12-12 12:08", "radio", false},
     };
     auto starts = [](const LaterModel &model) {
