@@ -97,6 +97,8 @@ shoot "at:2026-12-12+18:00 0 100 320 600 96 en local-time-320.png 2026-12-12+13:
   "show_local_time=true"
 shoot "search:1386 0 200 480 700 96 en local-time-later-200.png 2026-12-12+13:08:00" \
   "show_local_time=true"
+shoot "station:BBC:rows 0 100 480 700 96 en local-time-station.png 2026-12-12+13:08:00" \
+  "show_local_time=true"
 zone=UTC
 
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
