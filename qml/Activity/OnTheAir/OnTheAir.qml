@@ -455,8 +455,9 @@ Item {
     readonly property real courseWidth: onTheAir.stations.place.known
                                         ? courseMetrics.advanceWidth : 0
 
-    // The widest time a row shows, for the time column: with local time, the local window
-    // under it, a weekday included.
+    // The widest time a row shows, for the time column: with local time, the local line
+    // under it, measured on a window of the day with room for a weekday before it (the
+    // zone's, so that a half-hour zone's minutes and the translation's word count).
     TextMetrics {
         id: timeMetrics
         font.pixelSize: Style.fontSize
