@@ -92,6 +92,7 @@ void LaterModel::setSearchText(const QString &text) {
         return;
     m_searchText = text;
     search = OnAirSearch(text);
+    verdicts.clear();
     emit searchTextChanged();
     refresh();
 }
@@ -118,6 +119,7 @@ void LaterModel::reload() {
     matching.clear();
     matchingValid = false;
     foldedTexts.clear();
+    verdicts.clear();
     firstDay = QDate();
     refresh();
 }
@@ -143,6 +145,18 @@ void LaterModel::indexLines() {
     }
 }
 
+bool LaterModel::mayMatch(qint64 offset) {
+    const auto known = verdicts.constFind(offset);
+    if (known != verdicts.cend())
+        return *known;
+    const auto folded = foldedTexts.constFind(offset);
+    if (folded == foldedTexts.cend())
+        return true;
+    const bool found = search.matches(folded->frequencyKhz, folded->text);
+    verdicts.insert(offset, found);
+    return found;
+}
+
 bool LaterModel::matches(const Line &line) {
     if (!search.looksForWords())
         return search.matches(line.frequencyKhz, QString());
@@ -153,7 +167,7 @@ bool LaterModel::matches(const Line &line) {
             line.offset, {line.frequencyKhz, OnAirSearch::searchableText(
                                                  days.at(first.first).at(first.second).record)});
     }
-    return search.matches(line.frequencyKhz, folded->text);
+    return mayMatch(line.offset);
 }
 
 void LaterModel::refresh() {
@@ -177,11 +191,7 @@ void LaterModel::refresh() {
             if (words.isEmpty()) {
                 reader->setLineFilter(nullptr);
             } else {
-                reader->setLineFilter([this](qint64 offset) {
-                    const auto folded = foldedTexts.constFind(offset);
-                    return folded == foldedTexts.cend() ||
-                           search.matches(folded->frequencyKhz, folded->text);
-                });
+                reader->setLineFilter([this](qint64 offset) { return mayMatch(offset); });
             }
             // Every band: whether those outside them count depends on what is searched.
             days = reader->readDays(UpdateDatabase::databasePath(), QString(), firstDay, 2, true);

@@ -124,4 +124,10 @@ private:
         QString text;
     };
     QHash<qint64, Folded> foldedTexts;
+    // Whether a line matches the words searched, by where it starts, once asked: a day read
+    // again for the same words then costs a look-up a line.
+    QHash<qint64, bool> verdicts;
+    // Whether the line that starts at offset may match the words: not when it was folded and
+    // does not.
+    bool mayMatch(qint64 offset);
 };
