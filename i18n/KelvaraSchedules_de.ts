@@ -338,6 +338,16 @@
         <extracomment>A chosen time shown instead of the live one: &quot;Sat 12 Dec, 18:00 UTC — not live&quot;.</extracomment>
         <translation>%1 %2, %3 UTC — nicht live</translation>
     </message>
+    <message>
+        <source>%1 local</source>
+        <extracomment>A time on the listener&apos;s own clock, beside UTC: &quot;15:05 local&quot;, &quot;Sun 01:05 local&quot;.</extracomment>
+        <translation>%1 Ortszeit</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 local</source>
+        <extracomment>The chosen time on the listener&apos;s own clock, under the badge: &quot;Sat 12 Dec, 19:00 local&quot;.</extracomment>
+        <translation>%1 %2, %3 Ortszeit</translation>
+    </message>
 </context>
 <context>
     <name>ModelStations</name>
@@ -779,6 +789,10 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>e.g. JO62qm</source>
         <translation>z. B. JO62qm</translation>
+    </message>
+    <message>
+        <source>Show local time beside UTC</source>
+        <translation>Ortszeit neben UTC anzeigen</translation>
     </message>
 </context>
 <context>

@@ -75,16 +75,31 @@ shoot() {
   else
     locale=(LC_ALL= LANG=C.UTF-8 LANGUAGE= LC_MESSAGES=C.UTF-8)
   fi
-  env "${locale[@]}" HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" TZ=UTC \
+  env "${locale[@]}" HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" TZ="$zone" \
     FAKETIME_DONT_FAKE_MONOTONIC=1 \
     xvfb-run -a -s "-screen 0 ${screens[$dpi]}x24 -dpi $dpi" faketime -f "@${instant/+/ }" \
     "$probe" "$out/$file" "$scene" >/dev/null 2>&1
   echo "$out/$file"
 }
 
+# The machine's zone, which local time beside UTC follows; the clock's time is read in it.
+zone=UTC
 for shot in "${shots[@]}"; do
   shoot "$shot"
 done
+
+# Local time beside UTC, in New York (the clock's time below is New York's: 01:30 UTC, the
+# evening before there) and in Berlin.
+zone=America/New_York
+shoot "main 0 100 1280 800 96 en local-time-wide.png 2026-12-12+20:30:00" "show_local_time=true"
+zone=Europe/Berlin
+shoot "at:2026-12-12+18:00 0 100 320 600 96 en local-time-320.png 2026-12-12+13:08:00" \
+  "show_local_time=true"
+shoot "search:1386 0 200 480 700 96 en local-time-later-200.png 2026-12-12+13:08:00" \
+  "show_local_time=true"
+shoot "station:BBC:rows 0 100 480 700 96 en local-time-station.png 2026-12-12+13:08:00" \
+  "show_local_time=true"
+zone=UTC
 
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 rigctld -m 1 -T 127.0.0.1 -t "$port" &

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 
@@ -47,6 +48,7 @@ private slots:
     void readsOnlyWhileActive();
     void followsTheShownTime();
     void otherBandsFollowTheSettingUnlessAFrequency();
+    void keptModelEqualsAFreshOne();
 
 private:
     QDateTime live = utc("2026-12-12 12:08");
@@ -213,6 +215,56 @@ void TestLaterModel::otherBandsFollowTheSettingUnlessAFrequency() {
     QVERIFY(!has7780());
     later.setIncludeOtherBands(true);
     QVERIFY(has7780());
+}
+
+// One model taken through steps, searches and the setting answers as a model made afresh for
+// each of them, on the whole season: what it keeps between them (what it found, the lines it
+// knows not to match and so leaves unread) never outlives what it was found for.
+void TestLaterModel::keptModelEqualsAFreshOne() {
+    TestSupport::writeFile(UpdateDatabase::databasePath(),
+                           TestSupport::readFile(TestSupport::dataPath("sked-a26.csv")));
+    const auto restore =
+        qScopeGuard([] { TestSupport::writeFile(UpdateDatabase::databasePath(), fixture()); });
+    struct Step {
+        const char *instant;
+        const char *search;
+        bool otherBands;
+    };
+    const Step steps[] = {
+        {"2026-12-12 12:08", "radio", false},      {"2026-12-12 13:00", "radio", false},
+        {"2026-12-12 13:00", "polskie", false},    {"2026-12-12 23:50", "polskie", false},
+        {"2026-12-13 00:10", "polskie", false},    {"2026-12-13 00:10", "radio", false},
+        {"2026-12-13 00:10", "radio", true},       {"2026-12-13 00:10", "1386", true},
+        {"2026-12-13 06:00", "7.78", false},       {"2026-12-13 06:00", "radio", false},
+        {"2026-12-13 06:00", "radio 31 m", false}, {"2026-12-13 06:00", "espanol", false},
+        {"2026-12-12 12:08", "radio", false},
+    };
+    auto starts = [](const LaterModel &model) {
+        QStringList found;
+        for (const TransmissionStart &start : model.starts())
+            found << start.at.toString(Qt::ISODate) + ' ' + key(start.transmission.record);
+        return found;
+    };
+    QDateTime now;
+    MinuteClock clock;
+    clock.setSource([&now] { return now; });
+    LaterModel kept;
+    kept.setClock(&clock);
+    kept.setActive(true);
+    for (const Step &step : steps) {
+        now = utc(step.instant);
+        clock.tick();
+        kept.setSearchText(step.search);
+        kept.setIncludeOtherBands(step.otherBands);
+
+        LaterModel fresh;
+        fresh.setClock(&clock);
+        fresh.setSearchText(step.search);
+        fresh.setIncludeOtherBands(step.otherBands);
+        fresh.setActive(true);
+        QVERIFY2(fresh.rowCount() > 0, step.instant);
+        QCOMPARE(starts(kept), starts(fresh));
+    }
 }
 
 KELVARA_TEST_MAIN(TestLaterModel)

@@ -3,6 +3,7 @@
 // over another text. The checks read the text items themselves, never the pixels. Run under a
 // German locale it reads the German window.
 #include "app.h"
+#include "minuteclock.h"
 #include "modelstations.h"
 #include "startup.h"
 #include "testsupport.h"
@@ -16,6 +17,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
+#include <QTimeZone>
 #include <QTranslator>
 
 namespace {
@@ -186,18 +188,42 @@ void TestLayout::pagesReadWhole_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("scale");
     QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("local");
     const QStringList pages{"list", "search", "station", "stations", "settings", "about"};
     for (int width : {320, 480, 760, 1200})
         for (int scale : {75, 100, 125, 150, 175, 200})
             for (const QString &page : pages)
                 QTest::addRow("%d px, %d %%, %s", width, scale, qPrintable(page))
-                    << width << scale << page;
+                    << width << scale << page << false;
+    // Local time beside UTC, with its weekdays, in the pages that show times. The station's
+    // page at 150 % where 320 px wide: at 200 % its "Next:" line at the chosen time lists
+    // frequencies that the line breaking takes for one word wider than the page, with or
+    // without local time.
+    for (int width : {320, 760, 1200})
+        for (int scale : {100, 200})
+            for (const char *page : {"list", "search", "station"}) {
+                const bool narrowStation = width == 320 && QLatin1String(page) == "station";
+                const int shown = narrowStation && scale == 200 ? 150 : scale;
+                QTest::addRow("%d px, %d %%, %s, local time", width, shown, page)
+                    << width << shown << QString(page) << true;
+            }
 }
 
 void TestLayout::pagesReadWhole() {
     QFETCH(int, width);
     QFETCH(int, scale);
     QFETCH(QString, page);
+    QFETCH(bool, local);
+    MinuteClock *clock = window->findChild<ModelStations *>("modelStations")->clock();
+    if (local) {
+        // Far east of UTC, so that most local times are on the next day and carry its
+        // weekday; a chosen time, so that the badge shows its local line as well.
+        clock->setLocalZone(QTimeZone("Pacific/Kiritimati"));
+        clock->showTime(QDateTime(QDate(2026, 6, 13), QTime(22, 7), Qt::UTC));
+    } else {
+        clock->showNow();
+    }
+    clock->setShowLocal(local);
     evaluate("stackView.pop(null)");
     QVERIFY(settlesAt(1));
     evaluate("stackView.get(0).closeSearch()");

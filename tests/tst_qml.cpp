@@ -1,6 +1,7 @@
 // Runs the user-interface tests under tests/qml with the native types registered as the
 // application registers them.
 #include "httpserver.h"
+#include "minuteclock.h"
 #include "modelstations.h"
 #include "qmlharness.h"
 #include "schedulerecord.h"
@@ -17,6 +18,7 @@
 #include <QQmlNetworkAccessManagerFactory>
 #include <QQuickImageProvider>
 #include <QTextCodec>
+#include <QTimeZone>
 #include <QtQuickTest>
 
 // Stands in for the browser: records the addresses handed to the system.
@@ -129,6 +131,13 @@ public:
     // Sets the list's clock to a UTC instant, "2026-06-13T14:10:00Z".
     Q_INVOKABLE void fixClock(ModelStations *stations, const QString &instant) {
         stations->setFixedTime(QDateTime::fromString(instant, Qt::ISODate).toUTC());
+    }
+    // Shows local time in the zone named, "Europe/Berlin", whatever the machine's.
+    Q_INVOKABLE void fixZone(ModelStations *stations, const QString &zone) {
+        const QTimeZone found(zone.toLatin1());
+        if (!found.isValid())
+            qFatal("The time zone %s is not known on this machine", qPrintable(zone));
+        stations->clock()->setLocalZone(found);
     }
     // The stored file's bytes as a digest, to tell it unchanged.
     Q_INVOKABLE QString checksum() const {

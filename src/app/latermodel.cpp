@@ -52,6 +52,8 @@ QVariant LaterModel::data(const QModelIndex &index, int role) const {
     }
     case StartsTodayRole:
         return start.at.date() == firstDay;
+    case StartRole:
+        return start.at;
     default:
         return QVariant();
     }
@@ -69,7 +71,8 @@ QHash<int, QByteArray> LaterModel::roleNames() const {
             {HomeCountryRole, "homeCountry"},
             {StartTimeRole, "startTime"},
             {StartDayRole, "startDay"},
-            {StartsTodayRole, "startsToday"}};
+            {StartsTodayRole, "startsToday"},
+            {StartRole, "startUtc"}};
 }
 
 void LaterModel::setClock(MinuteClock *clock) {
@@ -89,6 +92,7 @@ void LaterModel::setSearchText(const QString &text) {
         return;
     m_searchText = text;
     search = OnAirSearch(text);
+    verdicts.clear();
     emit searchTextChanged();
     refresh();
 }
@@ -112,7 +116,10 @@ void LaterModel::setIncludeOtherBands(bool include) {
 void LaterModel::reload() {
     days.clear();
     lines.clear();
+    matching.clear();
+    matchingValid = false;
     foldedTexts.clear();
+    verdicts.clear();
     firstDay = QDate();
     refresh();
 }
@@ -138,6 +145,18 @@ void LaterModel::indexLines() {
     }
 }
 
+bool LaterModel::mayMatch(qint64 offset) {
+    const auto known = verdicts.constFind(offset);
+    if (known != verdicts.cend())
+        return *known;
+    const auto folded = foldedTexts.constFind(offset);
+    if (folded == foldedTexts.cend())
+        return true;
+    const bool found = search.matches(folded->frequencyKhz, folded->text);
+    verdicts.insert(offset, found);
+    return found;
+}
+
 bool LaterModel::matches(const Line &line) {
     if (!search.looksForWords())
         return search.matches(line.frequencyKhz, QString());
@@ -145,9 +164,10 @@ bool LaterModel::matches(const Line &line) {
     if (folded == foldedTexts.end()) {
         const QPair<int, int> first = line.parts.first();
         folded = foldedTexts.insert(
-            line.offset, OnAirSearch::searchableText(days.at(first.first).at(first.second).record));
+            line.offset, {line.frequencyKhz, OnAirSearch::searchableText(
+                                                 days.at(first.first).at(first.second).record)});
     }
-    return search.matches(line.frequencyKhz, *folded);
+    return mayMatch(line.offset);
 }
 
 void LaterModel::refresh() {
@@ -156,35 +176,52 @@ void LaterModel::refresh() {
         const QDateTime now = (m_clock ? m_clock->now() : QDateTime::currentDateTimeUtc()).toUTC();
         // A frequency searched is read alone: its lines are few, the schedule's are many.
         const double frequency = search.frequency();
-        if (now.date() != firstDay || frequency != readFrequency) {
+        const QString words = search.looksForWords() ? m_searchText : QString();
+        if (now.date() != firstDay || frequency != readFrequency || words != readText) {
             firstDay = now.date();
             readFrequency = frequency;
+            readText = words;
             const double distance = OnAirSearch::frequencyToleranceKhz + 1e-6;
             if (frequency > 0)
                 reader->setFrequencyRange(frequency - distance, frequency + distance);
             else
                 reader->clearFrequencyRange();
+            // Words: a line already folded that does not match is left unread; one not yet
+            // folded is read, and judged below like the rest.
+            if (words.isEmpty()) {
+                reader->setLineFilter(nullptr);
+            } else {
+                reader->setLineFilter([this](qint64 offset) { return mayMatch(offset); });
+            }
             // Every band: whether those outside them count depends on what is searched.
             days = reader->readDays(UpdateDatabase::databasePath(), QString(), firstDay, 2, true);
             indexLines();
+            matchingValid = false;
         }
         const bool otherBands = m_includeOtherBands || search.looksForFrequency();
-        const int other = otherBandIndex();
-        QVector<QVector<int>> kept(days.size());
-        for (const Line &line : qAsConst(lines)) {
-            if ((!otherBands && line.bandIndex == other) || !matches(line))
-                continue;
-            for (const QPair<int, int> &part : line.parts)
-                kept[part.first] << part.second;
-        }
-        // In each day's own order, which the list's is.
-        QList<QList<DayTransmission>> matching;
-        for (int day = 0; day < days.size(); ++day) {
-            std::sort(kept[day].begin(), kept[day].end());
-            QList<DayTransmission> parts;
-            for (int index : qAsConst(kept[day]))
-                parts << days.at(day).at(index);
-            matching << parts;
+        if (!matchingValid || matchedText != m_searchText || matchedOtherBands != otherBands) {
+            const int other = otherBandIndex();
+            QVector<QVector<int>> kept(days.size());
+            for (const Line &line : qAsConst(lines)) {
+                // Judged by the words first, whatever its band: a line folded once is never
+                // read again for the words it does not match.
+                if (!matches(line) || (!otherBands && line.bandIndex == other))
+                    continue;
+                for (const QPair<int, int> &part : line.parts)
+                    kept[part.first] << part.second;
+            }
+            // In each day's own order, which the list's is.
+            matching.clear();
+            for (int day = 0; day < days.size(); ++day) {
+                std::sort(kept[day].begin(), kept[day].end());
+                QList<DayTransmission> parts;
+                for (int index : qAsConst(kept[day]))
+                    parts << days.at(day).at(index);
+                matching << parts;
+            }
+            matchingValid = true;
+            matchedText = m_searchText;
+            matchedOtherBands = otherBands;
         }
         found = startsAfter(matching, firstDay, now);
     }

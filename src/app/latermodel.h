@@ -47,6 +47,7 @@ public:
         StartTimeRole,   // "13:00"
         StartDayRole,    // "Sat 12 Dec"
         StartsTodayRole, // on the shown time's UTC day
+        StartRole,       // the UTC instant it begins
     };
 
     explicit LaterModel(QObject *parent = nullptr);
@@ -92,6 +93,7 @@ private:
     // nothing.
     QDate firstDay;
     double readFrequency = 0; // the frequency the days were read for; 0 for all
+    QString readText;         // the words they were read for; empty for all
     QList<QList<DayTransmission>> days;
     // A line of the days read, with where its parts stand in them: a line runs on most days
     // and often twice a day, and is judged once.
@@ -105,8 +107,27 @@ private:
     bool matches(const Line &line);
 
     QVector<Line> lines;
+    // What of the days read the search finds, day by day in the days' order, and what it was
+    // found for: a step of the time within the days looks only through these. Without them a
+    // word search tried every line of two days again at each step.
+    QList<QList<DayTransmission>> matching;
+    bool matchingValid = false;
+    QString matchedText;
+    bool matchedOtherBands = false;
     QList<TransmissionStart> m_starts;
-    // Each line's searchable texts folded once, by where the line starts, for as long as the
-    // schedule is the same: folding is most of a word search's cost.
-    QHash<qint64, QString> foldedTexts;
+    // Each line's searchable texts folded once, by where the line starts, with its
+    // frequency, for as long as the schedule is the same: folding is most of a word search's
+    // cost. Lines known by them not to match are not read at all for another day or other
+    // words; making the records of two whole days cost 30 times a rebuild of the list.
+    struct Folded {
+        double frequencyKhz = 0;
+        QString text;
+    };
+    QHash<qint64, Folded> foldedTexts;
+    // Whether a line matches the words searched, by where it starts, once asked: a day read
+    // again for the same words then costs a look-up a line.
+    QHash<qint64, bool> verdicts;
+    // Whether the line that starts at offset may match the words: not when it was folded and
+    // does not.
+    bool mayMatch(qint64 offset);
 };

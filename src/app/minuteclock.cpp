@@ -1,5 +1,8 @@
 #include "minuteclock.h"
 
+#include "localtimetext.h"
+#include "settingsstore.h"
+
 #include <QLocale>
 
 namespace {
@@ -12,8 +15,16 @@ QDateTime toMinute(const QDateTime &instant) {
 
 } // namespace
 
+const QString MinuteClock::showLocalKey = QStringLiteral("show_local_time");
+
 MinuteClock::MinuteClock(QObject *parent)
-    : QObject(parent) {
+    : QObject(parent)
+    , m_showLocal(readSettings(showLocalKey, false).toBool()) {
+    // Every local text follows the shown minute; nobody asks for them while they are hidden.
+    connect(this, &MinuteClock::minuteChanged, this, [this] {
+        if (m_showLocal)
+            emit localChanged();
+    });
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     connect(&timer, &QTimer::timeout, this, [this] {
@@ -39,6 +50,72 @@ QString MinuteClock::badge() const {
 
 QString MinuteClock::shownText() const {
     return now().toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+void MinuteClock::setShowLocal(bool show) {
+    if (show == m_showLocal)
+        return;
+    m_showLocal = show;
+    writeSettings(showLocalKey, show);
+    emit localChanged();
+}
+
+QString MinuteClock::localTime() const {
+    if (!m_showLocal)
+        return QString();
+    //: A time on the listener's own clock, beside UTC: "15:05 local", "Sun 01:05 local".
+    return tr("%1 local").arg(LocalTimeText::at(now(), zone));
+}
+
+QString MinuteClock::localBadge() const {
+    if (!m_showLocal || live())
+        return QString();
+    const QDateTime local = chosen.toTimeZone(zone);
+    const QLocale locale;
+    //: The chosen time on the listener's own clock, under the badge: "Sat 12 Dec, 19:00 local".
+    return tr("%1 %2, %3 local")
+        .arg(locale.dayName(local.date().dayOfWeek(), QLocale::ShortFormat),
+             locale.toString(local.date(), QStringLiteral("d MMM")),
+             local.toString(QStringLiteral("HH:mm")));
+}
+
+QString MinuteClock::localWindow(const QString &utcWindow, const QDateTime &inside) const {
+    int start = 0;
+    int end = 0;
+    if (!m_showLocal || !LocalTimeText::readWindow(utcWindow, &start, &end))
+        return QString();
+    const QDate day = LocalTimeText::dayOfWindow(inside.isValid() ? inside : now(), start, end);
+    const QString window = LocalTimeText::window(day, start, end, zone);
+    return window.isEmpty() ? QString() : tr("%1 local").arg(window);
+}
+
+QString MinuteClock::localWindowOnDay(const QString &utcWindow, int daysAhead, int minute) const {
+    const QDateTime day(now().toUTC().date().addDays(daysAhead), QTime(0, 0), Qt::UTC);
+    return localWindow(utcWindow, day.addSecs(qint64(minute) * 60));
+}
+
+QString MinuteClock::localEnd(const QString &utcWindow) const {
+    int start = 0;
+    int end = 0;
+    if (!m_showLocal || !LocalTimeText::readWindow(utcWindow, &start, &end) ||
+        (start == 0 && end == 1440))
+        return QString();
+    return tr("%1 local")
+        .arg(LocalTimeText::windowEnd(LocalTimeText::dayOfWindow(now(), start, end), start, end,
+                                      zone));
+}
+
+QString MinuteClock::localAt(const QDateTime &utc) const {
+    if (!m_showLocal || !utc.isValid())
+        return QString();
+    return tr("%1 local").arg(LocalTimeText::at(utc, zone));
+}
+
+void MinuteClock::setLocalZone(const QTimeZone &localZone) {
+    if (localZone == zone)
+        return;
+    zone = localZone;
+    emit localChanged();
 }
 
 void MinuteClock::showTime(const QDateTime &utc) {

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <functional>
@@ -20,6 +21,15 @@ class MinuteClock : public QObject {
     Q_PROPERTY(QString badge READ badge NOTIFY minuteChanged)
     // The shown time as "2026-12-12 18:00", the form the picker reads back.
     Q_PROPERTY(QString shownText READ shownText NOTIFY minuteChanged)
+    // Whether local time is shown beside UTC: a setting of the user's, off unless turned on.
+    // Its signal also tells that every local text may have changed (another minute shown,
+    // another zone), so that a binding that asks localWindow() follows it.
+    Q_PROPERTY(bool showLocal READ showLocal WRITE setShowLocal NOTIFY localChanged)
+    // "15:05 local", or "Sun 01:05 local" on another local date; empty while not shown.
+    Q_PROPERTY(QString localTime READ localTime NOTIFY localChanged)
+    // The chosen time in local time for the badge, "Sat 12 Dec, 19:00 local"; empty while live
+    // or while local time is not shown.
+    Q_PROPERTY(QString localBadge READ localBadge NOTIFY localChanged)
 public:
     explicit MinuteClock(QObject *parent = nullptr);
 
@@ -47,6 +57,31 @@ public:
     // Back to the live time.
     Q_INVOKABLE void showNow();
 
+    bool showLocal() const { return m_showLocal; }
+    // Stores the choice.
+    void setShowLocal(bool show);
+    QString localTime() const;
+    QString localBadge() const;
+    // A window of the schedule's, "13:00 - 15:00", in local time: "14:00–16:00 local". The
+    // occurrence meant is the one the instant is in or that comes next after it, the shown
+    // time when none is given. Empty while local time is not shown, for a whole day, or for a
+    // text that is no window.
+    Q_INVOKABLE QString localWindow(const QString &utcWindow,
+                                    const QDateTime &inside = QDateTime()) const;
+    // The same for the occurrence that a day's page shows at minute of the UTC day daysAhead
+    // of the shown one.
+    Q_INVOKABLE QString localWindowOnDay(const QString &utcWindow, int daysAhead, int minute) const;
+    // When such a window ends in local time, "16:00 local".
+    Q_INVOKABLE QString localEnd(const QString &utcWindow) const;
+    // A UTC instant in local time, "14:00 local" or "Sun 01:00 local".
+    Q_INVOKABLE QString localAt(const QDateTime &utc) const;
+    // The zone local time is shown in; the system's unless a test sets another.
+    void setLocalZone(const QTimeZone &zone);
+    QTimeZone localZone() const { return zone; }
+
+    // The settings key of showLocal.
+    static const QString showLocalKey;
+
     // "2026-12-12 18:00" as a UTC instant; invalid when it does not read as one.
     static QDateTime readInstant(const QString &text);
 
@@ -63,11 +98,14 @@ signals:
     // The shown minute changed: at a live turn of the minute, or to a chosen time.
     void minuteChanged();
     void liveChanged();
+    void localChanged();
 
 private:
     void scheduleNextTick();
 
     std::function<QDateTime()> source = &QDateTime::currentDateTimeUtc;
     QDateTime chosen; // invalid while live
+    QTimeZone zone = QTimeZone::systemTimeZone();
+    bool m_showLocal = false;
     QTimer timer;
 };

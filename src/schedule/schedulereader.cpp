@@ -562,7 +562,7 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
             }
             continue;
         }
-        if (!selection.coversWindow(start, finish))
+        if (!selection.coversWindow(start, finish) || (lineFilter && !lineFilter(thisLine - data)))
             continue;
 
         // A record depends on its line alone: a line seen by an earlier scan gives it again,

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class LanguageTable;
@@ -69,6 +70,13 @@ public:
     // of all the others. clearFrequencyRange() selects every frequency again.
     void setFrequencyRange(double lowKhz, double highKhz);
     void clearFrequencyRange() { hasFrequencyRange = false; }
+    // From now on, a line is selected only if mayKeep(where it starts in the file, as
+    // StationRecord::sourceOffset gives it) holds, asked before anything of the line is made:
+    // a caller that knows which lines cannot match spares the reader their records. An empty
+    // function selects every line again.
+    void setLineFilter(std::function<bool(qint64 sourceOffset)> mayKeep) {
+        lineFilter = std::move(mayKeep);
+    }
 
     // 0 after a successful open, -1 after a failed one.
     int errorCode() const { return m_errorCode; }
@@ -118,6 +126,7 @@ private:
         return !hasFrequencyRange || (frequencyKhz >= lowestKhz && frequencyKhz <= highestKhz);
     }
 
+    std::function<bool(qint64)> lineFilter;
     bool hasFrequencyRange = false;
     double lowestKhz = 0;
     double highestKhz = 0;

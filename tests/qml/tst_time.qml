@@ -83,6 +83,46 @@ Item {
             tryCompare(picker, "visible", false)
             root.page.closeSearch()
             theStations.clock.showNow()
+            theStations.clock.showLocal = false
+        }
+
+        // The list's row of the station, as the view made it.
+        function rowOf(name) {
+            const rows = list().contentItem.children
+            for (let i = 0; i < rows.length; ++i) {
+                if (rows[i].mName === name)
+                    return rows[i]
+            }
+            return null
+        }
+
+        function test_localTimeShownAndHidden() {
+            scheduleFile.fixZone(theStations, "America/New_York")
+            const localClock = findChild(root.page, "localClock")
+            const noon = rowOf("Noon")
+            verify(noon)
+            const until = findChild(noon, "rowUntil")
+            verify(!theStations.clock.showLocal)
+            verify(!localClock.visible)
+            compare(until.text, "until 12:15")
+
+            theStations.clock.showLocal = true
+            tryCompare(localClock, "visible", true)
+            compare(localClock.text, "07:07 local")
+            compare(until.text, "until 12:15\n07:15 local")
+
+            // A chosen time after UTC midnight is still the evening before in New York.
+            theStations.clock.showText("2026-12-13 01:00")
+            compare(localClock.text, "Sat 20:00 local")
+            tryCompare(badge(), "visible", true)
+            compare(badge().text, "Sun 13 Dec, 01:00 UTC \u2014 not live\nSat 12 Dec, 20:00 local")
+            const allDay = rowOf("All day")
+            compare(findChild(allDay, "rowUntil").text, "all day")
+
+            theStations.clock.showLocal = false
+            tryCompare(localClock, "visible", false)
+            compare(badge().text, "Sun 13 Dec, 01:00 UTC \u2014 not live")
+            compare(findChild(allDay, "rowUntil").text, "all day")
         }
 
         function test_pickedTimeAndBackToNow() {

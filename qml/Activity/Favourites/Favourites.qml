@@ -88,7 +88,10 @@ Item {
                     font.pixelSize: Style.fontSize - 1
                     color: Style.secondaryColor
                     wrapMode: Text.Wrap
-                    text: [entry.mTime, entry.mLanguage, entry.mTargetArea]
+                    text: [entry.mTime, favouritesPage.stations.clock.showLocal
+                                        ? favouritesPage.stations.clock.localWindow(entry.mTime)
+                                        : "",
+                           entry.mLanguage, entry.mTargetArea]
                           .filter((part) => part !== "").join(", ")
                 }
             }

@@ -13,6 +13,14 @@ ItemDelegate {
     required property string time
     required property string language
     required property string targetArea
+    required property date startUtc
+
+    // The time shown, for local time beside UTC.
+    property MinuteClock clock: null
+    readonly property string localWindow: laterRow.clock && laterRow.clock.showLocal
+                                          ? laterRow.clock.localWindow(laterRow.time,
+                                                                       laterRow.startUtc)
+                                          : ""
 
     signal stationRequested(string name)
 
@@ -42,7 +50,8 @@ ItemDelegate {
             textFormat: Text.PlainText
             font.pixelSize: Style.fontSize - 1
             color: Style.secondaryColor
-            text: [laterRow.time + " UTC", laterRow.language, laterRow.targetArea]
+            text: [laterRow.time + " UTC", laterRow.localWindow, laterRow.language,
+                   laterRow.targetArea]
                   .filter((part) => part !== "").join(" · ")
         }
     }

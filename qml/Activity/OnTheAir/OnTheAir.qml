@@ -233,6 +233,17 @@ Item {
                                + "Ctrl+Down: 1 h; Ctrl+Home: now)")
         }
 
+        // The same time on the listener's own clock, when they asked for it.
+        Label {
+            objectName: "localClock"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: onTheAir.stations.clock.showLocal
+            font.pixelSize: Style.fontSize - 2
+            color: Style.secondaryColor
+            textFormat: Text.PlainText
+            text: onTheAir.stations.clock.localTime
+        }
+
         // While connected, the receiver's frequency, read once a second.
         Label {
             objectName: "receiverFrequency"
@@ -444,11 +455,16 @@ Item {
     readonly property real courseWidth: onTheAir.stations.place.known
                                         ? courseMetrics.advanceWidth : 0
 
-    // The widest time a row shows, for the time column.
+    // The widest time a row shows, for the time column: with local time, the local line
+    // under it, measured on a window of the day with room for a weekday before it (the
+    // zone's, so that a half-hour zone's minutes and the translation's word count).
     TextMetrics {
         id: timeMetrics
         font.pixelSize: Style.fontSize
-        text: "00:00 - 24:00"
+        text: onTheAir.stations.clock.showLocal
+              ? onTheAir.stations.clock.localWindowOnDay("00:00 - 23:59", 0, 0)
+                + Qt.locale().dayName(3, Locale.ShortFormat) + " "
+              : "00:00 - 24:00"
     }
 
     // The columns' names, over the rows they name.
@@ -584,6 +600,7 @@ Item {
             rightInset: scrollbarBands.width
             wide: onTheAir.wide
             timeWidth: timeMetrics.advanceWidth
+            clock: onTheAir.stations.clock
             courseWidth: onTheAir.courseWidth
             showTune: onTheAir.receiver.enabled
             showStar: true
@@ -701,6 +718,7 @@ Item {
         }
         delegate: LaterRow {
             width: laterList.width
+            clock: onTheAir.stations.clock
             onStationRequested: (name) => onTheAir.stationRequested(name)
         }
     }

@@ -29,6 +29,16 @@ Item {
     // The days and dates the line is limited to, "Sa Su · until 30 Dec"; empty for none.
     required property string mLimits
 
+    // The time shown, for local time beside UTC; none for the headings.
+    property MinuteClock clock: null
+    // The window in local time, "14:00–16:00 local", while the user asks for local time.
+    readonly property string localWindow: stationRow.clock && stationRow.clock.showLocal
+                                          && !stationRow.heading
+                                          ? stationRow.clock.localWindow(stationRow.mTime) : ""
+    readonly property string localEnd: stationRow.clock && stationRow.clock.showLocal
+                                       && !stationRow.heading
+                                       ? stationRow.clock.localEnd(stationRow.mTime) : ""
+
     // The band's place in the band bar.
     readonly property int bandIndex: stationRow.mBandIndex
     // Whether the arrow that shows this station alone is offered.
@@ -98,8 +108,12 @@ Item {
            <= stationRow.innerWidth
     readonly property real headerHeight: stationRow.stacked
         ? Style.dpi / 2
-          + Math.max(frequency.height
-                     + (stationRow.showsUntil && !stationRow.untilBeside ? until.height : 0),
+          + Math.max(!stationRow.showsUntil ? frequency.height
+                     : stationRow.untilBeside
+                     // Beside the frequency the end time may reach below it: local time is
+                     // a second line.
+                     ? Math.max(frequency.height, until.y - frequency.y + until.height)
+                     : frequency.height + until.height,
                      stationRow.showsArrow ? arrow.height : 0,
                      stationRow.showsTune ? tune.height : 0,
                      stationRow.showsStar ? star.height : 0)
@@ -164,7 +178,9 @@ Item {
         visible: stationRow.showsUntil
         horizontalAlignment: stationRow.stacked ? Text.AlignLeft : Text.AlignHCenter
         textFormat: Text.PlainText
-        text: stationRow.mAllDay ? qsTr("all day") : qsTr("until %1").arg(until.end)
+        // Local time on a line of its own, so that the frequency column stays narrow.
+        text: (stationRow.mAllDay ? qsTr("all day") : qsTr("until %1").arg(until.end))
+              + (stationRow.localEnd !== "" ? "\n" + stationRow.localEnd : "")
         font.pixelSize: Style.fontSize - 2
         color: Style.secondaryColor
         elide: Text.ElideRight
@@ -233,10 +249,14 @@ Item {
             width: stationRow.timeWidth
             visible: stationRow.wide
             textFormat: Text.PlainText
+            // UTC first, local time under it.
             text: stationRow.mTime
+                  + (stationRow.localWindow !== "" ? "\n" + stationRow.localWindow : "")
             font.pixelSize: Style.fontSize
             font.bold: stationRow.heading
-            elide: Text.ElideRight
+            // The column is as wide as the widest time; should a local one still not fit,
+            // it goes on between words rather than being cut.
+            wrapMode: Text.WordWrap
         }
 
         // The station's country and where it is sent from, in the smaller type; the days and

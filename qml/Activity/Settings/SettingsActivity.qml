@@ -208,6 +208,78 @@ Item {
                 }
             }
 
+            // The schedule's times stay UTC; the listener's own clock beside them on request.
+            Item {
+                width: parent.width
+                height: localTimeRow.implicitHeight + Style.dpi * 6
+
+                // The switch goes under the words when a word would not fit beside it.
+                GridLayout {
+                    id: localTimeRow
+
+                    readonly property bool stacked: {
+                        const room = localTimeRow.width - localTimeSwitch.width
+                                     * settingsActivity.controlScale - Style.dpi
+                        // The metrics' height ties this to their font, as the calls do not.
+                        return localTimeMetrics.height > 0 && String(localTimeLabel.text).split(/\s+/).some(
+                            (word) => localTimeMetrics.advanceWidth(word) > room)
+                    }
+
+                    anchors.fill: parent
+                    anchors.margins: Style.dpi * 3
+                    columns: localTimeRow.stacked ? 1 : 2
+                    columnSpacing: Style.dpi * 1
+                    rowSpacing: Style.dpi * 1
+
+                    FontMetrics {
+                        id: localTimeMetrics
+                        font: localTimeLabel.font
+                    }
+
+                    Label {
+                        id: localTimeLabel
+                        Layout.fillWidth: true
+                        text: qsTr("Show local time beside UTC")
+                        font.bold: true
+                        font.pixelSize: Style.fontSize
+                        color: Style.foregroundColor
+                        wrapMode: Text.WordWrap
+                    }
+
+                    // The switch drawn larger by the scale, in room as large.
+                    Item {
+                        implicitWidth: localTimeSwitch.implicitWidth * settingsActivity.controlScale
+                        implicitHeight: localTimeSwitch.implicitHeight
+                                        * settingsActivity.controlScale
+
+                        Switch {
+                            id: localTimeSwitch
+                            objectName: "localTimeSwitch"
+                            anchors.centerIn: parent
+                            scale: settingsActivity.controlScale
+                            checked: settingsActivity.stations.clock.showLocal
+                            onToggled: {
+                                settingsActivity.stations.clock.showLocal = localTimeSwitch.checked
+                                // The switch shows the setting, whoever changes it next.
+                                localTimeSwitch.checked = Qt.binding(
+                                    () => settingsActivity.stations.clock.showLocal)
+                            }
+                        }
+                    }
+                }
+
+                // The words turn it on and off as well as the switch.
+                MouseArea {
+                    objectName: "localTimeLabel"
+                    anchors.fill: parent
+                    anchors.rightMargin: localTimeRow.stacked
+                                         ? 0 : localTimeSwitch.width * settingsActivity.controlScale
+                                               + Style.dpi * 3
+                    onClicked: settingsActivity.stations.clock.showLocal =
+                               !settingsActivity.stations.clock.showLocal
+                }
+            }
+
             // The listener's place, typed: a locator or latitude and longitude. Checked as it is
             // typed; a good one (or nothing, which clears it) is taken at once.
             Item {

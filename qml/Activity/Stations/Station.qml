@@ -178,6 +178,8 @@ Item {
             width: listView.width
             showsName: onStation.frequencyKhz > 0
             timeWidth: timeMetrics.advanceWidth
+            clock: onStation.stations.clock
+            daysAhead: pageModel.daysAhead
             // From about 720 pixels at 100 %, as the list's rows.
             wide: listView.width >= Style.dpi * 158
             showTune: onStation.stations.receiver.enabled

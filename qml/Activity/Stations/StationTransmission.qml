@@ -13,6 +13,7 @@ Item {
     required property string band
     required property string time
     required property bool allDay
+    required property int startMinute
     required property string language
     required property string targetArea
     required property string homeCountry
@@ -31,6 +32,14 @@ Item {
     property bool showsName: false
     // The time column's width, the same on every row.
     property real timeWidth: Style.dpi * 22
+    // The time shown and the page's day after it, for local time beside UTC.
+    property MinuteClock clock: null
+    property int daysAhead: 0
+    readonly property string localWindow: transmission.clock && transmission.clock.showLocal
+        ? transmission.clock.localWindowOnDay(transmission.time, transmission.daysAhead,
+                                              transmission.startMinute)
+        : ""
+    readonly property bool showsLocal: transmission.localWindow !== ""
     property bool wide: false
     // Whether the button that tunes the receiver to it is offered: a receiver is set.
     property bool showTune: false
@@ -61,6 +70,7 @@ Item {
                - (mapButton.visible ? mapButton.width : 0)
         height: transmission.wide
                 ? Math.max(frequencyLabel.height, audience.height,
+                           transmission.showsLocal ? localLabel.y + localLabel.height : 0,
                            courseLabel.y + (transmission.course !== "" ? courseLabel.height : 0))
                 : courseLabel.y + (transmission.course !== "" ? courseLabel.height : 0)
         opacity: transmission.ended ? 0.6 : 1
@@ -73,6 +83,21 @@ Item {
             font.pixelSize: Style.fontSize
             font.bold: transmission.onAir
             text: transmission.allDay ? qsTr("all day") : transmission.time
+        }
+
+        // Local time under UTC, when the user asked for it: in the time column of a wide
+        // page, on a line of its own on a narrow one.
+        Label {
+            id: localLabel
+            objectName: "transmissionLocalTime"
+            y: timeLabel.height
+            width: transmission.wide ? transmission.timeWidth : texts.width
+            visible: transmission.showsLocal
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            font.pixelSize: Style.fontSize - 1
+            color: Style.secondaryColor
+            text: transmission.localWindow
         }
 
         Label {
@@ -114,7 +139,9 @@ Item {
             id: audience
             objectName: "transmissionAudience"
             x: transmission.wide ? bandLabel.x + bandLabel.width + Style.dpi * 2 : 0
-            y: transmission.wide ? 0 : frequencyLabel.height
+            y: transmission.wide ? 0
+                                 : transmission.showsLocal ? localLabel.y + localLabel.height
+                                                           : frequencyLabel.height
             width: transmission.wide ? transmission.shared * 0.5 : texts.width
             visible: audience.text !== ""
             wrapMode: Text.WordWrap

@@ -27,7 +27,9 @@ Rectangle {
         font.pixelSize: Style.fontSize
         font.bold: true
         color: Style.backgroundColor
+        // Local time under it, when the user asked for it.
         text: badge.clock.badge
+              + (badge.clock.localBadge !== "" ? "\n" + badge.clock.localBadge : "")
     }
 
     Button {
