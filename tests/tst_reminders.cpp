@@ -272,10 +272,14 @@ void TestReminders::singleTransmission() {
     reminders.setClock([this] { return now; });
     now = utc(13, 13, 0);
     QSignalSpy changed(&reminders, &Reminders::transmissionsChanged);
-    QVERIFY(reminders.toggleTransmission(QStringLiteral("Example Radio"), 4625, 14 * 60));
-    QVERIFY(!reminders.toggleTransmission(QStringLiteral("Example Radio"), 4625, 15 * 60));
-    QVERIFY(reminders.hasTransmission(QStringLiteral("Example Radio"), 4625, 14 * 60));
-    QVERIFY(!reminders.hasTransmission(QStringLiteral("Example Radio"), 1386, 12 * 60));
+    QVERIFY(reminders.toggleTransmission(QStringLiteral("Example Radio"), 4625,
+                                         QStringLiteral("14:00 - 15:00")));
+    QVERIFY(!reminders.toggleTransmission(QStringLiteral("Example Radio"), 4625,
+                                          QStringLiteral("15:00 - 16:00")));
+    QVERIFY(reminders.hasTransmission(QStringLiteral("Example Radio"), 4625,
+                                      QStringLiteral("14:00 - 15:00")));
+    QVERIFY(!reminders.hasTransmission(QStringLiteral("Example Radio"), 1386,
+                                       QStringLiteral("12:00 - 12:30")));
     QCOMPARE(changed.count(), 1);
 
     QSignalSpy notices(&reminders, &Reminders::notice);
@@ -291,7 +295,8 @@ void TestReminders::singleTransmission() {
     // Once its start has passed it is forgotten: the next day's start is not reminded of.
     now = utc(13, 14, 1);
     reminders.check();
-    QVERIFY(!reminders.hasTransmission(QStringLiteral("Example Radio"), 4625, 14 * 60));
+    QVERIFY(!reminders.hasTransmission(QStringLiteral("Example Radio"), 4625,
+                                       QStringLiteral("14:00 - 15:00")));
     QCOMPARE(changed.count(), 2);
     now = utc(14, 13, 55);
     reminders.check();

@@ -21,7 +21,7 @@ QDateTime startOfKey(const QString &key) {
 }
 
 QString stationOfKey(const QString &key) {
-    return key.section(QLatin1Char('|'), 2);
+    return key.section(QLatin1Char('|'), 3);
 }
 
 int boundedMinutes(int minutes) {
@@ -75,7 +75,8 @@ QList<TransmissionStart> Reminders::due(const QList<TransmissionStart> &starts,
 QString Reminders::key(const TransmissionStart &start) {
     const StationRecord &record = start.transmission.record;
     return start.at.toUTC().toString(Qt::ISODate) + QLatin1Char('|') +
-           QString::number(record.frequencyKhz, 'g', 10) + QLatin1Char('|') + record.name;
+           QString::number(record.frequencyKhz, 'g', 10) + QLatin1Char('|') + record.time +
+           QLatin1Char('|') + record.name;
 }
 
 QString Reminders::summary(const TransmissionStart &start) {
@@ -91,10 +92,13 @@ QString Reminders::body(const TransmissionStart &start) {
         .arg(record.frequency, record.language, record.targetArea);
 }
 
-bool Reminders::toggleTransmission(const QString &station, double frequencyKhz, int startMinute) {
-    const TransmissionStart start = nextStart(station, frequencyKhz, startMinute);
-    if (!start.at.isValid())
+bool Reminders::toggleTransmission(const QString &station, double frequencyKhz,
+                                   const QString &time) {
+    const TransmissionStart start = nextStart(station, frequencyKhz, time);
+    if (!start.at.isValid()) {
+        emit notice(tr("It does not begin within a day: no reminder was set"));
         return false;
+    }
     const QString startKey = key(start);
     if (!singles.removeOne(startKey))
         singles.append(startKey);
@@ -105,15 +109,14 @@ bool Reminders::toggleTransmission(const QString &station, double frequencyKhz, 
     return true;
 }
 
-bool Reminders::hasTransmission(const QString &station, double frequencyKhz, int startMinute,
+bool Reminders::hasTransmission(const QString &station, double frequencyKhz, const QString &time,
                                 const QStringList &) const {
     // Read from the keys alone: a binding must not read the schedule.
     const QString name = station.trimmed();
     for (const QString &single : singles) {
-        const QDateTime at = startOfKey(single);
         if (stationOfKey(single) == name &&
             single.section(QLatin1Char('|'), 1, 1).toDouble() == frequencyKhz &&
-            at.time().hour() * 60 + at.time().minute() == startMinute)
+            single.section(QLatin1Char('|'), 2, 2) == time)
             return true;
     }
     return false;
@@ -151,10 +154,10 @@ QList<TransmissionStart> Reminders::startsOf(const QString &station, const QDate
 }
 
 TransmissionStart Reminders::nextStart(const QString &station, double frequencyKhz,
-                                       int startMinute) {
+                                       const QString &time) {
     for (const TransmissionStart &start : startsOf(station.trimmed(), clock().toUTC())) {
         if (start.transmission.record.frequencyKhz == frequencyKhz &&
-            start.transmission.startMinute == startMinute)
+            start.transmission.record.time == time)
             return start;
     }
     return TransmissionStart();

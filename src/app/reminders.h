@@ -43,20 +43,22 @@ public:
     // minutesBefore minutes later. A transmission on the air is not among starts at all.
     static QList<TransmissionStart> due(const QList<TransmissionStart> &starts,
                                         const QDateTime &now, int minutesBefore);
-    // What tells one start of one line from every other: "2026-06-13T23:00Z|9420|Example Radio".
+    // What tells one start of one line from every other:
+    // "2026-06-13T23:00:00Z|9420|23:00 - 01:00|Example Radio".
     static QString key(const TransmissionStart &start);
     // "Example Radio at 23:00 UTC" and "9420 kHz · Greek · to Europe".
     static QString summary(const TransmissionStart &start);
     static QString body(const TransmissionStart &start);
 
-    // Asks for (or, asked already, drops) a reminder of the next start of a station's line
-    // that begins at startMinute on frequencyKhz; false when none begins within a day.
+    // Asks for (or, asked already, drops) a reminder of the next start of a station's line,
+    // known by its frequency and its time as the schedule gives it; false when the line does
+    // not begin within a day.
     Q_INVOKABLE bool toggleTransmission(const QString &station, double frequencyKhz,
-                                        int startMinute);
-    // Whether that next start has a reminder of its own; the third argument only ties a
-    // binding to transmissionsChanged.
-    Q_INVOKABLE bool hasTransmission(const QString &station, double frequencyKhz, int startMinute,
-                                     const QStringList & = {}) const;
+                                        const QString &time);
+    // Whether the line's next start has a reminder of its own; the last argument only ties a
+    // binding to transmissionsChanged: hasTransmission(name, kHz, time, transmissions).
+    Q_INVOKABLE bool hasTransmission(const QString &station, double frequencyKhz,
+                                     const QString &time, const QStringList & = {}) const;
 
     // Where the real UTC time comes from; tests fix it.
     void setClock(std::function<QDateTime()> utcNow) { clock = std::move(utcNow); }
@@ -84,7 +86,7 @@ private:
     // Drops what refers to starts that have passed, and stores the rest.
     void forgetPassed(const QDateTime &now);
     // The next start of the line within a day, or an invalid start.
-    TransmissionStart nextStart(const QString &station, double frequencyKhz, int startMinute);
+    TransmissionStart nextStart(const QString &station, double frequencyKhz, const QString &time);
 
     QPointer<FavouritesModel> favourites;
     QPointer<RigControl> receiver;

@@ -167,6 +167,7 @@ Item {
         }
 
         delegate: StationTransmission {
+            id: stationRow
             width: listView.width
             showsName: onStation.frequencyKhz > 0
             timeWidth: timeMetrics.advanceWidth
@@ -174,6 +175,14 @@ Item {
             wide: listView.width >= Style.dpi * 158
             showTune: onStation.stations.receiver.enabled
             onTuneRequested: (frequency) => onStation.stations.receiver.tune(parseFloat(frequency))
+            showRemind: true
+            reminderMinutes: onStation.stations.reminders.minutesBefore
+            reminded: onStation.stations.reminders.hasTransmission(
+                          stationRow.name, parseFloat(stationRow.frequency), stationRow.time,
+                          onStation.stations.reminders.transmissions)
+            onRemindRequested: onStation.stations.reminders.toggleTransmission(
+                                   stationRow.name, parseFloat(stationRow.frequency),
+                                   stationRow.time)
         }
 
         Keys.onPressed: (event) => {

@@ -32,8 +32,14 @@ Item {
     property bool wide: false
     // Whether the button that tunes the receiver to it is offered: a receiver is set.
     property bool showTune: false
+    // Whether the bell that asks for a reminder of its next start is offered, and whether one
+    // is asked for.
+    property bool showRemind: false
+    property bool reminded: false
+    property int reminderMinutes: 5
 
     signal tuneRequested(string frequency)
+    signal remindRequested()
     // In a wide row, what the language and target and the origin share beside the tag.
     readonly property real shared: Math.max(0, tag.x - audience.x - Style.dpi * 4)
 
@@ -55,6 +61,7 @@ Item {
         x: Style.dpi * 3
         y: Style.dpi
         width: transmission.width - Style.dpi * 6 - (transmission.showTune ? tune.width : 0)
+               - (transmission.showRemind ? bell.width : 0)
         height: transmission.wide
                 ? Math.max(frequencyLabel.height, audience.height,
                            courseLabel.y + (transmission.course !== "" ? courseLabel.height : 0))
@@ -173,6 +180,29 @@ Item {
         ToolTip.visible: hovered
         ToolTip.delay: 600
         ToolTip.text: qsTr("Tune the receiver to %1 kHz (Ctrl+T)").arg(transmission.frequency)
+    }
+
+    ToolButton {
+        id: bell
+        objectName: "transmissionBell"
+        x: transmission.width - Style.dpi - (transmission.showTune ? tune.width : 0) - bell.width
+        y: (separator.y - height) / 2
+        height: Math.min(implicitHeight, Math.max(separator.y, Style.dpi * 7))
+        enabled: transmission.showRemind
+        visible: transmission.showRemind
+        icon.source: transmission.reminded ? "qrc:/res/icons/bell_filled.svg"
+                                           : "qrc:/res/icons/bell.svg"
+        icon.width: Style.dpi * 4
+        icon.height: Style.dpi * 4
+        icon.color: transmission.reminded ? Style.accentColor : Style.secondaryColor
+        onReleased: transmission.remindRequested()
+        Accessible.name: transmission.reminded ? qsTr("Cancel the reminder") : qsTr("Remind me")
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: transmission.reminded
+                      ? qsTr("A reminder comes before its next start; click to cancel it")
+                      : qsTr("Remind me %1 minutes before its next start")
+                        .arg(transmission.reminderMinutes)
     }
 
     Rectangle {
