@@ -708,6 +708,11 @@ Suchdauer: %3 ms</translation>
         <source>Tune</source>
         <translation>Abstimmen</translation>
     </message>
+    <message>
+        <source>and %1 more frequencies</source>
+        <extracomment>Below the first frequencies of a reminder: how many more begin at the same time.</extracomment>
+        <translation>und %1 weitere Frequenzen</translation>
+    </message>
 </context>
 <context>
     <name>RigControl</name>

@@ -337,6 +337,20 @@ void TestReminders::noServiceIsAWindowNotice() {
              QStringLiteral("Reminder: Late Radio at 00:00 UTC\n7000 kHz \u00b7 "
                             "Spanish/Castellano \u00b7 to %1")
                  .arg(caribbean));
+    // Many frequencies of one station at one time: one reminder, a few lines and how many more.
+    model.setFixedTime(utc(13, 23, 59));
+    QByteArray many = fixture();
+    for (const char *khz : {"7010", "7020", "7030", "7040", "7050"})
+        many += QByteArray(khz) + ";0000-0100;;CUB;Late Radio;S;Car;;;;\r\n";
+    TestSupport::writeFile(UpdateDatabase::databasePath(), many);
+    model.reminders()->check();
+    QCOMPARE(notices.count(), 3);
+    QCOMPARE(notices.at(2).at(0).toString(),
+             QStringLiteral("Reminder: Late Radio at 00:00 UTC\n7050 kHz \u00b7 "
+                            "Spanish/Castellano \u00b7 to %1\n7040 kHz \u00b7 "
+                            "Spanish/Castellano \u00b7 to %1\n7030 kHz \u00b7 "
+                            "Spanish/Castellano \u00b7 to %1\nand 2 more frequencies")
+                 .arg(caribbean));
     QCOMPARE(log.lines(QtWarningMsg),
              QStringList{"Reminders shown in the window: no notification service"});
 }

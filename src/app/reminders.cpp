@@ -9,6 +9,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace {
 
 const QString minutesKey = QStringLiteral("reminder_minutes");
@@ -204,33 +206,60 @@ void Reminders::forgetPassed(const QDateTime &now) {
     }
 }
 
+QString Reminders::bodyOf(const QList<TransmissionStart> &group) {
+    QStringList lines;
+    // A station that starts many frequencies at once (BBC at 14:00 starts seven) must not
+    // fill the screen: a few, and how many more.
+    const int shown = group.size() > longestBody ? longestBody - 1 : group.size();
+    for (int i = 0; i < shown; ++i)
+        lines << body(group.at(i));
+    if (shown < group.size())
+        //: Below the first frequencies of a reminder: how many more begin at the same time.
+        lines << tr("and %1 more frequencies").arg(group.size() - shown);
+    return lines.join(QLatin1Char('\n'));
+}
+
 void Reminders::send(const QList<TransmissionStart> &starts) {
+    // One reminder for each station and start time, whatever number of frequencies.
+    QList<QList<TransmissionStart>> groups;
+    for (const TransmissionStart &start : starts) {
+        auto group = std::find_if(groups.begin(), groups.end(), [&start](const auto &group) {
+            return group.first().at == start.at &&
+                   group.first().transmission.record.name == start.transmission.record.name;
+        });
+        if (group == groups.end())
+            groups.append({start});
+        else
+            group->append(start);
+    }
     if (!notifier || !notifier->available()) {
         if (!missingTold)
             qWarning().noquote() << "Reminders shown in the window: no notification service";
         missingTold = true;
         // All that is due at one minute as one notice.
         QStringList texts;
-        for (const TransmissionStart &start : starts)
-            texts << summary(start) + QLatin1Char('\n') + body(start);
+        for (const QList<TransmissionStart> &group : qAsConst(groups))
+            texts << summary(group.first()) + QLatin1Char('\n') + bodyOf(group);
         //: An in-window reminder when the desktop has no notification service.
         emit notice(tr("Reminder: %1").arg(texts.join(QStringLiteral("\n"))));
         return;
     }
     missingTold = false;
-    // The Tune action only where there is a receiver to tune.
+    // The Tune action only where there is a receiver to tune: to the first frequency.
     const bool tunable = receiver && receiver->enabled();
-    for (const TransmissionStart &start : starts) {
-        const double khz = start.transmission.record.frequencyKhz;
+    for (const QList<TransmissionStart> &group : qAsConst(groups)) {
+        const double khz = group.first().transmission.record.frequencyKhz;
         const QStringList actions = tunable ? QStringList{tuneKey, tr("Tune")} : QStringList();
+        const QString title = summary(group.first());
+        const QString text = bodyOf(group);
         QPointer<Reminders> self(this);
         notifier->notify(
-            summary(start), body(start), actions,
+            title, text, actions,
             [self, khz, tunable](uint id) {
                 if (self && tunable)
                     self->tuneOf.insert(id, khz);
             },
-            [self, start](const QString &error) {
+            [self, title, text](const QString &error) {
                 if (!self)
                     return;
                 if (!self->missingTold)
@@ -238,8 +267,7 @@ void Reminders::send(const QList<TransmissionStart> &starts) {
                         << "Reminders shown in the window: the notification service failed:"
                         << error;
                 self->missingTold = true;
-                emit self->notice(
-                    tr("Reminder: %1").arg(summary(start) + QLatin1Char('\n') + body(start)));
+                emit self->notice(tr("Reminder: %1").arg(title + QLatin1Char('\n') + text));
             });
     }
 }

@@ -49,6 +49,10 @@ public:
     // "Example Radio at 23:00 UTC" and "9420 kHz · Greek · to Europe".
     static QString summary(const TransmissionStart &start);
     static QString body(const TransmissionStart &start);
+    // The text of one station's starts at one time: a line for each frequency, at most
+    // longestBody lines.
+    static QString bodyOf(const QList<TransmissionStart> &group);
+    static constexpr int longestBody = 4;
 
     // Asks for (or, asked already, drops) a reminder of the next start of a station's line,
     // known by its frequency and its time as the schedule gives it; false when the line does
