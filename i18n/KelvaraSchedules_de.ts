@@ -1309,6 +1309,14 @@ Suchdauer: %3 ms</translation>
         <source>World map: drag or use the arrow keys to move, the wheel or + and - to zoom, 0 to show it whole</source>
         <translation>Weltkarte: ziehen oder Pfeiltasten zum Verschieben, Mausrad oder + und - zum Zoomen, 0 zeigt sie ganz</translation>
     </message>
+    <message>
+        <source>Tune</source>
+        <translation>Abstimmen</translation>
+    </message>
+    <message>
+        <source>Tune the receiver to %1 kHz</source>
+        <translation>Empfänger auf %1 kHz abstimmen</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
