@@ -49,7 +49,7 @@ shots=(
   "main 1 100 320 600 96 en narrow-320.png"
   "main 0 100 760 700 96 de german-760.png"
   "settings 0 200 480 700 96 en settings-200.png"
-  "settings 0 100 480 900 96 en settings-reminders.png"
+  "settings 0 100 480 1000 96 en settings-reminders.png"
   "station:R.Cultura+Amauta,+Huanta:calendar 0 100 480 700 96 en calendar-save.png"
   "bookmarks 0 100 480 700 96 en gqrx-bookmarks-save.png"
 )
