@@ -362,7 +362,9 @@ bool TestReminders::startDunst() {
                                    "    timeout = 120\n"
                                    "    idle_threshold = 0\n"
                                    "    history_length = 20\n"
-                                   "    sticky_history = yes\n");
+                                   "    sticky_history = yes\n"
+                                   // Each notification of its own, as the test counts them.
+                                   "    stack_duplicates = false\n");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
