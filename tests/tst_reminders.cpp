@@ -102,6 +102,7 @@ private slots:
     void remindedOnce_data();
     void remindedOnce();
     void singleTransmission();
+    void leadIsKept();
     void noServiceIsAWindowNotice();
     void dunstShowsOneNotification();
 
@@ -301,6 +302,26 @@ void TestReminders::singleTransmission() {
     now = utc(14, 13, 55);
     reminders.check();
     QCOMPARE(notices.count(), 1);
+}
+
+void TestReminders::leadIsKept() {
+    FavouritesModel favourites;
+    RigControl receiver;
+    {
+        Reminders reminders(&favourites, &receiver);
+        QCOMPARE(reminders.minutesBefore(), Reminders::defaultMinutesBefore);
+        QSignalSpy changed(&reminders, &Reminders::minutesBeforeChanged);
+        // Beyond the longest lead: the longest.
+        reminders.setMinutesBefore(500);
+        QCOMPARE(reminders.minutesBefore(), Reminders::longestMinutesBefore);
+        QCOMPARE(changed.count(), 1);
+    }
+    QCOMPARE(QSettings().value(QStringLiteral("user/reminder_minutes")).toInt(),
+             Reminders::longestMinutesBefore);
+    QCOMPARE(Reminders(&favourites, &receiver).minutesBefore(), Reminders::longestMinutesBefore);
+    // A damaged value is read as the nearest that is offered.
+    QSettings().setValue(QStringLiteral("user/reminder_minutes"), -3);
+    QCOMPARE(Reminders(&favourites, &receiver).minutesBefore(), 1);
 }
 
 void TestReminders::noServiceIsAWindowNotice() {
