@@ -34,7 +34,12 @@ bool DesktopNotifier::available() const {
     if (!bus.isConnected() || !bus.interface())
         return false;
     const QDBusReply<bool> registered = bus.interface()->isServiceRegistered(service);
-    return registered.isValid() && registered.value();
+    if (registered.isValid() && registered.value())
+        return true;
+    // A service the bus starts on the first call (as many notification daemons are) is there
+    // as well.
+    const QDBusReply<QStringList> startable = bus.interface()->activatableServiceNames();
+    return startable.isValid() && startable.value().contains(service);
 }
 
 void DesktopNotifier::notify(const QString &summary, const QString &body,

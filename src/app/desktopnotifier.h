@@ -17,8 +17,8 @@ public:
     explicit DesktopNotifier(QObject *parent = nullptr);
     DesktopNotifier(const QDBusConnection &bus, QObject *parent = nullptr);
 
-    // Whether a notification can be sent now: the bus is there and the service has an owner.
-    // Asked of the bus daemon, which answers at once.
+    // Whether a notification can be sent now: the bus is there and the service has an owner,
+    // or the bus starts one. Asked of the bus daemon, which answers at once.
     bool available() const;
 
     // Sends one notification; actions are pairs of a key and its label. shown gets the id the
