@@ -49,6 +49,28 @@ void DesktopNotifier::notify(const QString &summary, const QString &body,
         failed(QStringLiteral("no session bus"));
         return;
     }
+    // A service that reads markup in the text would take a schedule's "&" or "<" for markup,
+    // and show the text broken or not at all: it is asked first, and the text escaped for it.
+    const QDBusMessage capabilities = QDBusMessage::createMethodCall(
+        service, path, interfaceName, QStringLiteral("GetCapabilities"));
+    auto *asking = new QDBusPendingCallWatcher(bus.asyncCall(capabilities), this);
+    connect(asking, &QDBusPendingCallWatcher::finished, this,
+            [this, asking, summary, body, actions, shown = std::move(shown),
+             failed = std::move(failed)]() mutable {
+                asking->deleteLater();
+                const QDBusPendingReply<QStringList> reply = *asking;
+                if (reply.isError()) {
+                    failed(reply.error().message());
+                    return;
+                }
+                const bool markup = reply.value().contains(QStringLiteral("body-markup"));
+                send(summary, markup ? body.toHtmlEscaped() : body, actions, std::move(shown),
+                     std::move(failed));
+            });
+}
+
+void DesktopNotifier::send(const QString &summary, const QString &body, const QStringList &actions,
+                           std::function<void(uint)> shown, std::function<void(QString)> failed) {
     QDBusMessage call =
         QDBusMessage::createMethodCall(service, path, interfaceName, QStringLiteral("Notify"));
     // The icon by its theme name, as the package installs it; -1 leaves the time shown to

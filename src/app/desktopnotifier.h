@@ -21,8 +21,9 @@ public:
     // or the bus starts one. Asked of the bus daemon, which answers at once.
     bool available() const;
 
-    // Sends one notification; actions are pairs of a key and its label. shown gets the id the
-    // service gave it, failed the service's error.
+    // Sends one notification; actions are pairs of a key and its label. The body is plain
+    // text, escaped for a service that reads markup. shown gets the id the service gave it,
+    // failed the service's error.
     void notify(const QString &summary, const QString &body, const QStringList &actions,
                 std::function<void(uint)> shown, std::function<void(QString)> failed);
 
@@ -36,5 +37,8 @@ private slots:
     void onClosed(uint id, uint reason);
 
 private:
+    void send(const QString &summary, const QString &body, const QStringList &actions,
+              std::function<void(uint)> shown, std::function<void(QString)> failed);
+
     QDBusConnection bus;
 };
