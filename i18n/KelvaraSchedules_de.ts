@@ -683,6 +683,48 @@ Suchdauer: %3 ms</translation>
     </message>
 </context>
 <context>
+    <name>ReminderSettings</name>
+    <message>
+        <source>Remind me, minutes before a start</source>
+        <translation>Erinnern, Minuten vor einem Beginn</translation>
+    </message>
+    <message>
+        <source>Of each start of a starred station, and of transmissions marked with the bell on a station&apos;s page. Sent as desktop notifications, with a Tune action when a receiver is set; shown in the window when the desktop has no notification service.</source>
+        <translation>An jeden Beginn eines Sender-Favoriten und an die Sendungen, die auf der Seite eines Senders mit der Glocke markiert sind. Als Desktop-Benachrichtigung, mit der Aktion „Abstimmen“, wenn ein Empfänger eingerichtet ist; im Fenster, wenn der Desktop keinen Benachrichtigungsdienst hat.</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>%1 at %2 UTC</source>
+        <extracomment>A reminder&apos;s title: the station and when it begins, &quot;Example Radio at 23:00 UTC&quot;.</extracomment>
+        <translation>%1 um %2 UTC</translation>
+    </message>
+    <message>
+        <source>%1 kHz · %2 · to %3</source>
+        <extracomment>A reminder&apos;s text: frequency, language and target area, &quot;9420 kHz · Greek · to Europe&quot;.</extracomment>
+        <translation>%1 kHz · %2 · nach %3</translation>
+    </message>
+    <message>
+        <source>It does not begin within a day: no reminder was set</source>
+        <translation>Sie beginnt nicht innerhalb eines Tages: keine Erinnerung gesetzt</translation>
+    </message>
+    <message>
+        <source>Reminder: %1</source>
+        <extracomment>An in-window reminder when the desktop has no notification service.</extracomment>
+        <translation>Erinnerung: %1</translation>
+    </message>
+    <message>
+        <source>Tune</source>
+        <translation>Abstimmen</translation>
+    </message>
+    <message>
+        <source>and %1 more frequencies</source>
+        <extracomment>Below the first frequencies of a reminder: how many more begin at the same time.</extracomment>
+        <translation>und %1 weitere Frequenzen</translation>
+    </message>
+</context>
+<context>
     <name>RigControl</name>
     <message>
         <source>Receiver at %1 did not answer</source>
@@ -1028,6 +1070,22 @@ Suchdauer: %3 ms</translation>
         <source>Show the site and its path on the world map (Ctrl+M)</source>
         <translation>Den Senderstandort und seinen Weg auf der Weltkarte zeigen (Strg+M)</translation>
     </message>
+    <message>
+        <source>Cancel the reminder</source>
+        <translation>Erinnerung aufheben</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Erinnern</translation>
+    </message>
+    <message>
+        <source>A reminder comes before its next start; click to cancel it</source>
+        <translation>Vor dem nächsten Beginn kommt eine Erinnerung; klicken, um sie aufzuheben</translation>
+    </message>
+    <message>
+        <source>Remind me %1 minutes before its next start</source>
+        <translation>%1 Minuten vor dem nächsten Beginn erinnern</translation>
+    </message>
 </context>
 <context>
     <name>Stations</name>
@@ -1280,6 +1338,14 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>World map: drag or use the arrow keys to move, the wheel or + and - to zoom, 0 to show it whole</source>
         <translation>Weltkarte: ziehen oder Pfeiltasten zum Verschieben, Mausrad oder + und - zum Zoomen, 0 zeigt sie ganz</translation>
+    </message>
+    <message>
+        <source>Tune</source>
+        <translation>Abstimmen</translation>
+    </message>
+    <message>
+        <source>Tune the receiver to %1 kHz</source>
+        <translation>Empfänger auf %1 kHz abstimmen</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,7 @@ shots=(
   "main 1 100 320 600 96 en narrow-320.png"
   "main 0 100 760 700 96 de german-760.png"
   "settings 0 200 480 700 96 en settings-200.png"
+  "settings 0 100 480 1000 96 en settings-reminders.png"
   "station:R.Cultura+Amauta,+Huanta:calendar 0 100 480 700 96 en calendar-save.png"
   "bookmarks 0 100 480 700 96 en gqrx-bookmarks-save.png"
 )
@@ -115,6 +116,11 @@ exec 3>&-
 for shot in "${receiver_shots[@]}"; do
   shoot "$shot" "$(printf 'receiver_enabled=true\nreceiver_port=%s\nfavourite_stations=BBC, Voice of Korea, China National Radio 6\n' "$port")"
 done
+
+# A reminder shown in the window, as without a notification service: five minutes before
+# 14:00, when BBC starts seven frequencies and Voice of Mongolia one.
+shoot "reminder 0 100 480 700 96 en reminder-notice.png 2026-06-13+13:55:00" \
+  "$(printf 'favourite_stations=BBC, Voice of Mongolia\n')"
 
 # With the listener's place: the distances and the world map.
 place_shots=(

@@ -3,6 +3,7 @@
 #include "listenerplace.h"
 #include "mapview.h"
 #include "modelstations.h"
+#include "reminders.h"
 #include "startup.h"
 #include "stationpagemodel.h"
 #include "transmittersites.h"
@@ -78,6 +79,10 @@ int main(int argc, char *argv[]) {
                           .arg(scene.mid(3, 16).replace(QLatin1Char('+'), QLatin1Char(' '))));
         else if (scene == QLatin1String("tune"))
             run(root, "stackView.get(0).tuneCurrent()");
+        else if (scene == QLatin1String("reminder"))
+            // The starred stations' reminders due now, shown in the window: the probe has no
+            // notification service.
+            model->reminders()->check();
         else if (scene == QLatin1String("follow"))
             run(root, "stackView.get(0).setFollowing(true)");
         else if (scene == QLatin1String("menu"))

@@ -2,11 +2,13 @@
 // faketime): the main road, navigation between the pages, and what persists over a restart.
 #include "app.h"
 #include "bandtable.h"
+#include "dummyrig.h"
 #include "httpserver.h"
 #include "mapview.h"
 #include "modelstations.h"
 #include "onairfiltermodel.h"
 #include "onairsearch.h"
+#include "rigcontrol.h"
 #include "startup.h"
 #include "stationpagemodel.h"
 #include "testsupport.h"
@@ -521,6 +523,33 @@ void TestMainWindow::ctrlMOpensTheMap() {
     QVERIFY(listed);
     QTRY_COMPARE(listed->property("count").toInt(), busiest.count);
     QCOMPARE(item("siteName")->property("text").toString(), site.text());
+
+    // With a receiver each line of the site's list tunes it, through the list rows' Tune.
+    QVERIFY(visibleItems(listed, "siteTune").isEmpty());
+    DummyRig rig;
+    QVERIFY2(rig.start(), qPrintable(rig.error()));
+    RigControl *receiver = model->receiver();
+    const QString host = receiver->host();
+    const int port = receiver->port();
+    receiver->setHost(QStringLiteral("127.0.0.1"));
+    receiver->setPort(rig.port());
+    receiver->setEnabled(true);
+    QList<QQuickItem *> tunes;
+    QTRY_VERIFY(!(tunes = visibleItems(listed, "siteTune")).isEmpty());
+    QQuickItem *second = tunes.value(1, tunes.first());
+    const double khz =
+        map->chosenFrequencies().at(second->parentItem()->property("index").toInt()).toDouble();
+    QVERIFY(khz > 0);
+    QSignalSpy tuned(receiver, &RigControl::tuned);
+    QTest::mouseClick(
+        window, Qt::LeftButton, {},
+        second->mapToScene(QPointF(second->width() / 2, second->height() / 2)).toPoint());
+    QVERIFY(tuned.wait(10000));
+    QCOMPARE(tuned.at(0).at(0).toDouble(), khz);
+    QCOMPARE(rig.ask("f\n", 1), QByteArray::number(qRound64(khz * 1000)));
+    receiver->setEnabled(false);
+    receiver->setHost(host);
+    receiver->setPort(port);
 
     // Ctrl+M on the map stays there; Escape goes back to the list.
     QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);

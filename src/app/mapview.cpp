@@ -212,15 +212,19 @@ void MapView::chooseRow(int row) {
 
 void MapView::updateChosen() {
     QStringList lines;
+    QVariantList frequencies;
     if (m_stations && m_chosenSite != -1) {
         for (int row = 0, rows = m_stations->rowCount(); row < rows; ++row) {
             const StationRecord &record = m_stations->record(row);
-            if (record.site && record.site->index == m_chosenSite)
+            if (record.site && record.site->index == m_chosenSite) {
                 lines.append(tr("%1 kHz  %2  %3  %4")
                                  .arg(record.frequency, record.time, record.name, record.language));
+                frequencies.append(record.frequencyKhz);
+            }
         }
     }
     m_chosenTransmissions = lines;
+    m_chosenFrequencies = frequencies;
     emit chosenChanged();
 }
 

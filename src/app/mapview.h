@@ -42,6 +42,8 @@ class MapView : public QQuickPaintedItem {
     Q_PROPERTY(QString chosenCourse READ chosenCourse NOTIFY chosenChanged)
     // The chosen site's transmissions on the air, a line each.
     Q_PROPERTY(QStringList chosenTransmissions READ chosenTransmissions NOTIFY chosenChanged)
+    // Their frequencies in kHz, in the same order: what a Tune of a line tunes to.
+    Q_PROPERTY(QVariantList chosenFrequencies READ chosenFrequencies NOTIFY chosenChanged)
     // How many sites are drawn as on the air.
     Q_PROPERTY(int siteCount READ siteCount NOTIFY sitesChanged)
 public:
@@ -70,6 +72,7 @@ public:
     QString chosenSiteName() const;
     QString chosenCourse() const;
     QStringList chosenTransmissions() const { return m_chosenTransmissions; }
+    QVariantList chosenFrequencies() const { return m_chosenFrequencies; }
     int siteCount() const;
 
     // The site drawn at a point of the item, the nearest when marks overlap; -1 for none.
@@ -145,6 +148,7 @@ private:
     QPointF m_centre; // the map point at the item's centre
     int m_chosenSite = -1;
     QStringList m_chosenTransmissions;
+    QVariantList m_chosenFrequencies;
     std::function<QDateTime()> m_clock;
 
     // What is worked out once per projection.

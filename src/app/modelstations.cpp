@@ -3,6 +3,7 @@
 #include "favouritesmodel.h"
 #include "listenerplace.h"
 #include "minuteclock.h"
+#include "reminders.h"
 #include "rigcontrol.h"
 #include "schedulereader.h"
 #include "settingsstore.h"
@@ -35,6 +36,7 @@ ModelStations::ModelStations(QObject *parent)
     , m_place(new ListenerPlace(this))
     , m_receiver(new RigControl(this))
     , m_favourites(new FavouritesModel(this))
+    , m_reminders(new Reminders(m_favourites, m_receiver, this))
     , m_includeOtherBands(readSettings(otherBandsKey, false).toBool()) {
     connect(m_clock, &MinuteClock::minuteChanged, this, &ModelStations::refreshInPlace);
     rescanPause.setSingleShot(true);
@@ -58,6 +60,9 @@ ModelStations::ModelStations(QObject *parent)
     connect(m_receiver, &RigControl::notice, this, &ModelStations::notice);
     m_favourites->setClock(m_clock);
     connect(this, &ModelStations::rebuilt, m_favourites, &FavouritesModel::reload);
+    // Reminders follow the live time, never one chosen in the header.
+    m_reminders->setClock([this] { return m_clock->liveNow(); });
+    connect(m_reminders, &Reminders::notice, this, &ModelStations::notice);
 }
 
 ModelStations::~ModelStations() = default;
@@ -161,6 +166,9 @@ void ModelStations::setAutomaticUpdates(bool automatic) {
     emit automaticUpdatesChanged();
     if (!automatic)
         return;
+    // Only the product reminds: tests and tools that load the window leave the desktop alone.
+    if (!m_reminders->isActive())
+        m_reminders->start();
     // After the window's creation, whose busy overlay and dialogs the download talks to. A
     // first schedule is fetched as if the user had asked, so that a failure is told, once; a
     // stored one is kept current quietly.

@@ -15,6 +15,7 @@
 class ListenerPlace;
 class FavouritesModel;
 class MinuteClock;
+class Reminders;
 class RigControl;
 class ScheduleReader;
 
@@ -34,6 +35,9 @@ class ModelStations : public QAbstractListModel {
     Q_PROPERTY(RigControl *receiver READ receiver CONSTANT)
     // The starred stations, and what of theirs is on the air and begins within a day.
     Q_PROPERTY(FavouritesModel *favourites READ favourites CONSTANT)
+    // The reminders of starred stations' and chosen transmissions' starts; their notices are
+    // the list's.
+    Q_PROPERTY(Reminders *reminders READ reminders CONSTANT)
     // Whether the model goes to the network by itself: a first schedule when none is stored,
     // and the quiet checks that keep it current. Only the product turns it on, once the
     // window is up; tests and tools that load the window leave the network alone.
@@ -109,6 +113,7 @@ public:
     ListenerPlace *place() const { return m_place; }
     RigControl *receiver() const { return m_receiver; }
     FavouritesModel *favourites() const { return m_favourites; }
+    Reminders *reminders() const { return m_reminders; }
     // The UTC clock the list is selected by; tests fix it.
     void setClock(std::function<QDateTime()> utcNow);
     void setFixedTime(const QDateTime &utcNow) {
@@ -143,6 +148,7 @@ private:
     ListenerPlace *m_place;
     RigControl *m_receiver;
     FavouritesModel *m_favourites;
+    Reminders *m_reminders;
     bool enabledFilter = false;
     bool m_includeOtherBands;
     bool holdingOtherBands = false;

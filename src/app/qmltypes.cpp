@@ -12,6 +12,7 @@
 #include "minuteclock.h"
 #include "modelstations.h"
 #include "onairfiltermodel.h"
+#include "reminders.h"
 #include "rigcontrol.h"
 #include "stationcalendar.h"
 #include "stationdayplot.h"
@@ -90,6 +91,7 @@ QList<QmlTypeEntry> registerAll() {
     handedOut<ListenerPlace>(types, "ListenerPlace", "ModelStations", "place");
     handedOut<RigControl>(types, "RigControl", "ModelStations", "receiver");
     handedOut<FavouritesModel>(types, "FavouritesModel", "ModelStations", "favourites");
+    handedOut<Reminders>(types, "Reminders", "ModelStations", "reminders");
     return types;
 }
 

@@ -267,5 +267,20 @@ Item {
             receiver.host = "127.0.0.1"
             receiver.enabled = false
         }
+
+        function test_reminderMinutes() {
+            const reminders = model.reminders
+            compare(reminders.minutesBefore, 5)
+            var page = createTemporaryObject(pageComponent, root)
+            waitForRendering(page)
+            var minutes = findNamed(page, "reminderMinutes")
+            verify(minutes)
+            compare(minutes.value, 5)
+            minutes.forceActiveFocus()
+            keyClick(Qt.Key_Up)
+            compare(reminders.minutesBefore, 6)
+            reminders.minutesBefore = 5
+            compare(minutes.value, 5)
+        }
     }
 }

@@ -184,6 +184,41 @@ Item {
             compare(findNamed(row, "transmissionTexts").opacity, 1)
         }
 
+        SignalSpy {
+            id: notices
+            target: theStations
+            signalName: "notice"
+        }
+
+        function test_bellAsksForAReminder() {
+            open("2026-06-13T12:10:00Z", "Example Radio")
+            const view = list()
+            view.positionViewAtIndex(13, ListView.Beginning)
+            const next = view.itemAtIndex(15)
+            verify(next)
+            const bell = findNamed(next, "transmissionBell")
+            verify(bell.visible)
+            verify(!next.reminded)
+            mouseClick(bell)
+            verify(next.reminded)
+            verify(theStations.reminders.hasTransmission("Example Radio", 1386, "13:00 - 13:30"))
+            // The row before it has no reminder of its own.
+            verify(!view.itemAtIndex(13).reminded)
+            // Due five minutes before: told in the window when no notification service is set.
+            notices.clear()
+            scheduleFile.fixClock(theStations, "2026-06-13T12:55:00Z")
+            theStations.reminders.check()
+            compare(notices.count, 1)
+            compare(notices.signalArguments[0][0], "Reminder: Example Radio at 13:00 UTC\n"
+                    + "1386 kHz \u00b7 Greek \u00b7 to Europe (often including North "
+                    + "Africa/Middle East)")
+            // Once it has begun, the bell is off again.
+            scheduleFile.fixClock(theStations, "2026-06-13T13:00:00Z")
+            theStations.reminders.check()
+            verify(!next.reminded)
+            compare(notices.count, 1)
+        }
+
         function test_lastTransmissionEndsAtTheTurnOfTheMinute() {
             open("2026-06-13T12:29:40Z", "Late Radio")
             const notice = findNamed(root.shown, "pageNotice")

@@ -12,6 +12,13 @@ Item {
     required property ModelStations stations
 
     signal backRequested()
+    // A line of the chosen site's list was tuned, as the list's rows are.
+    signal tuneRequested(real frequencyKhz)
+
+    function tune(frequencyKhz) {
+        worldMap.tuneRequested(frequencyKhz)
+        worldMap.stations.receiver.tune(frequencyKhz)
+    }
 
     // Chooses the site a row of the list is sent from, to draw its path to the listener.
     function chooseRow(row) {
@@ -124,14 +131,45 @@ Item {
                 Layout.fillHeight: true
                 clip: true
                 model: mapView.chosenTransmissions
-                delegate: Label {
+                delegate: Item {
+                    id: siteLine
+
                     required property string modelData
+                    required property int index
+                    readonly property bool showsTune: worldMap.stations.receiver.enabled
+
                     width: siteTransmissions.width
-                    wrapMode: Text.Wrap
-                    textFormat: Text.PlainText
-                    font.pixelSize: Style.fontSize
-                    color: Style.foregroundColor
-                    text: modelData
+                    height: Math.max(lineText.implicitHeight,
+                                     siteLine.showsTune ? siteTune.height : 0)
+
+                    Label {
+                        id: lineText
+                        width: siteLine.width - (siteLine.showsTune ? siteTune.width : 0)
+                        wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
+                        font.pixelSize: Style.fontSize
+                        color: Style.foregroundColor
+                        text: siteLine.modelData
+                    }
+
+                    ToolButton {
+                        id: siteTune
+                        objectName: "siteTune"
+                        x: siteLine.width - siteTune.width
+                        height: Math.min(implicitHeight, Style.dpi * 7)
+                        enabled: siteLine.showsTune
+                        visible: siteLine.showsTune
+                        icon.source: "qrc:/res/icons/tune.svg"
+                        icon.width: Style.dpi * 4
+                        icon.height: Style.dpi * 4
+                        icon.color: Style.secondaryColor
+                        onReleased: worldMap.tune(mapView.chosenFrequencies[siteLine.index])
+                        Accessible.name: qsTr("Tune")
+                        ToolTip.visible: hovered
+                        ToolTip.delay: 600
+                        ToolTip.text: qsTr("Tune the receiver to %1 kHz")
+                                      .arg(mapView.chosenFrequencies[siteLine.index])
+                    }
                 }
             }
         }

@@ -392,6 +392,18 @@ Item {
                 height: Math.max(1, Style.dpi * 0.3)
                 color: Style.separatorColor
             }
+
+            ReminderSettings {
+                width: parent.width
+                height: implicitHeight
+                reminders: settingsActivity.stations.reminders
+            }
+
+            Rectangle {
+                width: parent.width
+                height: Math.max(1, Style.dpi * 0.3)
+                color: Style.separatorColor
+            }
         }
     }
 

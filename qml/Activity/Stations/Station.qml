@@ -175,6 +175,7 @@ Item {
         }
 
         delegate: StationTransmission {
+            id: stationRow
             width: listView.width
             showsName: onStation.frequencyKhz > 0
             timeWidth: timeMetrics.advanceWidth
@@ -185,6 +186,14 @@ Item {
             showTune: onStation.stations.receiver.enabled
             onTuneRequested: (frequency) => onStation.stations.receiver.tune(parseFloat(frequency))
             onMapRequested: (site) => onStation.mapRequested(site)
+            showRemind: true
+            reminderMinutes: onStation.stations.reminders.minutesBefore
+            reminded: onStation.stations.reminders.hasTransmission(
+                          stationRow.name, parseFloat(stationRow.frequency), stationRow.time,
+                          onStation.stations.reminders.transmissions)
+            onRemindRequested: onStation.stations.reminders.toggleTransmission(
+                                   stationRow.name, parseFloat(stationRow.frequency),
+                                   stationRow.time)
         }
 
         Keys.onPressed: (event) => {

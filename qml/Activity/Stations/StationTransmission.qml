@@ -43,9 +43,15 @@ Item {
     property bool wide: false
     // Whether the button that tunes the receiver to it is offered: a receiver is set.
     property bool showTune: false
+    // Whether the bell that asks for a reminder of its next start is offered, and whether one
+    // is asked for.
+    property bool showRemind: false
+    property bool reminded: false
+    property int reminderMinutes: 5
 
     signal tuneRequested(string frequency)
     signal mapRequested(int site)
+    signal remindRequested()
     // In a wide row, what the language and target and the origin share beside the tag.
     readonly property real shared: Math.max(0, tag.x - audience.x - Style.dpi * 4)
 
@@ -68,6 +74,7 @@ Item {
         y: Style.dpi
         width: transmission.width - Style.dpi * 6 - (transmission.showTune ? tune.width : 0)
                - (mapButton.visible ? mapButton.width : 0)
+               - (transmission.showRemind ? bell.width : 0)
         height: transmission.wide
                 ? Math.max(frequencyLabel.height, audience.height,
                            transmission.showsLocal ? localLabel.y + localLabel.height : 0,
@@ -190,8 +197,9 @@ Item {
     RowAction {
         id: mapButton
         objectName: "transmissionMap"
-        anchors.right: transmission.showTune ? tune.left : parent.right
-        anchors.rightMargin: transmission.showTune ? 0 : Style.dpi
+        anchors.right: transmission.showRemind ? bell.left
+                                               : transmission.showTune ? tune.left : parent.right
+        anchors.rightMargin: transmission.showRemind || transmission.showTune ? 0 : Style.dpi
         y: (separator.y - height) / 2
         height: Math.min(implicitHeight, Math.max(separator.y, Style.dpi * 7))
         visible: transmission.siteIndex >= 0
@@ -214,6 +222,26 @@ Item {
         onReleased: transmission.tuneRequested(transmission.frequency)
         name: qsTr("Tune")
         toolTip: qsTr("Tune the receiver to %1 kHz (Ctrl+T)").arg(transmission.frequency)
+    }
+
+    RowAction {
+        id: bell
+        objectName: "transmissionBell"
+        anchors.right: transmission.showTune ? tune.left : parent.right
+        anchors.rightMargin: transmission.showTune ? 0 : Style.dpi
+        y: (separator.y - height) / 2
+        height: Math.min(implicitHeight, Math.max(separator.y, Style.dpi * 7))
+        enabled: transmission.showRemind
+        visible: transmission.showRemind
+        source: transmission.reminded ? "qrc:/res/icons/bell_filled.svg"
+                                      : "qrc:/res/icons/bell.svg"
+        color: transmission.reminded ? Style.accentColor : Style.secondaryColor
+        onReleased: transmission.remindRequested()
+        name: transmission.reminded ? qsTr("Cancel the reminder") : qsTr("Remind me")
+        toolTip: transmission.reminded
+                 ? qsTr("A reminder comes before its next start; click to cancel it")
+                 : qsTr("Remind me %1 minutes before its next start")
+                   .arg(transmission.reminderMinutes)
     }
 
     Rectangle {
