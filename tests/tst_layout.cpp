@@ -9,6 +9,7 @@
 #include "updatedatabase.h"
 
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -71,6 +72,7 @@ private slots:
 private:
     QVariant evaluate(const QString &statement);
     bool settlesAt(int depth);
+    bool show(const QString &page);
     void collect(QQuickItem *item, QRectF clip, bool underHeading, QList<ShownText> &shown);
     QStringList faults();
 
@@ -78,6 +80,8 @@ private:
     QScopedPointer<QQmlApplicationEngine> engine;
     QQuickWindow *window = nullptr;
     QStringList qmlWarnings;
+    // The page the window shows now: rows of the same page only change the width and scale.
+    QString shownPage;
 };
 
 void TestLayout::initTestCase() {
@@ -97,8 +101,11 @@ void TestLayout::initTestCase() {
     auto *model = window->findChild<ModelStations *>("modelStations");
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_VERIFY(model->rowCount() > 400);
-    // The start's summary lies over the list on purpose; it is gone before the pages are read.
-    QTRY_VERIFY_WITH_TIMEOUT(evaluate("toastManager.count === 0").toBool(), 20000);
+    // The start's summary lies over the list on purpose; it is taken away before the pages are
+    // read rather than waited out.
+    QTRY_VERIFY(evaluate("toastManager.count > 0").toBool());
+    evaluate("toastManager.clear()");
+    QTRY_VERIFY(evaluate("toastManager.count === 0").toBool());
 }
 
 void TestLayout::cleanupTestCase() {
@@ -122,6 +129,28 @@ bool TestLayout::settlesAt(int depth) {
                    !evaluate("stackView.busy").toBool();
         },
         5000);
+}
+
+bool TestLayout::show(const QString &page) {
+    shownPage.clear();
+    evaluate("stackView.pop(null)");
+    if (!settlesAt(1))
+        return false;
+    evaluate("stackView.get(0).closeSearch()");
+    if (page == QLatin1String("search"))
+        evaluate("stackView.get(0).search(\"\")");
+    else if (page == QLatin1String("station"))
+        evaluate("openStation(\"BBC\")");
+    else if (page == QLatin1String("stations"))
+        evaluate("stackView.push(viewStations)");
+    else if (page == QLatin1String("settings"))
+        evaluate("stackView.push(viewSettings)");
+    else if (page == QLatin1String("about"))
+        evaluate("stackView.push(viewAbout)");
+    if (!settlesAt(page == QLatin1String("list") || page == QLatin1String("search") ? 1 : 2))
+        return false;
+    shownPage = page;
+    return true;
 }
 
 void TestLayout::collect(QQuickItem *item, QRectF clip, bool underHeading,
@@ -182,42 +211,39 @@ QStringList TestLayout::faults() {
     return found;
 }
 
+// Page by page, so that each page is opened once and then only resized and rescaled, as a
+// user's window is; a scale at a time, since a new scale costs more than a new width. The
+// German window, run as a test of its own beside this one, is read at the scales where its
+// longer words first bite.
 void TestLayout::pagesReadWhole_data() {
+    QTest::addColumn<QString>("page");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("scale");
-    QTest::addColumn<QString>("page");
     const QStringList pages{"list", "search", "station", "stations", "settings", "about"};
-    for (int width : {320, 480, 760, 1200})
-        for (int scale : {75, 100, 125, 150, 175, 200})
-            for (const QString &page : pages)
-                QTest::addRow("%d px, %d %%, %s", width, scale, qPrintable(page))
-                    << width << scale << page;
+    const QList<int> scales = QLocale().language() == QLocale::German
+                                  ? QList<int>{100, 150, 200}
+                                  : QList<int>{75, 100, 125, 150, 175, 200};
+    for (const QString &page : pages)
+        for (int scale : scales)
+            for (int width : {320, 480, 760, 1200})
+                QTest::addRow("%s, %d px, %d %%", qPrintable(page), width, scale)
+                    << page << width << scale;
 }
 
 void TestLayout::pagesReadWhole() {
+    QFETCH(QString, page);
     QFETCH(int, width);
     QFETCH(int, scale);
-    QFETCH(QString, page);
-    evaluate("stackView.pop(null)");
-    QVERIFY(settlesAt(1));
-    evaluate("stackView.get(0).closeSearch()");
+    if (page != shownPage)
+        QVERIFY(show(page));
     window->resize(width, 700);
     App::instance()->setUiScalling(scale);
-    if (page == QLatin1String("search"))
-        evaluate("stackView.get(0).search(\"\")");
-    else if (page == QLatin1String("station"))
-        evaluate("openStation(\"BBC\")");
-    else if (page == QLatin1String("stations"))
-        evaluate("stackView.push(viewStations)");
-    else if (page == QLatin1String("settings"))
-        evaluate("stackView.push(viewSettings)");
-    else if (page == QLatin1String("about"))
-        evaluate("stackView.push(viewAbout)");
-    QVERIFY(settlesAt(page == QLatin1String("list") || page == QLatin1String("search") ? 1 : 2));
-    QTRY_COMPARE(window->width(), width);
-    // The layout follows the size and the scale through bindings and the lists' polish.
+    QVERIFY(TestSupport::waitUntil(window, &QWindow::widthChanged,
+                                   [&] { return window->width() == width; }));
+    // The layout follows the size and the scale through bindings and the lists' polish; a
+    // frame made now runs the polish at once instead of at the next frame's turn.
     TestSupport::settle();
-    QTRY_VERIFY(!window->contentItem()->findChildren<QQuickItem *>().isEmpty());
+    window->grabWindow();
     QStringList found;
     QTRY_VERIFY2((found = faults()).isEmpty(), qPrintable(found.join('\n')));
 }

@@ -19,6 +19,11 @@ ListView {
         notices.insert(0, { "text": text })
     }
 
+    // Every notice goes at once.
+    function clear() {
+        notices.clear()
+    }
+
     z: Infinity
     anchors.bottom: parent.bottom
     anchors.bottomMargin: Style.dpi * 3
