@@ -186,8 +186,12 @@ QStringList TestLayout::faults() {
                          describe(item);
         const bool wraps = item->property("wrapMode").toInt() != 0 /* Text.NoWrap */;
         // A word wider than the text's box is broken inside or runs out of the box.
-        if (wraps && widestWord(item) > item->width() + 0.5)
-            found << QStringLiteral("word broken in %1 px: ").arg(item->width()) + describe(item);
+        const qreal word = wraps ? widestWord(item) : 0;
+        if (word > item->width() + 0.5)
+            found << QStringLiteral("a word of %1 px broken in %2 px: ")
+                             .arg(word)
+                             .arg(item->width()) +
+                         describe(item);
         if (text.drawn.right() > window->width() + 0.5 || text.drawn.left() < -0.5)
             found << "past the window's edge: " + describe(item);
     }

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Layouts 1.15
 import Qt.labs.settings 1.0
 import com.vostrel.Kelvara 1.0
 
@@ -34,6 +33,8 @@ Item {
         contentHeight: Math.max(content.height, height)
         clip: true
 
+        // The rows are placed by hand rather than by layouts: a wrapping text's height follows
+        // its width, which the layouts would feed back into their own size.
         Column {
             id: content
             width: parent.width
@@ -41,25 +42,29 @@ Item {
             Item {
                 id: themeRow
                 width: parent.width
-                height: themeColumn.implicitHeight + Style.dpi * 6
+                height: themeColumn.height + Style.dpi * 6
 
-                ColumnLayout {
+                Column {
                     id: themeColumn
-                    anchors.fill: parent
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
                     anchors.margins: Style.dpi * 3
                     spacing: Style.dpi * 1
 
                     Label {
+                        width: parent.width
                         text: qsTr("Theme")
                         font.bold: true
                         font.pixelSize: Style.fontSize
                         color: Style.foregroundColor
+                        wrapMode: Text.WordWrap
                     }
 
                     Label {
                         id: themeLine
                         objectName: "themeLine"
-                        Layout.fillWidth: true
+                        width: parent.width
                         text: App.colorThemeName
                         font.pixelSize: Style.fontSize
                         color: Style.foregroundColor
@@ -76,21 +81,37 @@ Item {
 
             Item {
                 width: parent.width
-                height: visible ? scaleRow.implicitHeight + Style.dpi * 6 : 0
+                height: visible ? scaleRow.height + Style.dpi * 6 : 0
                 visible: Environment.deviceType() === DefEnvironment.DESKTOP
                 enabled: visible
 
-                RowLayout {
+                // The list goes under the words when both would not fit on one line.
+                Item {
                     id: scaleRow
-                    anchors.fill: parent
+
+                    readonly property real spacing: Style.dpi * 1
+                    readonly property bool stacked: scaleLabel.implicitWidth + scaleRow.spacing
+                                                    + scaleList.implicitWidth + scaleList.gap
+                                                    > scaleRow.width
+
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
                     anchors.margins: Style.dpi * 3
-                    spacing: Style.dpi * 1
+                    height: scaleRow.stacked
+                            ? scaleLabel.height + scaleRow.spacing + scaleList.height
+                            : Math.max(scaleLabel.height, scaleList.height)
 
                     Label {
+                        id: scaleLabel
+                        width: scaleRow.stacked ? scaleRow.width
+                                                : Math.min(implicitWidth, scaleRow.width)
+                        y: scaleRow.stacked ? 0 : (scaleRow.height - scaleLabel.height) / 2
                         text: qsTr("Interface scale")
                         font.bold: true
                         font.pixelSize: Style.fontSize
                         color: Style.foregroundColor
+                        wrapMode: Text.WordWrap
                     }
 
                     // The window follows a choice at once; the list stays on the chosen entry
@@ -98,6 +119,9 @@ Item {
                     ComboBox {
                         id: scaleList
                         objectName: "scaleList"
+
+                        // Kept clear of the window's right edge.
+                        readonly property real gap: Style.dpi * 2
 
                         function entryOf(scale) {
                             const scales = App.interfaceScales
@@ -122,13 +146,14 @@ Item {
                             return scales[index]
                         }
 
-                        Layout.fillWidth: true
-                        Layout.rightMargin: Style.dpi * 2
-                        Layout.preferredHeight: Math.max(scaleList.implicitHeight,
-                                                         scaleList.implicitBackgroundHeight
-                                                         * settingsActivity.controlScale
-                                                         + scaleList.topInset
-                                                         + scaleList.bottomInset)
+                        x: scaleRow.stacked ? 0 : scaleLabel.width + scaleRow.spacing
+                        y: scaleRow.stacked ? scaleLabel.height + scaleRow.spacing
+                                            : (scaleRow.height - scaleList.height) / 2
+                        width: scaleRow.width - scaleList.x - scaleList.gap
+                        height: Math.max(scaleList.implicitHeight,
+                                         scaleList.implicitBackgroundHeight
+                                         * settingsActivity.controlScale
+                                         + scaleList.topInset + scaleList.bottomInset)
                         font.pixelSize: Style.fontSize
                         model: scaleList.texts()
                         currentIndex: scaleList.entryOf(App.interfaceScale)
@@ -139,25 +164,27 @@ Item {
 
             Item {
                 width: parent.width
-                height: otherBandsRow.implicitHeight + Style.dpi * 6
+                height: otherBandsRow.height + Style.dpi * 6
 
                 // The switch goes under the words when a word would not fit beside it.
-                GridLayout {
+                Item {
                     id: otherBandsRow
 
+                    readonly property real spacing: Style.dpi * 1
                     readonly property bool stacked: {
-                        const room = otherBandsRow.width - otherBandsSwitch.width
-                                     * settingsActivity.controlScale - Style.dpi
+                        const room = otherBandsRow.width - otherBandsBox.width - otherBandsRow.spacing
                         // The metrics' height ties this to their font, as the calls do not.
                         return otherBandsMetrics.height > 0 && String(otherBandsLabel.text).split(/\s+/).some(
                             (word) => otherBandsMetrics.advanceWidth(word) > room)
                     }
 
-                    anchors.fill: parent
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
                     anchors.margins: Style.dpi * 3
-                    columns: otherBandsRow.stacked ? 1 : 2
-                    columnSpacing: Style.dpi * 1
-                    rowSpacing: Style.dpi * 1
+                    height: otherBandsRow.stacked
+                            ? otherBandsLabel.height + otherBandsRow.spacing + otherBandsBox.height
+                            : Math.max(otherBandsLabel.height, otherBandsBox.height)
 
                     FontMetrics {
                         id: otherBandsMetrics
@@ -166,7 +193,11 @@ Item {
 
                     Label {
                         id: otherBandsLabel
-                        Layout.fillWidth: true
+                        width: otherBandsRow.stacked
+                               ? otherBandsRow.width
+                               : otherBandsRow.width - otherBandsBox.width - otherBandsRow.spacing
+                        y: otherBandsRow.stacked
+                           ? 0 : (otherBandsRow.height - otherBandsLabel.height) / 2
                         text: qsTr("Include utility stations and transmissions outside the broadcast bands")
                         font.bold: true
                         font.pixelSize: Style.fontSize
@@ -176,9 +207,13 @@ Item {
 
                     // The switch drawn larger by the scale, in room as large.
                     Item {
-                        implicitWidth: otherBandsSwitch.implicitWidth * settingsActivity.controlScale
-                        implicitHeight: otherBandsSwitch.implicitHeight
-                                        * settingsActivity.controlScale
+                        id: otherBandsBox
+                        x: otherBandsRow.stacked ? 0 : otherBandsRow.width - otherBandsBox.width
+                        y: otherBandsRow.stacked
+                           ? otherBandsLabel.height + otherBandsRow.spacing
+                           : (otherBandsRow.height - otherBandsBox.height) / 2
+                        width: otherBandsSwitch.implicitWidth * settingsActivity.controlScale
+                        height: otherBandsSwitch.implicitHeight * settingsActivity.controlScale
 
                         Switch {
                             id: otherBandsSwitch
@@ -201,8 +236,7 @@ Item {
                     objectName: "otherBandsLabel"
                     anchors.fill: parent
                     anchors.rightMargin: otherBandsRow.stacked
-                                         ? 0 : otherBandsSwitch.width * settingsActivity.controlScale
-                                               + Style.dpi * 3
+                                         ? 0 : otherBandsBox.width + Style.dpi * 3
                     onClicked: settingsActivity.stations.includeOtherBands =
                                !settingsActivity.stations.includeOtherBands
                 }
@@ -212,19 +246,23 @@ Item {
             // typed; a good one (or nothing, which clears it) is taken at once.
             Item {
                 width: parent.width
-                height: placeColumn.implicitHeight + Style.dpi * 6
+                height: placeColumn.height + Style.dpi * 6
 
-                ColumnLayout {
+                Column {
                     id: placeColumn
-                    anchors.fill: parent
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
                     anchors.margins: Style.dpi * 3
                     spacing: Style.dpi * 1
 
                     Label {
+                        width: parent.width
                         text: qsTr("Your place")
                         font.bold: true
                         font.pixelSize: Style.fontSize
                         color: Style.foregroundColor
+                        wrapMode: Text.WordWrap
                     }
 
                     TextField {
@@ -234,8 +272,7 @@ Item {
                         readonly property string problem: settingsActivity.stations.place
                                                           .problem(placeField.text)
 
-                        Layout.fillWidth: true
-                        Layout.rightMargin: Style.dpi * 2
+                        width: parent.width - Style.dpi * 2
                         font.pixelSize: Style.fontSize
                         inputMethodHints: Qt.ImhNoPredictiveText
                         // An example, short enough for the narrowest field; the line under it
@@ -249,7 +286,7 @@ Item {
                     Label {
                         id: placeLine
                         objectName: "placeLine"
-                        Layout.fillWidth: true
+                        width: parent.width
                         wrapMode: Text.WordWrap
                         font.pixelSize: Style.fontSize - 1
                         // A problem in the text's own colour, which keeps its contrast in both
@@ -273,16 +310,22 @@ Item {
 
             Item {
                 width: parent.width
-                height: milesRow.implicitHeight + Style.dpi * 6
+                height: milesRow.height + Style.dpi * 6
 
-                RowLayout {
+                Item {
                     id: milesRow
-                    anchors.fill: parent
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
                     anchors.margins: Style.dpi * 3
-                    spacing: Style.dpi * 1
+                    height: Math.max(milesLabel.height, milesSwitch.height)
 
                     Label {
-                        Layout.fillWidth: true
+                        id: milesLabel
+                        anchors.left: parent.left
+                        anchors.right: milesSwitch.left
+                        anchors.rightMargin: Style.dpi * 1
+                        anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Distances in miles")
                         font.bold: true
                         font.pixelSize: Style.fontSize
@@ -293,6 +336,8 @@ Item {
                     Switch {
                         id: milesSwitch
                         objectName: "milesSwitch"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
                         checked: settingsActivity.stations.place.miles
                         onToggled: {
                             settingsActivity.stations.place.miles = milesSwitch.checked
