@@ -68,6 +68,8 @@ private slots:
     void cleanupTestCase();
     void pagesReadWhole_data();
     void pagesReadWhole();
+    void settingsResizeWithoutBindingLoops_data();
+    void settingsResizeWithoutBindingLoops();
 
 private:
     QVariant evaluate(const QString &statement);
@@ -250,6 +252,40 @@ void TestLayout::pagesReadWhole() {
     window->grabWindow();
     QStringList found;
     QTRY_VERIFY2((found = faults()).isEmpty(), qPrintable(found.join('\n')));
+}
+
+void TestLayout::settingsResizeWithoutBindingLoops_data() {
+    QTest::addColumn<int>("fromWidth");
+    QTest::addColumn<int>("fromScale");
+    QTest::addColumn<int>("toWidth");
+    QTest::addColumn<int>("toScale");
+    QTest::newRow("narrow, larger") << 320 << 150 << 320 << 200;
+    QTest::newRow("narrow to wide") << 320 << 200 << 1200 << 200;
+    QTest::newRow("wide to narrow, larger") << 1200 << 100 << 480 << 200;
+    QTest::newRow("wide, smaller") << 1200 << 200 << 1200 << 75;
+}
+
+// The settings opened at one size and scale, then taken to another while shown: no binding
+// feeds an item's size back into itself on the way.
+void TestLayout::settingsResizeWithoutBindingLoops() {
+    QFETCH(int, fromWidth);
+    QFETCH(int, fromScale);
+    QFETCH(int, toWidth);
+    QFETCH(int, toScale);
+    TestSupport::MessageRecorder recorder;
+    QVERIFY(show("list"));
+    window->resize(fromWidth, 700);
+    App::instance()->setUiScalling(fromScale);
+    QVERIFY(show("settings"));
+    window->grabWindow();
+    window->resize(toWidth, 700);
+    App::instance()->setUiScalling(toScale);
+    QVERIFY(TestSupport::waitUntil(window, &QWindow::widthChanged,
+                                   [&] { return window->width() == toWidth; }));
+    TestSupport::settle();
+    window->grabWindow();
+    const QStringList loops = recorder.allLines().filter(QStringLiteral("Binding loop detected"));
+    QVERIFY2(loops.isEmpty(), qPrintable(loops.join('\n')));
 }
 
 KELVARA_TEST_MAIN(TestLayout)
