@@ -75,7 +75,8 @@ private:
     QVariant evaluate(const QString &statement);
     bool settlesAt(int depth);
     bool show(const QString &page);
-    void collect(QQuickItem *item, QRectF clip, bool underHeading, QList<ShownText> &shown);
+    void collect(QQuickItem *item, QRectF clip, bool underHeading, QList<ShownText> &shown,
+                 QList<ShownText> &icons);
     QStringList faults();
 
     QTranslator translator;
@@ -155,8 +156,8 @@ bool TestLayout::show(const QString &page) {
     return true;
 }
 
-void TestLayout::collect(QQuickItem *item, QRectF clip, bool underHeading,
-                         QList<ShownText> &shown) {
+void TestLayout::collect(QQuickItem *item, QRectF clip, bool underHeading, QList<ShownText> &shown,
+                         QList<ShownText> &icons) {
     if (!item->isVisible() || item->opacity() == 0)
         return;
     const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -171,13 +172,24 @@ void TestLayout::collect(QQuickItem *item, QRectF clip, bool underHeading,
         if (!seen.isEmpty())
             shown << ShownText{item, drawn, seen, underHeading};
     }
+    // A button's icon, as drawn, is kept clear of the texts.
+    if (item->inherits("QQuickImage") && item->parentItem() &&
+        item->parentItem()->inherits("QQuickIconLabel") &&
+        item->property("status").toInt() == 1 /* Image.Ready */) {
+        const QRectF drawn = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const QRectF seen = drawn & clip;
+        if (!seen.isEmpty())
+            icons << ShownText{item, drawn, seen, underHeading};
+    }
     for (QQuickItem *child : item->childItems())
-        collect(child, clip, underHeading, shown);
+        collect(child, clip, underHeading, shown, icons);
 }
 
 QStringList TestLayout::faults() {
     QList<ShownText> shown;
-    collect(window->contentItem(), QRectF(0, 0, window->width(), window->height()), false, shown);
+    QList<ShownText> icons;
+    collect(window->contentItem(), QRectF(0, 0, window->width(), window->height()), false, shown,
+            icons);
     QStringList found;
     for (const ShownText &text : shown) {
         QQuickItem *item = text.item;
@@ -205,6 +217,20 @@ QStringList TestLayout::faults() {
             const QRectF both = shown[i].seen & shown[j].seen;
             if (both.width() > 1 && both.height() > 1)
                 found << "overlap: " + describe(shown[i].item) + " and " + describe(shown[j].item);
+        }
+    }
+    for (const ShownText &text : shown) {
+        for (const ShownText &icon : icons) {
+            if (text.underHeading != icon.underHeading)
+                continue;
+            const QRectF both = text.seen & icon.seen;
+            if (both.width() > 1 && both.height() > 1)
+                found << QStringLiteral("under a button's icon at %1,%2 %3x%4: ")
+                                 .arg(icon.seen.x())
+                                 .arg(icon.seen.y())
+                                 .arg(icon.seen.width())
+                                 .arg(icon.seen.height()) +
+                             describe(text.item);
         }
     }
     // Every band of the band bar is in sight: none has to be scrolled to.

@@ -201,13 +201,23 @@ Item {
         ToolTip.text: qsTr("Follow the receiver: show what is on the air where it is tuned")
     }
 
+    // Centred, unless the buttons would cover it: then it keeps to the room between them, and
+    // the title wraps between words where even that is too narrow.
     Column {
         id: titleColumn
-        anchors.horizontalCenter: parent.horizontalCenter
+
+        readonly property real leftEdge: followButton.visible ? followButton.width : 0
+        readonly property real room: favouritesButton.x - titleColumn.leftEdge
+
+        x: Math.max(titleColumn.leftEdge, Math.min((onTheAir.width - titleColumn.width) / 2,
+                                               favouritesButton.x - titleColumn.width))
         anchors.verticalCenter: menuButton.verticalCenter
 
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, titleColumn.room)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
             font.bold: true
             font.pixelSize: Style.fontSize + 1
             color: Style.accentColor
