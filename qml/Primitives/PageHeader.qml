@@ -34,7 +34,7 @@ Item {
         objectName: "pageTitle"
         // Centred, unless the back button would cover it; it wraps between words where even
         // the room beside the button is too narrow.
-        readonly property real room: pageHeader.width - 2 * back.width
+        readonly property real room: pageHeader.width - back.width - Style.dpi * 2
         width: Math.min(titleLabel.implicitWidth, titleLabel.room)
         x: Math.max(back.width, (pageHeader.width - titleLabel.width) / 2)
         anchors.verticalCenter: parent.verticalCenter
