@@ -240,6 +240,14 @@ QStringList TestLayout::faults() {
         found << QStringLiteral("the band bar holds %1 px in %2 px")
                      .arg(bands->property("contentHeight").toReal())
                      .arg(bands->height());
+    if (bands && bands->isVisible()) {
+        const QRectF bar = bands->mapRectToScene(QRectF(0, 0, bands->width(), bands->height()));
+        if (bar.bottom() > window->height() + 0.5 || bar.top() < -0.5)
+            found << QStringLiteral("the band bar runs from %1 to %2 px in a %3 px window")
+                         .arg(bar.top())
+                         .arg(bar.bottom())
+                         .arg(window->height());
+    }
     return found;
 }
 
