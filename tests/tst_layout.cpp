@@ -59,6 +59,18 @@ qreal widestWord(const QQuickItem *text) {
     return widest;
 }
 
+// The visual tree's item of that name: the pages' items are not all the window's QObject
+// children.
+QQuickItem *findItem(QQuickItem *item, const QString &name) {
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestLayout : public QObject {
@@ -234,7 +246,7 @@ QStringList TestLayout::faults() {
         }
     }
     // Every band of the band bar is in sight: none has to be scrolled to.
-    const QQuickItem *bands = window->contentItem()->findChild<QQuickItem *>("bandList");
+    const QQuickItem *bands = findItem(window->contentItem(), QStringLiteral("bandList"));
     if (bands && bands->isVisible() &&
         bands->property("contentHeight").toReal() > bands->height() + 0.5)
         found << QStringLiteral("the band bar holds %1 px in %2 px")
