@@ -810,7 +810,7 @@ Suchdauer: %3 ms</translation>
     </message>
     <message>
         <source>Include utility stations and transmissions outside the broadcast bands</source>
-        <translation>Funkdienste und Sendungen außerhalb der Rundfunkbänder einbeziehen</translation>
+        <translation>Funkdienste und Sendungen außerhalb der Bänder des Rundfunks einbeziehen</translation>
     </message>
     <message>
         <source>Your place</source>

@@ -246,8 +246,10 @@ void TestTranslation::noticesAndDialogsSpeakGerman() {
             return summary.match(text).hasMatch();
         });
     };
-    QTRY_VERIFY2(summaryShown(),
-                 qPrintable(shownTexts(content, QStringLiteral("toastText")).join('|')));
+    // Notices take their turn: this one may wait behind the start's.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        summaryShown(), qPrintable(shownTexts(content, QStringLiteral("toastText")).join('|')),
+        15000);
     model->setIncludeOtherBands(false);
 
     // The user's download from a server of the test's own: the progress, then the notice.
@@ -259,8 +261,9 @@ void TestTranslation::noticesAndDialogsSpeakGerman() {
     updater->setUrlHead(server.url(QStringLiteral("/dx/")));
     updater->setClock([] { return QDateTime(QDate(2026, 6, 13), QTime(14, 10), Qt::UTC); });
     menu("updateDatabase");
-    QTRY_VERIFY(shownTexts(content, QStringLiteral("toastText"))
-                    .contains(QStringLiteral("Aktualisiert: A26, 9.391 Einträge")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownTexts(content, QStringLiteral("toastText"))
+                                 .contains(QStringLiteral("Aktualisiert: A26, 9.391 Einträge")),
+                             15000);
     QVERIFY2(untranslated(content, english).isEmpty(),
              qPrintable(untranslated(content, english).join('\n')));
 

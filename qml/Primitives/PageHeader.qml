@@ -11,7 +11,7 @@ Item {
 
     signal backRequested()
 
-    height: back.height
+    height: Math.max(back.height, titleLabel.height)
 
     ToolButton {
         id: back
@@ -32,8 +32,14 @@ Item {
     Label {
         id: titleLabel
         objectName: "pageTitle"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.verticalCenter: back.verticalCenter
+        // Centred, unless the back button would cover it; it wraps between words where even
+        // the room beside the button is too narrow.
+        readonly property real room: pageHeader.width - back.width - Style.dpi * 2
+        width: Math.min(titleLabel.implicitWidth, titleLabel.room)
+        x: Math.max(back.width, (pageHeader.width - titleLabel.width) / 2)
+        anchors.verticalCenter: parent.verticalCenter
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
         font.bold: true
         textFormat: Text.PlainText
         font.pixelSize: Style.fontSize + 1

@@ -112,8 +112,8 @@ Item {
             errorMessage.close()
 
             toastManager.show(markupName)
-            tryVerify(() => toastManager.itemAtIndex(0) !== null)
-            verifyPlain(findText(toastManager.itemAtIndex(0), markupName))
+            tryVerify(() => toastManager.toast.visible)
+            verifyPlain(findText(toastManager.toast, markupName))
 
             // Whatever the texts above asked for has been fetched by the time a text asked
             // later has had its own images fetched: then only those are on the record.

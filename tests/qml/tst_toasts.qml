@@ -8,21 +8,37 @@ Item {
     width: 500
     height: 700
 
-    // The texts shown, newest first, each time the number of notices changes: "b, a / a".
+    // Each text as it comes to be seen: "a / b".
     property string shownTexts: ""
+    // The most notices seen at one moment, looked at on every step of every fade.
+    property int mostAtOnce: 0
+    // The most the notice had faded in when its text changed: 0 when each text came only
+    // once the one before had gone.
+    property real opacityAtChange: 0
 
     ToastManager {
         id: toastManager
     }
 
+    function seenNotices(item) {
+        var seen = 0
+        if (!item.visible || item.opacity === 0)
+            return 0
+        if (item.objectName === "toastText" && item.text !== "")
+            seen += 1
+        for (var i = 0; i < item.children.length; ++i)
+            seen += root.seenNotices(item.children[i])
+        return seen
+    }
+
     Connections {
-        target: toasts.toastModel()
-        function onCountChanged() {
-            const model = toasts.toastModel()
-            var texts = []
-            for (var i = 0; i < model.count; ++i)
-                texts.push(model.get(i).text)
-            root.shownTexts += (root.shownTexts === "" ? "" : " / ") + texts.join(", ")
+        target: toastManager.toast
+        function onOpacityChanged() {
+            root.mostAtOnce = Math.max(root.mostAtOnce, root.seenNotices(toastManager))
+        }
+        function onTextChanged() {
+            root.opacityAtChange = Math.max(root.opacityAtChange, toastManager.toast.opacity)
+            root.shownTexts += (root.shownTexts === "" ? "" : " / ") + toastManager.toast.text
         }
     }
 
@@ -36,103 +52,103 @@ Item {
         name: "Toasts"
         when: windowShown
 
-        // The queue of notices shown.
-        function toastModel() {
-            const model = toastManager.model
-            return model
+        function init() {
+            // Quick, so that a queue goes by in a second or two.
+            toastManager.noticeTime = 600
+            toastManager.leastTime = 600
+            root.shownTexts = ""
+            root.mostAtOnce = 0
+            root.opacityAtChange = 0
         }
 
         function cleanup() {
-            toastModel().clear()
+            toastManager.clear()
             toastManager.noticeTime = 5000
-            root.shownTexts = ""
+            toastManager.leastTime = 2500
         }
 
-        function test_newestFirstAtTheFoot() {
-            toastManager.show("first")
-            toastManager.show("second")
-            toastManager.show("third\nwith a second line")
-            compare(toastManager.count, 3)
-            compare(toastModel().get(0).text, "third\nwith a second line")
-            compare(toastModel().get(2).text, "first")
-            tryVerify(function() { return toastManager.itemAtIndex(2) !== null })
-            // Each for the notice time of the window, five seconds.
-            for (var i = 0; i < 3; ++i)
-                compare(toastManager.itemAtIndex(i).time, 5000)
-            var newest = toastManager.itemAtIndex(0)
-            var oldest = toastManager.itemAtIndex(2)
-            // Opaque once shown, in the theme's colours.
-            tryCompare(newest, "opacity", 1)
-            compare(newest.color, Style.headingBackgroundColor)
-            compare(newest.color.a, 1)
-            // At the foot of the window, below any page's header, once the older ones have
-            // moved down.
-            const stackTop = function() { return newest.mapToItem(root, 0, 0).y }
-            const stackBottom = function() { return oldest.mapToItem(root, 0, oldest.height).y }
-            tryVerify(function() { return newest.y < oldest.y && stackBottom() > root.height * 0.9 },
-                      2000, "the stack settles")
-            verify(stackBottom() <= root.height)
-            verify(stackTop() > root.height / 2)
-        }
-
-        function test_eachGoesAfterItsTimeTheOldestFirst() {
-            // As short as a notice can be: faded in, then out at once.
-            toastManager.noticeTime = 600
-            toastManager.show("first")
-            // Its own row, not one of an earlier test's that the list has yet to destroy.
-            tryVerify(function() {
-                const item = toastManager.itemAtIndex(0)
-                return item !== null && item.text === "first"
-            })
-            const first = toastManager.itemAtIndex(0)
-            compare(first.time, 600)
-            // The first has begun to show before the others come: it is due to go before them.
-            tryVerify(function() { return first.opacity > 0.2 })
-            toastManager.show("second")
-            toastManager.show("third")
-            tryCompare(toastManager, "count", 0, 5000)
-            // The last two go in either order.
-            const firstGone = "first / second, first / third, second, first / third, second / "
-            verify(root.shownTexts === firstGone + "third / "
-                   || root.shownTexts === firstGone + "second / ", root.shownTexts)
-        }
-
-        // Two notices close together, as two rescans give, each a few lines tall: they stand
-        // one above the other at every moment, never over each other.
-        function test_closeNoticesNeverOverlap() {
+        // Two notices close together, as two rescans give: the second shows once the first has
+        // gone, never beside or over it, and both are seen.
+        function test_closeNoticesShowOneAfterTheOther() {
             const summary = "Current time: 14:10 UTC\nStations: 469\nScan time: 3 ms"
             toastManager.show(summary)
-            tryVerify(function() { return toastManager.itemAtIndex(0) !== null })
-            const first = toastManager.itemAtIndex(0)
-            tryVerify(function() { return first.opacity > 0.5 })
             toastManager.show(summary.replace("3 ms", "4 ms"))
-            const apart = function() {
-                const a = toastManager.itemAtIndex(0)
-                const b = toastManager.itemAtIndex(1)
-                if (!a || !b)
-                    return true
-                const top = a.mapToItem(root, 0, 0).y
-                const bottom = b.mapToItem(root, 0, 0).y
-                return top + a.height <= bottom || bottom + b.height <= top
-            }
-            // Once both are fully shown and the older has made room.
-            tryVerify(function() {
-                const newest = toastManager.itemAtIndex(0)
-                return newest && newest.opacity === 1 && first.opacity === 1
-            })
-            const a = toastManager.itemAtIndex(0)
-            const b = toastManager.itemAtIndex(1)
-            tryVerify(apart, 2000, "newest " + a.y + " + " + a.height + ", older " + b.y + " + "
-                      + b.height)
-            verify(a.y < b.y)
+            compare(toastManager.count, 2)
+            tryVerify(() => toastManager.toast.opacity > 0.5)
+            compare(toastManager.toast.text, summary)
+            tryCompare(toastManager.toast, "text", summary.replace("3 ms", "4 ms"), 5000)
+            tryCompare(toastManager, "count", 0, 5000)
+            compare(root.shownTexts, summary + " / " + summary.replace("3 ms", "4 ms"))
+            compare(root.mostAtOnce, 1)
+            compare(root.opacityAtChange, 0)
+            verify(!toastManager.toast.visible)
         }
 
-        function test_floodShowsOnlyTheNewest() {
+        // The one shown waits for the time it is read, then makes way: a notice with another
+        // behind it is shown for the least time, the last for the whole notice time.
+        function test_waitingShortensTheShownToItsLeast() {
+            toastManager.noticeTime = 60000
+            toastManager.show("first")
+            tryCompare(toastManager.toast, "opacity", 1)
+            toastManager.show("second")
+            // The first leaves after its least time, though its own would run a minute.
+            tryCompare(toastManager.toast, "text", "second", 5000)
+            tryCompare(toastManager.toast, "opacity", 1)
+            compare(toastManager.count, 1)
+        }
+
+        function test_shownOpaqueAtTheFoot() {
+            toastManager.noticeTime = 5000
+            toastManager.show("third\nwith a second line")
+            const toast = toastManager.toast
+            tryCompare(toast, "opacity", 1)
+            compare(toast.time, 5000)
+            compare(toast.color, Style.headingBackgroundColor)
+            compare(toast.color.a, 1)
+            // At the foot of the window, below any page's header.
+            const top = toast.mapToItem(root, 0, 0).y
+            const bottom = toast.mapToItem(root, 0, toast.height).y
+            verify(bottom <= root.height)
+            verify(bottom > root.height * 0.9)
+            verify(top > root.height / 2)
+        }
+
+        // The same notice twice in a row is told once; again after another, it is told again.
+        function test_identicalNoticesInARowCoalesce() {
+            toastManager.show("a")
+            toastManager.show("a")
+            toastManager.show("b")
+            toastManager.show("b")
+            toastManager.show("b")
+            toastManager.show("a")
+            compare(toastManager.count, 3)
+            tryCompare(toastManager, "count", 0, 5000)
+            compare(root.shownTexts, "a / b / a")
+        }
+
+        // A flood costs the shown one and the newest few: the oldest waiting make room.
+        function test_floodShowsTheFirstAndTheNewest() {
             for (var i = 0; i < 1000; ++i)
                 toastManager.show("notice " + i)
-            compare(toastManager.count, toastManager.maximumShown)
-            compare(toastModel().get(0).text, "notice 999")
-            compare(toastModel().get(toastManager.maximumShown - 1).text, "notice 996")
+            compare(toastManager.count, 1 + toastManager.maximumWaiting)
+            tryCompare(toastManager, "count", 0, 10000)
+            compare(root.shownTexts, "notice 0 / notice 997 / notice 998 / notice 999")
+            compare(root.mostAtOnce, 1)
+            compare(root.opacityAtChange, 0)
+        }
+
+        function test_clearTakesAllAtOnce() {
+            toastManager.noticeTime = 5000
+            toastManager.show("one")
+            toastManager.show("two")
+            tryCompare(toastManager.toast, "opacity", 1)
+            toastManager.clear()
+            compare(toastManager.count, 0)
+            verify(!toastManager.toast.visible)
+            // The next notice shows as if none had been.
+            toastManager.show("three")
+            tryCompare(toastManager.toast, "opacity", 1)
+            compare(toastManager.toast.text, "three")
         }
 
         function test_durationHasAFloor() {

@@ -130,7 +130,8 @@ Item {
         anchors.top: parent.top
         anchors.margins: 0
         // The header is as tall as the title and the clock need at every scale.
-        height: Math.max(implicitHeight, titleColumn.implicitHeight + Style.dpi)
+        height: titleColumn.below ? implicitHeight
+                                  : Math.max(implicitHeight, titleColumn.implicitHeight + Style.dpi)
         icon.width: Style.iconSize
         icon.height: Style.iconSize
         onReleased: {
@@ -201,13 +202,41 @@ Item {
         ToolTip.text: qsTr("Follow the receiver: show what is on the air where it is tuned")
     }
 
+    // Centred, unless the buttons would cover it: then it keeps to the room between them, and
+    // the title wraps between words where even that is too narrow. Where a word or the time
+    // would not fit there at all, the title and the time go under the buttons.
     Column {
         id: titleColumn
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.verticalCenter: menuButton.verticalCenter
+
+        readonly property real leftEdge: followButton.visible ? followButton.width : 0
+        readonly property real besideRoom: favouritesButton.x - titleColumn.leftEdge
+        readonly property bool below: {
+            // The metrics' height ties this to their font, as the calls do not.
+            const words = String(titleLabel.text).split(/\s+/)
+            return titleMetrics.height > 0
+                && (words.some((word) => titleMetrics.advanceWidth(word) > titleColumn.besideRoom)
+                    || utcClock.implicitWidth > titleColumn.besideRoom)
+        }
+        readonly property real room: titleColumn.below ? onTheAir.width : titleColumn.besideRoom
+
+        x: titleColumn.below
+           ? (onTheAir.width - titleColumn.width) / 2
+           : Math.max(titleColumn.leftEdge, Math.min((onTheAir.width - titleColumn.width) / 2,
+                                                     favouritesButton.x - titleColumn.width))
+        y: titleColumn.below ? menuButton.height
+                             : menuButton.y + (menuButton.height - titleColumn.height) / 2
+
+        FontMetrics {
+            id: titleMetrics
+            font: titleLabel.font
+        }
 
         Label {
+            id: titleLabel
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, titleColumn.room)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
             font.bold: true
             font.pixelSize: Style.fontSize + 1
             color: Style.accentColor
@@ -216,6 +245,7 @@ Item {
 
         // The time shown, and the way to choose another.
         ToolButton {
+            id: utcClock
             objectName: "utcClock"
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: 0
@@ -266,7 +296,7 @@ Item {
         objectName: "timePicker"
         clock: onTheAir.stations.clock
         x: Math.round((onTheAir.width - timePicker.width) / 2)
-        y: menuButton.height
+        y: titleColumn.below ? titleColumn.y + titleColumn.height : menuButton.height
     }
 
     Loader {
@@ -311,7 +341,7 @@ Item {
     Loader {
         id: quietLine
         objectName: "quietLine"
-        anchors.top: menuButton.bottom
+        y: titleColumn.below ? titleColumn.y + titleColumn.height : menuButton.height
         anchors.left: parent.left
         anchors.right: parent.right
         visible: onTheAir.quietLineShown

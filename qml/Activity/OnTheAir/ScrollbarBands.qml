@@ -12,8 +12,25 @@ Rectangle {
     // In a narrow window the band at the top is marked in bold only, not in larger type too,
     // and the bar keeps to the smaller type's width.
     property bool compact: false
-    readonly property real currentSize: scrollbarBands.compact ? Style.fontSize - 1
-                                                               : Style.fontSize + 1
+    readonly property real currentSize: Math.floor((scrollbarBands.compact ? Style.fontSize - 1
+                                                                           : Style.fontSize + 1)
+                                                   * scrollbarBands.typeScale)
+    readonly property real otherSize: Math.floor((Style.fontSize - 1) * scrollbarBands.typeScale)
+    // Every band stays in sight in a low window at a large scale: the entries give up the air
+    // between them first, then as much of their type's size as they must.
+    readonly property real room: (scrollbarBands.parent ? scrollbarBands.parent.height : Infinity)
+                                 - Style.dpi * 4
+    readonly property real tightHeight: bandList.count > 0
+        ? otherLine.height * (bandList.count - 1) + currentLine.height : 0
+    readonly property real entrySpacing: bandList.count > 1
+        ? Math.max(0, Math.min(Style.dpi, (scrollbarBands.room - scrollbarBands.tightHeight)
+                                          / (bandList.count - 1)))
+        : Style.dpi
+    // Under the ratio by two pixels a line: a line's height is not in proportion to its
+    // type's size, and both are rounded to whole pixels.
+    readonly property real typeScale: scrollbarBands.tightHeight > scrollbarBands.room
+        ? Math.max(0.3, (scrollbarBands.room - 2 * bandList.count)
+                        / scrollbarBands.tightHeight) : 1
 
     // band: the band's place in the band bar.
     signal clicked(int band)
@@ -32,6 +49,18 @@ Rectangle {
     // Wide enough for the longest label in the current entry's larger type.
     implicitWidth: Math.max(widest.width, other.width)
                    + (scrollbarBands.compact ? Style.dpi * 2 : Style.dpi * 3)
+
+    // The entries' lines at their full size.
+    FontMetrics {
+        id: otherLine
+        font.pixelSize: Style.fontSize - 1
+    }
+
+    FontMetrics {
+        id: currentLine
+        font.bold: true
+        font.pixelSize: scrollbarBands.compact ? Style.fontSize - 1 : Style.fontSize + 1
+    }
 
     TextMetrics {
         id: widest
@@ -64,7 +93,7 @@ Rectangle {
         anchors.bottomMargin: Style.dpi * 2
         anchors.leftMargin: Style.dpi * 2
         clip: true
-        spacing: Style.dpi
+        spacing: scrollbarBands.entrySpacing
         interactive: bandList.contentHeight > bandList.height
         model: bandBar
         delegate: Text {
@@ -81,7 +110,7 @@ Rectangle {
             color: Style.accentColor
             opacity: bandLabel.available ? 1 : 0.35
             font.bold: bandLabel.current
-            font.pixelSize: bandLabel.current ? scrollbarBands.currentSize : Style.fontSize - 1
+            font.pixelSize: bandLabel.current ? scrollbarBands.currentSize : scrollbarBands.otherSize
             Accessible.name: bandLabel.text
 
             MouseArea {

@@ -106,18 +106,26 @@ Item {
     readonly property bool untilBeside: stationRow.stacked
         && Style.dpi * 3 + frequency.implicitWidth + Style.dpi * 2 + until.implicitWidth
            <= stationRow.innerWidth
-    readonly property real headerHeight: stationRow.stacked
-        ? Style.dpi / 2
-          + Math.max(!stationRow.showsUntil ? frequency.height
-                     : stationRow.untilBeside
-                     // Beside the frequency the end time may reach below it: local time is
-                     // a second line.
-                     ? Math.max(frequency.height, until.y - frequency.y + until.height)
-                     : frequency.height + until.height,
-                     stationRow.showsArrow ? arrow.height : 0,
-                     stationRow.showsTune ? tune.height : 0,
-                     stationRow.showsStar ? star.height : 0)
-        : 0
+    // Where even the frequency or the end time would run under the buttons, the buttons take
+    // a line of their own under them.
+    readonly property bool buttonsBelow: stationRow.stacked
+        && (Style.dpi * 3 + frequency.implicitWidth > stationRow.innerWidth
+            || stationRow.showsUntil && !stationRow.untilBeside
+               && Style.dpi * 3 + until.implicitWidth > stationRow.innerWidth)
+    readonly property real frequencyHeight: !stationRow.showsUntil ? frequency.height
+        : stationRow.untilBeside
+        // Beside the frequency the end time may reach below it: local time is a second line.
+        ? Math.max(frequency.height, until.y - frequency.y + until.height)
+        : frequency.height + until.height
+    readonly property real buttonsHeight: Math.max(stationRow.showsArrow ? arrow.height : 0,
+                                                   stationRow.showsTune ? tune.height : 0,
+                                                   stationRow.showsStar ? star.height : 0)
+    readonly property real buttonsY: Style.dpi / 2
+        + (stationRow.buttonsBelow ? stationRow.frequencyHeight : 0)
+    readonly property real headerHeight: !stationRow.stacked ? 0
+        : stationRow.buttonsBelow
+        ? stationRow.buttonsY + stationRow.buttonsHeight
+        : Style.dpi / 2 + Math.max(stationRow.frequencyHeight, stationRow.buttonsHeight)
     // Where the texts start and how much room they have beside the frequency and the arrow.
     readonly property real textsX: stationRow.stacked ? Style.dpi * 3
         : frequency.width + (stationRow.wide ? Style.dpi * 3 : Style.dpi)
@@ -317,7 +325,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: Style.dpi * 3 + stationRow.rightInset + stationRow.arrowMargin
                              - Style.dpi * 3
-        y: stationRow.stacked ? Style.dpi / 2 : (stationRow.lineHeight - height) / 2
+        y: stationRow.stacked ? stationRow.buttonsY : (stationRow.lineHeight - height) / 2
         height: stationRow.wide || stationRow.stacked ? Math.min(implicitHeight, Style.dpi * 7)
                                                       : implicitHeight
         // No wider than its icon needs in columns, where every millimetre is a column's.
@@ -335,7 +343,7 @@ Item {
         objectName: "rowStar"
         anchors.right: stationRow.showsTune ? tune.left
                                             : stationRow.showsArrow ? arrow.left : arrow.right
-        y: stationRow.stacked ? Style.dpi / 2 : (stationRow.lineHeight - height) / 2
+        y: stationRow.stacked ? stationRow.buttonsY : (stationRow.lineHeight - height) / 2
         height: stationRow.wide || stationRow.stacked ? Math.min(implicitHeight, Style.dpi * 7)
                                                       : implicitHeight
         // No wider than its icon needs in columns, where every millimetre is a column's.
@@ -353,7 +361,7 @@ Item {
         id: tune
         objectName: "rowTune"
         anchors.right: stationRow.showsArrow ? arrow.left : arrow.right
-        y: stationRow.stacked ? Style.dpi / 2 : (stationRow.lineHeight - height) / 2
+        y: stationRow.stacked ? stationRow.buttonsY : (stationRow.lineHeight - height) / 2
         height: stationRow.wide || stationRow.stacked ? Math.min(implicitHeight, Style.dpi * 7)
                                                       : implicitHeight
         // No wider than its icon needs in columns, where every millimetre is a column's.

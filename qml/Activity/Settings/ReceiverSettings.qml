@@ -10,19 +10,28 @@ Item {
 
     required property RigControl receiver
 
-    implicitHeight: column.implicitHeight + Style.dpi * 6
+    implicitHeight: column.height + Style.dpi * 6
 
-    ColumnLayout {
+    // Placed by hand rather than by a layout: the wrapping words' height follows their width,
+    // which a layout would feed back into its own size.
+    Column {
         id: column
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
         anchors.margins: Style.dpi * 3
         spacing: Style.dpi
 
-        RowLayout {
-            Layout.fillWidth: true
+        Item {
+            width: parent.width
+            height: Math.max(enabledLabel.height, enabledSwitch.height)
 
             Label {
-                Layout.fillWidth: true
+                id: enabledLabel
+                anchors.left: parent.left
+                anchors.right: enabledSwitch.left
+                anchors.rightMargin: Style.dpi
+                anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Tune a receiver (Hamlib rigctl, Gqrx, SDR programs)")
                 font.bold: true
                 font.pixelSize: Style.fontSize
@@ -33,6 +42,8 @@ Item {
             Switch {
                 id: enabledSwitch
                 objectName: "receiverSwitch"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 checked: receiverSettings.receiver.enabled
                 onToggled: {
                     receiverSettings.receiver.enabled = enabledSwitch.checked
@@ -42,7 +53,7 @@ Item {
         }
 
         GridLayout {
-            Layout.fillWidth: true
+            width: parent.width
             columns: 2
             columnSpacing: Style.dpi * 2
             enabled: receiverSettings.receiver.enabled

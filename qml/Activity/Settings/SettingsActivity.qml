@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Layouts 1.15
 import Qt.labs.settings 1.0
 import com.vostrel.Kelvara 1.0
 
@@ -34,6 +33,8 @@ Item {
         contentHeight: Math.max(content.height, height)
         clip: true
 
+        // The rows are placed by hand rather than by layouts: a wrapping text's height follows
+        // its width, which the layouts would feed back into their own size.
         Column {
             id: content
             width: parent.width
@@ -41,25 +42,29 @@ Item {
             Item {
                 id: themeRow
                 width: parent.width
-                height: themeColumn.implicitHeight + Style.dpi * 6
+                height: themeColumn.height + Style.dpi * 6
 
-                ColumnLayout {
+                Column {
                     id: themeColumn
-                    anchors.fill: parent
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
                     anchors.margins: Style.dpi * 3
                     spacing: Style.dpi * 1
 
                     Label {
+                        width: parent.width
                         text: qsTr("Theme")
                         font.bold: true
                         font.pixelSize: Style.fontSize
                         color: Style.foregroundColor
+                        wrapMode: Text.WordWrap
                     }
 
                     Label {
                         id: themeLine
                         objectName: "themeLine"
-                        Layout.fillWidth: true
+                        width: parent.width
                         text: App.colorThemeName
                         font.pixelSize: Style.fontSize
                         color: Style.foregroundColor
@@ -76,21 +81,37 @@ Item {
 
             Item {
                 width: parent.width
-                height: visible ? scaleRow.implicitHeight + Style.dpi * 6 : 0
+                height: visible ? scaleRow.height + Style.dpi * 6 : 0
                 visible: Environment.deviceType() === DefEnvironment.DESKTOP
                 enabled: visible
 
-                RowLayout {
+                // The list goes under the words when both would not fit on one line.
+                Item {
                     id: scaleRow
-                    anchors.fill: parent
+
+                    readonly property real spacing: Style.dpi * 1
+                    readonly property bool stacked: scaleLabel.implicitWidth + scaleRow.spacing
+                                                    + scaleList.implicitWidth + scaleList.gap
+                                                    > scaleRow.width
+
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
                     anchors.margins: Style.dpi * 3
-                    spacing: Style.dpi * 1
+                    height: scaleRow.stacked
+                            ? scaleLabel.height + scaleRow.spacing + scaleList.height
+                            : Math.max(scaleLabel.height, scaleList.height)
 
                     Label {
+                        id: scaleLabel
+                        width: scaleRow.stacked ? scaleRow.width
+                                                : Math.min(implicitWidth, scaleRow.width)
+                        y: scaleRow.stacked ? 0 : (scaleRow.height - scaleLabel.height) / 2
                         text: qsTr("Interface scale")
                         font.bold: true
                         font.pixelSize: Style.fontSize
                         color: Style.foregroundColor
+                        wrapMode: Text.WordWrap
                     }
 
                     // The window follows a choice at once; the list stays on the chosen entry
@@ -98,6 +119,9 @@ Item {
                     ComboBox {
                         id: scaleList
                         objectName: "scaleList"
+
+                        // Kept clear of the window's right edge.
+                        readonly property real gap: Style.dpi * 2
 
                         function entryOf(scale) {
                             const scales = App.interfaceScales
@@ -122,13 +146,14 @@ Item {
                             return scales[index]
                         }
 
-                        Layout.fillWidth: true
-                        Layout.rightMargin: Style.dpi * 2
-                        Layout.preferredHeight: Math.max(scaleList.implicitHeight,
-                                                         scaleList.implicitBackgroundHeight
-                                                         * settingsActivity.controlScale
-                                                         + scaleList.topInset
-                                                         + scaleList.bottomInset)
+                        x: scaleRow.stacked ? 0 : scaleLabel.width + scaleRow.spacing
+                        y: scaleRow.stacked ? scaleLabel.height + scaleRow.spacing
+                                            : (scaleRow.height - scaleList.height) / 2
+                        width: scaleRow.width - scaleList.x - scaleList.gap
+                        height: Math.max(scaleList.implicitHeight,
+                                         scaleList.implicitBackgroundHeight
+                                         * settingsActivity.controlScale
+                                         + scaleList.topInset + scaleList.bottomInset)
                         font.pixelSize: Style.fontSize
                         model: scaleList.texts()
                         currentIndex: scaleList.entryOf(App.interfaceScale)
@@ -137,166 +162,48 @@ Item {
                 }
             }
 
-            Item {
+            SwitchRow {
                 width: parent.width
-                height: otherBandsRow.implicitHeight + Style.dpi * 6
-
-                // The switch goes under the words when a word would not fit beside it.
-                GridLayout {
-                    id: otherBandsRow
-
-                    readonly property bool stacked: {
-                        const room = otherBandsRow.width - otherBandsSwitch.width
-                                     * settingsActivity.controlScale - Style.dpi
-                        // The metrics' height ties this to their font, as the calls do not.
-                        return otherBandsMetrics.height > 0 && String(otherBandsLabel.text).split(/\s+/).some(
-                            (word) => otherBandsMetrics.advanceWidth(word) > room)
-                    }
-
-                    anchors.fill: parent
-                    anchors.margins: Style.dpi * 3
-                    columns: otherBandsRow.stacked ? 1 : 2
-                    columnSpacing: Style.dpi * 1
-                    rowSpacing: Style.dpi * 1
-
-                    FontMetrics {
-                        id: otherBandsMetrics
-                        font: otherBandsLabel.font
-                    }
-
-                    Label {
-                        id: otherBandsLabel
-                        Layout.fillWidth: true
-                        text: qsTr("Include utility stations and transmissions outside the broadcast bands")
-                        font.bold: true
-                        font.pixelSize: Style.fontSize
-                        color: Style.foregroundColor
-                        wrapMode: Text.WordWrap
-                    }
-
-                    // The switch drawn larger by the scale, in room as large.
-                    Item {
-                        implicitWidth: otherBandsSwitch.implicitWidth * settingsActivity.controlScale
-                        implicitHeight: otherBandsSwitch.implicitHeight
-                                        * settingsActivity.controlScale
-
-                        Switch {
-                            id: otherBandsSwitch
-                            objectName: "otherBandsSwitch"
-                            anchors.centerIn: parent
-                            scale: settingsActivity.controlScale
-                            checked: settingsActivity.stations.includeOtherBands
-                            onToggled: {
-                                settingsActivity.stations.includeOtherBands = otherBandsSwitch.checked
-                                // The switch shows the setting, whoever changes it next.
-                                otherBandsSwitch.checked = Qt.binding(
-                                    () => settingsActivity.stations.includeOtherBands)
-                            }
-                        }
-                    }
-                }
-
-                // The words turn it on and off as well as the switch.
-                MouseArea {
-                    objectName: "otherBandsLabel"
-                    anchors.fill: parent
-                    anchors.rightMargin: otherBandsRow.stacked
-                                         ? 0 : otherBandsSwitch.width * settingsActivity.controlScale
-                                               + Style.dpi * 3
-                    onClicked: settingsActivity.stations.includeOtherBands =
-                               !settingsActivity.stations.includeOtherBands
-                }
+                text: qsTr("Include utility stations and transmissions outside the broadcast bands")
+                switchName: "otherBandsSwitch"
+                labelName: "otherBandsLabel"
+                controlScale: settingsActivity.controlScale
+                checked: settingsActivity.stations.includeOtherBands
+                onToggled: (checked) => settingsActivity.stations.includeOtherBands = checked
             }
 
             // The schedule's times stay UTC; the listener's own clock beside them on request.
-            Item {
+            SwitchRow {
                 width: parent.width
-                height: localTimeRow.implicitHeight + Style.dpi * 6
-
-                // The switch goes under the words when a word would not fit beside it.
-                GridLayout {
-                    id: localTimeRow
-
-                    readonly property bool stacked: {
-                        const room = localTimeRow.width - localTimeSwitch.width
-                                     * settingsActivity.controlScale - Style.dpi
-                        // The metrics' height ties this to their font, as the calls do not.
-                        return localTimeMetrics.height > 0 && String(localTimeLabel.text).split(/\s+/).some(
-                            (word) => localTimeMetrics.advanceWidth(word) > room)
-                    }
-
-                    anchors.fill: parent
-                    anchors.margins: Style.dpi * 3
-                    columns: localTimeRow.stacked ? 1 : 2
-                    columnSpacing: Style.dpi * 1
-                    rowSpacing: Style.dpi * 1
-
-                    FontMetrics {
-                        id: localTimeMetrics
-                        font: localTimeLabel.font
-                    }
-
-                    Label {
-                        id: localTimeLabel
-                        Layout.fillWidth: true
-                        text: qsTr("Show local time beside UTC")
-                        font.bold: true
-                        font.pixelSize: Style.fontSize
-                        color: Style.foregroundColor
-                        wrapMode: Text.WordWrap
-                    }
-
-                    // The switch drawn larger by the scale, in room as large.
-                    Item {
-                        implicitWidth: localTimeSwitch.implicitWidth * settingsActivity.controlScale
-                        implicitHeight: localTimeSwitch.implicitHeight
-                                        * settingsActivity.controlScale
-
-                        Switch {
-                            id: localTimeSwitch
-                            objectName: "localTimeSwitch"
-                            anchors.centerIn: parent
-                            scale: settingsActivity.controlScale
-                            checked: settingsActivity.stations.clock.showLocal
-                            onToggled: {
-                                settingsActivity.stations.clock.showLocal = localTimeSwitch.checked
-                                // The switch shows the setting, whoever changes it next.
-                                localTimeSwitch.checked = Qt.binding(
-                                    () => settingsActivity.stations.clock.showLocal)
-                            }
-                        }
-                    }
-                }
-
-                // The words turn it on and off as well as the switch.
-                MouseArea {
-                    objectName: "localTimeLabel"
-                    anchors.fill: parent
-                    anchors.rightMargin: localTimeRow.stacked
-                                         ? 0 : localTimeSwitch.width * settingsActivity.controlScale
-                                               + Style.dpi * 3
-                    onClicked: settingsActivity.stations.clock.showLocal =
-                               !settingsActivity.stations.clock.showLocal
-                }
+                text: qsTr("Show local time beside UTC")
+                switchName: "localTimeSwitch"
+                labelName: "localTimeLabel"
+                controlScale: settingsActivity.controlScale
+                checked: settingsActivity.stations.clock.showLocal
+                onToggled: (checked) => settingsActivity.stations.clock.showLocal = checked
             }
 
             // The listener's place, typed: a locator or latitude and longitude. Checked as it is
             // typed; a good one (or nothing, which clears it) is taken at once.
             Item {
                 width: parent.width
-                height: placeColumn.implicitHeight + Style.dpi * 6
+                height: placeColumn.height + Style.dpi * 6
 
-                ColumnLayout {
+                Column {
                     id: placeColumn
-                    anchors.fill: parent
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
                     anchors.margins: Style.dpi * 3
                     spacing: Style.dpi * 1
 
                     Label {
+                        width: parent.width
                         text: qsTr("Your place")
                         font.bold: true
                         font.pixelSize: Style.fontSize
                         color: Style.foregroundColor
+                        wrapMode: Text.WordWrap
                     }
 
                     TextField {
@@ -306,8 +213,7 @@ Item {
                         readonly property string problem: settingsActivity.stations.place
                                                           .problem(placeField.text)
 
-                        Layout.fillWidth: true
-                        Layout.rightMargin: Style.dpi * 2
+                        width: parent.width - Style.dpi * 2
                         font.pixelSize: Style.fontSize
                         inputMethodHints: Qt.ImhNoPredictiveText
                         // An example, short enough for the narrowest field; the line under it
@@ -321,7 +227,7 @@ Item {
                     Label {
                         id: placeLine
                         objectName: "placeLine"
-                        Layout.fillWidth: true
+                        width: parent.width
                         wrapMode: Text.WordWrap
                         font.pixelSize: Style.fontSize - 1
                         // A problem in the text's own colour, which keeps its contrast in both
@@ -345,16 +251,22 @@ Item {
 
             Item {
                 width: parent.width
-                height: milesRow.implicitHeight + Style.dpi * 6
+                height: milesRow.height + Style.dpi * 6
 
-                RowLayout {
+                Item {
                     id: milesRow
-                    anchors.fill: parent
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
                     anchors.margins: Style.dpi * 3
-                    spacing: Style.dpi * 1
+                    height: Math.max(milesLabel.height, milesSwitch.height)
 
                     Label {
-                        Layout.fillWidth: true
+                        id: milesLabel
+                        anchors.left: parent.left
+                        anchors.right: milesSwitch.left
+                        anchors.rightMargin: Style.dpi * 1
+                        anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Distances in miles")
                         font.bold: true
                         font.pixelSize: Style.fontSize
@@ -365,6 +277,8 @@ Item {
                     Switch {
                         id: milesSwitch
                         objectName: "milesSwitch"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
                         checked: settingsActivity.stations.place.miles
                         onToggled: {
                             settingsActivity.stations.place.miles = milesSwitch.checked

@@ -1,22 +1,59 @@
-import QtQml.Models 2.15
 import QtQuick 2.15
 import com.vostrel.Kelvara 1.0
 
-// The stack of notices at the foot of the window, newest first: clear of every page's header
-// and its buttons.
-ListView {
+// The notices at the foot of the window, clear of every page's header and its buttons: one at
+// a time, in the order they came, so that two never lie over each other.
+Item {
     id: toastManager
 
-    // More notices at once than anyone can read: the oldest make room, so that a flood of
-    // them costs no more than a few.
-    readonly property int maximumShown: 4
-    // How long each notice is shown, its fades included.
+    // Notices waiting behind the one shown, at most: in a flood the oldest waiting make room
+    // for the newest, so that nobody waits minutes for the latest news.
+    readonly property int maximumWaiting: 3
+    // How long each notice is shown, its fades included, when nothing waits behind it.
     property int noticeTime: 5000
+    // How long a notice is shown at least, its fades included, when others wait behind it:
+    // long enough to read a few lines.
+    property int leastTime: 2500
+    // The notices shown or waiting.
+    readonly property int count: (toastManager.showing ? 1 : 0) + waiting.count
+    // The notice shown, while one is.
+    readonly property Toast toast: toast
+    property bool showing: false
 
     function show(text) {
-        if (notices.count >= toastManager.maximumShown)
-            notices.remove(notices.count - 1)
-        notices.insert(0, { "text": text })
+        // The same notice again, right after itself, is told once.
+        const last = waiting.count > 0 ? waiting.get(waiting.count - 1).text
+                                       : toastManager.showing ? toast.text : undefined
+        if (text === last)
+            return
+        if (!toastManager.showing) {
+            toastManager.showing = true
+            toast.show(text, toastManager.noticeTime)
+            return
+        }
+        if (waiting.count >= toastManager.maximumWaiting)
+            waiting.remove(0)
+        waiting.append({ "text": text })
+        toast.hurry(toastManager.leastTime)
+    }
+
+    // Every notice goes at once, the one shown and those waiting.
+    function clear() {
+        waiting.clear()
+        toast.dismiss()
+        toastManager.showing = false
+    }
+
+    function next() {
+        if (waiting.count === 0) {
+            toastManager.showing = false
+            return
+        }
+        const text = waiting.get(0).text
+        waiting.remove(0)
+        toast.show(text, toastManager.noticeTime)
+        if (waiting.count > 0)
+            toast.hurry(toastManager.leastTime)
     }
 
     z: Infinity
@@ -24,28 +61,15 @@ ListView {
     anchors.bottomMargin: Style.dpi * 3
     anchors.horizontalCenter: parent.horizontalCenter
     width: parent.width > Style.dpi * 150 ? Style.dpi * 140 : parent.width
-    height: toastManager.contentHeight
-    spacing: Style.dpi * 3
-    interactive: false
+    height: toast.height
 
-    model: ListModel {
-        id: notices
+    ListModel {
+        id: waiting
     }
 
-    delegate: Toast {
+    Toast {
         id: toast
-
-        required property int index
-
         width: toastManager.width - toast.margin * 2
-        // The text, and so the height, from the start: the list places the others by it, and
-        // would leave them under a notice that grew afterwards.
-        text: notices.get(toast.index).text
-        Component.onCompleted: toast.show(notices.get(toast.index).text, toastManager.noticeTime)
-        onFinished: notices.remove(toast.index)
-    }
-
-    displaced: Transition {
-        NumberAnimation { properties: "y"; easing.type: Easing.InOutQuad }
+        onFinished: toastManager.next()
     }
 }
