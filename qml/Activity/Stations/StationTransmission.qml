@@ -123,7 +123,8 @@ Item {
                                                                           + Style.dpi * 2)
             anchors.baseline: frequencyLabel.baseline
             width: transmission.wide ? Style.dpi * 10 : Math.max(0, tag.x - x - Style.dpi)
-            elide: Text.ElideRight
+            // Whole or not at all: the frequency beside it says the band as well.
+            visible: bandLabel.implicitWidth <= bandLabel.width
             textFormat: Text.PlainText
             font.pixelSize: Style.fontSize - 1
             color: Style.secondaryColor
