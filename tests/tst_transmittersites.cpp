@@ -5,7 +5,10 @@
 #include "testsupport.h"
 #include "transmittersites.h"
 
+#include <QFile>
 #include <QTextCodec>
+
+#include <cmath>
 
 // Where a transmission is sent from: the site list read against real lines of the season.
 class TestTransmitterSites : public QObject {
@@ -17,6 +20,7 @@ private slots:
     void unknownSiteIsLoggedOncePerScan();
     void nearlyTheWholeSeasonResolves();
     void coordinatesAreRead();
+    void everyCoordinateAsTheGeneralReaderReadsIt();
 };
 
 void TestTransmitterSites::siteOfARealLine_data() {
@@ -165,6 +169,35 @@ void TestTransmitterSites::coordinatesAreRead() {
     QCOMPARE(cp->latitude, -22.6458);
     QCOMPARE(capitalCp->latitude, -22.6442);
     QCOMPARE(TransmitterSites::count(), 1661);
+}
+
+// The list's own reading of its decimals gives the very same doubles as Qt's general reader,
+// row by row over the whole bundled list.
+void TestTransmitterSites::everyCoordinateAsTheGeneralReaderReadsIt() {
+    QFile file(QStringLiteral(":/schedule/transmitter-sites.tsv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    int row = 0;
+    int compared = 0;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = lines.at(i).split('\t');
+        if (fields.size() < 5)
+            continue;
+        const TransmitterSite &site = TransmitterSites::at(row++);
+        QCOMPARE(site.name, QString::fromUtf8(fields.at(2)));
+        const auto check = [&](const QByteArray &text, double read) {
+            bool ok = false;
+            const double expected = text.toDouble(&ok);
+            if (!ok)
+                return std::isnan(read);
+            ++compared;
+            return read == expected;
+        };
+        QVERIFY2(check(fields.at(3), site.latitude) && check(fields.at(4), site.longitude),
+                 lines.at(i).constData());
+    }
+    QCOMPARE(row, TransmitterSites::count());
+    QVERIFY(compared > 3000);
 }
 
 KELVARA_TEST_MAIN(TestTransmitterSites)

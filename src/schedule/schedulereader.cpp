@@ -377,8 +377,19 @@ private:
 
 } // namespace
 
+namespace {
+
+// The table is the same for every reader and never changes: made once, for the first reader,
+// instead of once per reader (a window makes several at start).
+std::shared_ptr<const LanguageTable> sharedLanguages() {
+    static const auto table = std::make_shared<const LanguageTable>();
+    return table;
+}
+
+} // namespace
+
 ScheduleReader::ScheduleReader()
-    : languages(std::make_unique<LanguageTable>())
+    : languages(sharedLanguages())
     , codec(QTextCodec::codecForName("Windows-1252")) {}
 
 ScheduleReader::~ScheduleReader() = default;

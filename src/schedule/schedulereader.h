@@ -133,7 +133,7 @@ private:
     int m_errorCode = 0;
     QString m_errorText;
     QFile file;
-    std::unique_ptr<LanguageTable> languages;
+    std::shared_ptr<const LanguageTable> languages;
     QTextCodec *codec;
     CodeWarnings warnings;
     // The records made by earlier scans, by where their line starts: the decoded texts of a

@@ -78,6 +78,31 @@ bool splitLine(const char *line, const char *lineEnd, Fields *fields) {
 }
 
 double coordinate(const char *text, int size) {
+    // The table's coordinates are plain decimals ("-34.5333"): read as whole numbers and one
+    // division, which rounds as the general reader does, at a fraction of its cost.
+    int at = 0;
+    const bool negative = size > 0 && text[0] == '-';
+    if (negative)
+        ++at;
+    qint64 digits = 0;
+    double scale = 1;
+    bool seenPoint = false;
+    int count = 0;
+    for (; at < size && count < 15; ++at) {
+        const char c = text[at];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + (c - '0');
+            if (seenPoint)
+                scale *= 10;
+            ++count;
+        } else if (c == '.' && !seenPoint) {
+            seenPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (at == size && count > 0)
+        return (negative ? -double(digits) : double(digits)) / scale;
     bool ok = false;
     const double value = QByteArray::fromRawData(text, size).toDouble(&ok);
     return ok ? value : std::nan("");
