@@ -96,8 +96,7 @@ int main(int argc, char *argv[]) {
     });
     if (scene.startsWith(QLatin1String("at:")) && scene.endsWith(QLatin1String(":picker"))) {
         QTimer::singleShot(2000, [&] {
-            if (QObject *picker = root->findChild<QObject *>(QStringLiteral("timePicker")))
-                QMetaObject::invokeMethod(picker, "open");
+            run(root, "stackView.get(0).openTimePicker()");
         });
     }
     // "station:NAME:calendar": the page with its calendar's save open over it.

@@ -78,9 +78,12 @@ Item {
         }
 
         function cleanup() {
+            // Made when first opened.
             const picker = findChild(root.page, "timePicker")
-            picker.close()
-            tryCompare(picker, "visible", false)
+            if (picker) {
+                picker.close()
+                tryCompare(picker, "visible", false)
+            }
             root.page.closeSearch()
             theStations.clock.showNow()
             theStations.clock.showLocal = false

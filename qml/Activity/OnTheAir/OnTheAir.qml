@@ -93,6 +93,13 @@ Item {
         return false
     }
 
+    // Opens the picker of the time shown.
+    function openTimePicker() {
+        timePickerLoader.active = true
+        const picker = timePickerLoader.item
+        picker.open()
+    }
+
     // Tunes the receiver to the row chosen with the keys, or else to the first row.
     function tuneCurrent() {
         const row = Math.max(0, listView.currentIndex)
@@ -255,7 +262,7 @@ Item {
             font.pixelSize: Style.fontSize - 1
             font.bold: !onTheAir.stations.clock.live
             text: onTheAir.stations.clock.utcTime
-            onClicked: timePicker.open()
+            onClicked: onTheAir.openTimePicker()
             Accessible.name: qsTr("Choose the time shown")
             ToolTip.visible: hovered
             ToolTip.delay: 600
@@ -291,12 +298,18 @@ Item {
         }
     }
 
-    TimePicker {
-        id: timePicker
-        objectName: "timePicker"
-        clock: onTheAir.stations.clock
-        x: Math.round((onTheAir.width - timePicker.width) / 2)
-        y: titleColumn.below ? titleColumn.y + titleColumn.height : menuButton.height
+    // The picker is made when first opened: few starts need it, and its fields and buttons
+    // cost a sixth of the list's first frame.
+    Loader {
+        id: timePickerLoader
+        active: false
+        sourceComponent: TimePicker {
+            id: timePicker
+            objectName: "timePicker"
+            clock: onTheAir.stations.clock
+            x: Math.round((onTheAir.width - timePicker.width) / 2)
+            y: titleColumn.below ? titleColumn.y + titleColumn.height : menuButton.height
+        }
     }
 
     Loader {
