@@ -439,8 +439,15 @@ void TestReminders::dunstShowsOneNotification() {
 
     // Its Tune action tunes the receiver.
     QSignalSpy tuned(&receiver, &RigControl::tuned);
+    QSignalSpy receiverNotices(&receiver, &RigControl::notice);
     QCOMPARE(dunstctl({QStringLiteral("action"), QStringLiteral("0")}), QByteArray());
-    QVERIFY(tuned.wait(10000));
+    // What the receiver and dunst said, should the Tune not come.
+    QVERIFY2(
+        tuned.wait(10000) || !tuned.isEmpty(),
+        qPrintable(QStringLiteral("receiver: %1; dunst: %2")
+                       .arg(receiverNotices.isEmpty() ? QStringLiteral("nothing")
+                                                      : receiverNotices.first().first().toString(),
+                            QString::fromUtf8(dunstctl({QStringLiteral("history")})))));
     QCOMPARE(rig.ask("f\n", 1), QByteArray("1386000"));
 
     // A last notification through the same connection: the bus keeps a sender's order, so
