@@ -8,11 +8,9 @@
 #include "benchsupport.h"
 #include "listenerplace.h"
 #include "modelstations.h"
-#include "startup.h"
 #include "transmittersites.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -45,11 +43,8 @@ double rebuild(ModelStations &model, bool withCourses) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    const BenchSupport::SeasonHome home;
-    configureApplication();
-    QGuiApplication application(argc, argv);
-    qInstallMessageHandler(BenchSupport::quiet);
-    home.storeSeason(QStringLiteral(KELVARA_SEASON_FILE));
+    const BenchSupport::SeasonApplication application(argc, argv,
+                                                      QStringLiteral(KELVARA_SEASON_FILE));
 
     // The site list is read by the first scan that meets a site code: what that scan pays.
     QElapsedTimer loading;

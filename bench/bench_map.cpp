@@ -14,11 +14,9 @@
 #include "listenerplace.h"
 #include "mapview.h"
 #include "modelstations.h"
-#include "startup.h"
 #include "transmittersites.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -51,10 +49,7 @@ void report(const char *what, Figures &figures) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    const BenchSupport::SeasonHome home;
-    configureApplication();
-    QGuiApplication application(argc, argv);
-    qInstallMessageHandler(BenchSupport::quiet);
+    const BenchSupport::SeasonApplication application(argc, argv);
 
     ModelStations stations;
     stations.place()->setText(QStringLiteral("JO62qm"));

@@ -8,10 +8,8 @@
 #include "minuteclock.h"
 #include "reminders.h"
 #include "rigcontrol.h"
-#include "startup.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -27,11 +25,8 @@ void print(const char *what, Figures &figures) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    const BenchSupport::SeasonHome home;
-    configureApplication();
-    QGuiApplication application(argc, argv);
-    qInstallMessageHandler(BenchSupport::quiet);
-    home.storeSeason(QStringLiteral(KELVARA_SEASON_FILE));
+    const BenchSupport::SeasonApplication application(argc, argv,
+                                                      QStringLiteral(KELVARA_SEASON_FILE));
 
     QDateTime now(QDate(2026, 6, 13), QTime(0, 0), Qt::UTC);
     MinuteClock clock;

@@ -11,7 +11,6 @@
 #include "startup.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -49,11 +48,8 @@ template <typename Type> void typeAll(Figures &figures, Type setText) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    const BenchSupport::SeasonHome home;
-    configureApplication();
-    QGuiApplication application(argc, argv);
-    qInstallMessageHandler(BenchSupport::quiet);
-    home.storeSeason(QStringLiteral(KELVARA_SEASON_FILE));
+    const BenchSupport::SeasonApplication application(argc, argv,
+                                                      QStringLiteral(KELVARA_SEASON_FILE));
 
     {
         ModelStations model;

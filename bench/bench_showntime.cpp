@@ -14,7 +14,6 @@
 #include "stationpagemodel.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
@@ -48,11 +47,8 @@ void stepAll(MinuteClock *clock, int minutes, Figures &figures, Wait afterStep) 
 } // namespace
 
 int main(int argc, char *argv[]) {
-    const BenchSupport::SeasonHome home;
-    configureApplication();
-    QGuiApplication application(argc, argv);
-    qInstallMessageHandler(BenchSupport::quiet);
-    home.storeSeason(QStringLiteral(KELVARA_SEASON_FILE));
+    const BenchSupport::SeasonApplication application(argc, argv,
+                                                      QStringLiteral(KELVARA_SEASON_FILE));
 
     {
         ModelStations model;

@@ -9,7 +9,6 @@
 #include "stationpagemodel.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -98,11 +97,8 @@ double goBack(QQuickWindow *window, const QString &station) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    const BenchSupport::SeasonHome home;
-    configureApplication();
-    QGuiApplication application(argc, argv);
-    qInstallMessageHandler(BenchSupport::quiet);
-    home.storeSeason(QStringLiteral(KELVARA_SEASON_FILE));
+    const BenchSupport::SeasonApplication application(argc, argv,
+                                                      QStringLiteral(KELVARA_SEASON_FILE));
 
     QQmlApplicationEngine engine;
     prepareEngine(engine);

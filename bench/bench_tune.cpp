@@ -6,10 +6,8 @@
 #include "modelstations.h"
 #include "onairfiltermodel.h"
 #include "rigcontrol.h"
-#include "startup.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QHostAddress>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -38,11 +36,8 @@ double frequencyOf(int round) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    const BenchSupport::SeasonHome home;
-    configureApplication();
-    QGuiApplication application(argc, argv);
-    qInstallMessageHandler(BenchSupport::quiet);
-    home.storeSeason(QStringLiteral(KELVARA_SEASON_FILE));
+    const BenchSupport::SeasonApplication application(argc, argv,
+                                                      QStringLiteral(KELVARA_SEASON_FILE));
 
     DummyRig rig;
     if (!rig.start()) {

@@ -1,11 +1,13 @@
 #include "benchsupport.h"
 
+#include "startup.h"
 #include "updatedatabase.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -23,6 +25,16 @@ void SeasonHome::storeSeason(const QString &seasonFile) const {
     QFile::remove(UpdateDatabase::databasePath());
     QFile::copy(seasonFile, UpdateDatabase::databasePath());
 }
+
+SeasonApplication::SeasonApplication(int &argc, char **argv, const QString &seasonFile) {
+    configureApplication();
+    application = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(quiet);
+    if (!seasonFile.isEmpty())
+        home.storeSeason(seasonFile);
+}
+
+SeasonApplication::~SeasonApplication() = default;
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 

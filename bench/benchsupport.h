@@ -3,8 +3,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <vector>
 
+class QGuiApplication;
 class QQuickWindow;
 
 namespace BenchSupport {
@@ -19,6 +21,18 @@ public:
 
 private:
     QTemporaryDir home;
+};
+
+// A bench's application, made as the product's is, in a temporary home and quiet; with the
+// given season there as the stored schedule.
+class SeasonApplication {
+public:
+    SeasonApplication(int &argc, char **argv, const QString &seasonFile = QString());
+    ~SeasonApplication();
+
+private:
+    SeasonHome home;
+    std::unique_ptr<QGuiApplication> application;
 };
 
 // The log lines the measured code writes; the terminal's speed is not what is measured.
