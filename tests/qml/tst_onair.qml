@@ -300,11 +300,11 @@ Item {
             verify(button.visible)
             mouseClick(button)
             compare(tuneRequests.count, 1)
-            compare(tuneRequests.signalArguments[0][0], parseFloat(row.mFrequency))
+            compare(tuneRequests.signalArguments[0][0], row.mFrequencyKhz)
 
             mouseDoubleClickSequence(row, row.width / 3, row.height / 2)
             compare(tuneRequests.count, 2)
-            compare(tuneRequests.signalArguments[1][0], parseFloat(row.mFrequency))
+            compare(tuneRequests.signalArguments[1][0], row.mFrequencyKhz)
             verify(!findChild(row, "clickTimer").running)
             compare(stationRequests.count, 0)
 

@@ -526,6 +526,7 @@ Item {
         showTune: onTheAir.receiver.enabled
         showStar: true
         mFrequency: qsTr("kHz")
+        mFrequencyKhz: 0
         mName: qsTr("Station")
         mLanguage: qsTr("Language")
         mTargetArea: qsTr("Target")
@@ -652,7 +653,7 @@ Item {
             onStarToggled: (name) => onTheAir.stations.favourites.toggle(name)
             languageMinimum: columnHeadings.languageNatural
             onArrowReleased: (name) => onTheAir.stationRequested(name)
-            onTuneRequested: (frequency) => onTheAir.tune(parseFloat(frequency))
+            onTuneRequested: (frequencyKhz) => onTheAir.tune(frequencyKhz)
 
             // The whole row does what its arrow does; the arrow stays on top of it. With a
             // receiver a double click tunes, so a click opens the page once it is no double.
@@ -669,7 +670,7 @@ Item {
                 onDoubleClicked: {
                     clickTimer.stop()
                     if (onTheAir.receiver.enabled)
-                        onTheAir.tune(parseFloat(row.mFrequency))
+                        onTheAir.tune(row.mFrequencyKhz)
                 }
             }
 
