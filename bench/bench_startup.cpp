@@ -37,9 +37,10 @@ int main(int argc, char *argv[]) {
     if (!environment.contains("QT_QUICK_BACKEND"))
         environment.insert("QT_QUICK_BACKEND", "software");
 
-    const QRegularExpression firstFrame("first frame ([0-9.]+) ms \\((\\d+) rows\\)");
+    const QRegularExpression firstFrame(
+        "first frame ([0-9.]+) ms \\((\\d+) rows\\), processor ([0-9.]+) ms");
     const QRegularExpression rescanFrame("rescan to frame ([0-9.]+) ms");
-    std::vector<double> appTimes, emptyTimes, rescanTimes;
+    std::vector<double> appTimes, emptyTimes, rescanTimes, appProcessor, emptyProcessor;
     int rows = 0;
     for (int round = 0; round < 15; ++round) {
         for (const QString mode : {"app", "empty"}) {
@@ -55,6 +56,8 @@ int main(int argc, char *argv[]) {
             }
             (mode == QLatin1String("app") ? appTimes : emptyTimes)
                 .push_back(first.captured(1).toDouble());
+            (mode == QLatin1String("app") ? appProcessor : emptyProcessor)
+                .push_back(first.captured(3).toDouble());
             if (mode == QLatin1String("app")) {
                 rows = first.captured(2).toInt();
                 rescanTimes.push_back(rescanFrame.match(output).captured(1).toDouble());
@@ -68,6 +71,11 @@ int main(int argc, char *argv[]) {
     std::printf("cold start of an empty Material window, median of %zu: %.1f ms\n",
                 emptyTimes.size(), empty);
     std::printf("ratio: %.2f\n", app / empty);
+    // The processor's time alone moves less on a busy machine than the time to the frame.
+    std::printf("processor time to the first frame, medians: %.1f ms against %.1f ms, ratio "
+                "%.2f\n",
+                median(appProcessor), median(emptyProcessor),
+                median(appProcessor) / median(emptyProcessor));
     std::printf("rescan with the list's rebuild to the next frame, median: %.1f ms\n",
                 median(rescanTimes));
     return 0;
