@@ -336,5 +336,22 @@ Item {
             compare(row.starred, false)
             compare(stationRequests.count, 0)
         }
+
+        // The menu's Gqrx bookmarks: the dialog opens with a place to save to, goes once
+        // closed, and opens again.
+        function test_bookmarksDialogOpensAndGoes() {
+            for (let round = 0; round < 2; ++round) {
+                mouseClick(findChild(root.page, "menuButton"))
+                const menu = root.page.contextMenu
+                tryCompare(menu, "opened", true)
+                findChild(menu, "bookmarksItem").triggered()
+                let path = null
+                tryVerify(() => (path = findChild(root.page, "bookmarksPath")) !== null
+                                && path.visible && path.text !== "")
+                verify(path.text.endsWith(".csv"))
+                keyClick(Qt.Key_Escape)
+                tryVerify(() => findChild(root.page, "bookmarksPath") === null)
+            }
+        }
     }
 }

@@ -328,7 +328,8 @@ Item {
             }
             onBookmarksRequested: {
                 pageChosen = true
-                bookmarksLoader.active = true
+                bookmarksLoader.setSource("qrc:/qml/Activity/OnTheAir/BookmarksSave",
+                                          { "list": onAirFilter, "visible": true })
             }
             onClosed: {
                 if (!pageChosen)
@@ -338,15 +339,14 @@ Item {
         }
     }
 
-    // Made when asked for, open from the start, and let go once closed.
+    // Made when asked for, open from the start, and let go once closed. Its document is read
+    // only then: it brings a module of layouts that nothing else at start needs.
     Loader {
         id: bookmarksLoader
-        active: false
-        sourceComponent: BookmarksSave {
-            list: onAirFilter
-            Component.onCompleted: open()
-            onClosed: {
-                bookmarksLoader.active = false
+        Connections {
+            target: bookmarksLoader.item
+            function onClosed() {
+                bookmarksLoader.source = ""
                 onTheAir.takeFocus()
             }
         }
