@@ -515,12 +515,6 @@ bool ScheduleReader::open(const QString &path) {
 template <typename Selection>
 void ScheduleReader::scan(const uchar *data, qint64 size, const QString &stationName,
                           bool withOtherBands, Selection &selection) {
-    const uchar *const end = data + size;
-    // The first line is the header, never data.
-    const uchar *line =
-        size > 0 ? static_cast<const uchar *>(std::memchr(data, '\n', size_t(size))) : nullptr;
-    line = line ? line + 1 : end;
-
     Field fields[minimumFields];
     LineDays lineDays;
     const uchar *thisLine = nullptr;
@@ -551,60 +545,56 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
                                       record, lineDays});
     };
 
-    int longLines = 0;
-    while (line < end) {
-        const Field current = takeLine(line, end, &longLines);
-        thisLine = current.data;
-        const uchar *lineEnd = current.data + current.size;
+    // Each line as the index has it: where it lies, its window read once per schedule.
+    const auto take = [&](const ScheduleIndex::Line &indexed) {
+        thisLine = data + indexed.offset;
+        const uchar *lineEnd = thisLine + indexed.size;
 
-        // The time window is tested first, on the raw bytes: it rejects most lines. Whatever
-        // the order, a line is reported or kept exactly as the checks in their order decide.
-        const uchar *windowStart = nextSemicolon(thisLine, lineEnd);
-        if (windowStart == lineEnd)
-            continue; // a single field
-        ++windowStart;
-        int start = 0;
-        int finish = 0;
-        if (!readWindow(windowStart, lineEnd, &start, &finish)) {
+        // The time window is tested first: it rejects most lines. Whatever the order, a line
+        // is reported or kept exactly as the checks in their order decide.
+        const int start = indexed.start;
+        const int finish = indexed.finish;
+        if (!indexed.windowRead) {
             if (Selection::warnsOfBadWindows && isCandidate(thisLine, lineEnd)) {
                 const QString wholeLine =
                     decode(reinterpret_cast<const char *>(thisLine), int(lineEnd - thisLine));
                 qWarning() << "Error parse time!" << wholeLine.split(QLatin1Char(';'));
             }
-            continue;
+            return;
         }
-        if (!selection.coversWindow(start, finish) || (lineFilter && !lineFilter(thisLine - data)))
-            continue;
+        if (!selection.coversWindow(start, finish) || (lineFilter && !lineFilter(indexed.offset)))
+            return;
 
         // A record depends on its line alone: a line seen by an earlier scan gives it again,
         // with what that scan found of its days. Found by where it stood; its bytes tell
         // whether it is still the same line.
-        const int lineSize = int(lineEnd - thisLine);
-        const qint64 lineKey = thisLine - data;
+        const int lineSize = indexed.size;
+        const qint64 lineKey = indexed.offset;
         const auto made = madeRecords.constFind(lineKey);
         if (made != madeRecords.cend() && made->line.size() == lineSize &&
             std::memcmp(made->line.constData(), thisLine, size_t(lineSize)) == 0) {
             // A line outside the bands may have been seen only as far as its band.
             const int band = made->record.bandIndex;
             if (!withOtherBands && (band < 0 || band == otherBandIndex()))
-                continue;
+                return;
             if (band >= 0) {
                 const LineDays &madeDays = made->days;
                 if ((!stationName.isEmpty() && made->record.name != stationName) ||
                     !inFrequencyRange(made->record.frequencyKhz) ||
-                    !selection.runs([&madeDays, thisLine](const ScheduleRules::CalendarDay &day) {
-                        return runsOn(madeDays, thisLine, day);
-                    }))
-                    continue;
+                    !selection.runs(
+                        [&madeDays, line = thisLine](const ScheduleRules::CalendarDay &day) {
+                            return runsOn(madeDays, line, day);
+                        }))
+                    return;
                 StationRecord &record = selection.add(made->record);
                 record.sourceOffset = lineKey;
                 selection.added();
-                continue;
+                return;
             }
         }
 
         if (!isCandidate(thisLine, lineEnd) || !selection.runs(runsByTheLine))
-            continue;
+            return;
 
         // The look-ups come before the band test: their warnings are due for every line
         // that got this far.
@@ -621,13 +611,13 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
             if (!withOtherBands || !(frequency > 0)) {
                 if (warnings.noted() == warned)
                     remember(lineKey, thisLine, lineSize, outsideTheBands);
-                continue;
+                return;
             }
             band = otherBandIndex();
         }
         // Not remembered: a later scan that wants it makes it then.
         if (!inFrequencyRange(frequency))
-            continue;
+            return;
         StationRecord &record = selection.add(StationRecord());
         fillRecord(record, fields, band, frequency, start, finish);
         const Field days = trimmed(fields[2]);
@@ -643,10 +633,62 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
         if (warnings.noted() == warned)
             remember(lineKey, thisLine, lineSize, record);
         selection.added();
+    };
+
+    const ScheduleIndex &indexed = indexOf(data, size);
+    if (hasFrequencyRange) {
+        // Only the frequency's lines: the unknown codes of the others are the list's to tell.
+        const auto within = indexed.linesWithin(lowestKhz, highestKhz);
+        for (const int *at = within.first; at != within.second; ++at)
+            take(indexed.lines()[size_t(*at)]);
+    } else {
+        for (const ScheduleIndex::Line &line : indexed.lines())
+            take(line);
     }
     selection.finish();
     warnings.flush();
-    warnOfLongLines(longLines);
+    warnOfLongLines(indexed.longLines());
+}
+
+namespace {
+
+// Every line's place, window and frequency, read as a scan reads them.
+std::shared_ptr<const ScheduleIndex> makeIndex(const uchar *data, qint64 size) {
+    auto index = std::make_shared<ScheduleIndex>(data, size);
+    const uchar *const end = data + size;
+    // The first line is the header, never data.
+    const uchar *line =
+        size > 0 ? static_cast<const uchar *>(std::memchr(data, '\n', size_t(size))) : nullptr;
+    line = line ? line + 1 : end;
+    int longLines = 0;
+    while (line < end) {
+        const Field current = takeLine(line, end, &longLines);
+        const uchar *lineEnd = current.data + current.size;
+        const uchar *firstSeparator = nextSemicolon(current.data, lineEnd);
+        if (firstSeparator == lineEnd)
+            continue; // a single field
+        ScheduleIndex::Line entry;
+        entry.offset = current.data - data;
+        entry.size = current.size;
+        entry.windowRead = readWindow(firstSeparator + 1, lineEnd, &entry.start, &entry.finish);
+        index->add(entry, frequencyOf(clippedField(current.data, firstSeparator)));
+    }
+    index->setLongLines(longLines);
+    index->finish();
+    return index;
+}
+
+} // namespace
+
+const ScheduleIndex &ScheduleReader::indexOf(const uchar *data, qint64 size) {
+    if (!index || !index->holds(data, size)) {
+        index = ScheduleIndex::lastOf(data, size);
+        if (!index) {
+            index = makeIndex(data, size);
+            ScheduleIndex::keep(index);
+        }
+    }
+    return *index;
 }
 
 void ScheduleReader::setFrequencyRange(double lowKhz, double highKhz) {

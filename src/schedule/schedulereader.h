@@ -2,6 +2,7 @@
 
 #include "codewarnings.h"
 #include "daytransmission.h"
+#include "scheduleindex.h"
 #include "schedulerules.h"
 #include "stationrecord.h"
 
@@ -121,6 +122,8 @@ private:
                                              const QString &stationName, const QDate &firstDay,
                                              int dayCount, bool withOtherBands);
     void clearError();
+    // The index of these bytes: this reader's, another reader's, or made now.
+    const ScheduleIndex &indexOf(const uchar *data, qint64 size);
 
     bool inFrequencyRange(double frequencyKhz) const {
         return !hasFrequencyRange || (frequencyKhz >= lowestKhz && frequencyKhz <= highestKhz);
@@ -136,6 +139,7 @@ private:
     std::shared_ptr<const LanguageTable> languages;
     QTextCodec *codec;
     CodeWarnings warnings;
+    std::shared_ptr<const ScheduleIndex> index;
     // The records made by earlier scans, by where their line starts: the decoded texts of a
     // line never change, and a record shared is a record not allocated again. With them what
     // the scan found of the line's days, so that a later scan need not cut the line again.

@@ -1,0 +1,69 @@
+#include "scheduleindex.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Readers live in the window's thread and in the workers of exports and reminders.
+QMutex lastIndexMutex;
+std::shared_ptr<const ScheduleIndex> lastIndex;
+
+} // namespace
+
+ScheduleIndex::ScheduleIndex(const uchar *data, qint64 size)
+    : bytes(reinterpret_cast<const char *>(data), size_t(size)) {}
+
+bool ScheduleIndex::holds(const uchar *data, qint64 size) const {
+    return size >= 0 && size_t(size) == bytes.size() &&
+           (size == 0 || std::memcmp(bytes.data(), data, size_t(size)) == 0);
+}
+
+void ScheduleIndex::add(const Line &line, double frequencyKhz) {
+    m_lines.push_back(line);
+    frequencies.push_back(frequencyKhz);
+}
+
+void ScheduleIndex::finish() {
+    // A frequency that is no number is never within a range: left out of the order.
+    byFrequency.reserve(m_lines.size());
+    for (int i = 0; i < int(frequencies.size()); ++i) {
+        if (!std::isnan(frequencies[size_t(i)]))
+            byFrequency.push_back(i);
+    }
+    // A season is written mostly by frequency already, which the sort finds in one pass.
+    std::stable_sort(byFrequency.begin(), byFrequency.end(), [this](int a, int b) {
+        return frequencies[size_t(a)] < frequencies[size_t(b)];
+    });
+    sortedFrequencies.reserve(byFrequency.size());
+    for (int i : byFrequency)
+        sortedFrequencies.push_back(frequencies[size_t(i)]);
+    frequencies.clear();
+    frequencies.shrink_to_fit();
+}
+
+std::pair<const int *, const int *> ScheduleIndex::linesWithin(double lowKhz,
+                                                               double highKhz) const {
+    const auto first =
+        std::lower_bound(sortedFrequencies.cbegin(), sortedFrequencies.cend(), lowKhz);
+    const auto last = std::upper_bound(first, sortedFrequencies.cend(), highKhz);
+    const int *begin = byFrequency.data();
+    return {begin + (first - sortedFrequencies.cbegin()),
+            begin + (last - sortedFrequencies.cbegin())};
+}
+
+std::shared_ptr<const ScheduleIndex> ScheduleIndex::lastOf(const uchar *data, qint64 size) {
+    QMutexLocker lock(&lastIndexMutex);
+    if (lastIndex && lastIndex->holds(data, size))
+        return lastIndex;
+    return nullptr;
+}
+
+void ScheduleIndex::keep(std::shared_ptr<const ScheduleIndex> index) {
+    QMutexLocker lock(&lastIndexMutex);
+    lastIndex = std::move(index);
+}
