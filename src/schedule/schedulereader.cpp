@@ -375,6 +375,28 @@ private:
     StationRecord record;
 };
 
+// What a search through the whole schedule asks of a line: nothing of its window or days.
+class EveryLineSelection {
+public:
+    static constexpr bool warnsOfBadWindows = false;
+
+    explicit EveryLineSelection(QList<StationRecord> &records)
+        : records(records) {}
+
+    bool coversWindow(int, int) { return true; }
+    template <typename RunsOn> bool runs(const RunsOn &) const { return true; }
+    StationRecord &add(const StationRecord &from) {
+        records.append(from);
+        return records.last();
+    }
+    void added() {}
+    // In the file's order, which the index's is.
+    void finish() {}
+
+private:
+    QList<StationRecord> &records;
+};
+
 } // namespace
 
 namespace {
@@ -562,7 +584,7 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
             }
             return;
         }
-        if (!selection.coversWindow(start, finish) || (lineFilter && !lineFilter(indexed.offset)))
+        if (!selection.coversWindow(start, finish))
             return;
 
         // A record depends on its line alone: a line seen by an earlier scan gives it again,
@@ -636,7 +658,20 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
     };
 
     const ScheduleIndex &indexed = indexOf(data, size);
-    if (hasFrequencyRange) {
+    if (keepingToLines) {
+        const std::vector<ScheduleIndex::Line> &lines = indexed.lines();
+        auto from = lines.cbegin();
+        for (const qint64 offset : keptLines) {
+            from = std::lower_bound(from, lines.cend(), offset,
+                                    [](const ScheduleIndex::Line &line, qint64 wanted) {
+                                        return line.offset < wanted;
+                                    });
+            if (from == lines.cend())
+                break;
+            if (from->offset == offset)
+                take(*from);
+        }
+    } else if (hasFrequencyRange) {
         // Only the frequency's lines: the unknown codes of the others are the list's to tell.
         const auto within = indexed.linesWithin(lowestKhz, highestKhz);
         for (const int *at = within.first; at != within.second; ++at)
@@ -777,6 +812,22 @@ QList<DayTransmission> ScheduleReader::readDay(const QByteArray &schedule,
                                                const QString &stationName, const QDate &utcDay,
                                                bool withOtherBands) {
     return readDays(schedule, stationName, utcDay, 1, withOtherBands).constFirst();
+}
+
+void ScheduleReader::keepToLines(std::vector<qint64> sourceOffsets) {
+    std::sort(sourceOffsets.begin(), sourceOffsets.end());
+    keptLines = std::move(sourceOffsets);
+    keepingToLines = true;
+}
+
+QList<StationRecord> ScheduleReader::readEveryLine(const QString &path) {
+    QList<StationRecord> records;
+    if (!open(path))
+        return records;
+    const FileBytes bytes(file);
+    EveryLineSelection selection(records);
+    scan(bytes.data, bytes.size, QString(), true, selection);
+    return records;
 }
 
 bool ScheduleReader::runsOn(const LineDays &days, const uchar *line,

@@ -13,8 +13,8 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <memory>
+#include <vector>
 
 class LanguageTable;
 class QElapsedTimer;
@@ -71,13 +71,19 @@ public:
     // of all the others. clearFrequencyRange() selects every frequency again.
     void setFrequencyRange(double lowKhz, double highKhz);
     void clearFrequencyRange() { hasFrequencyRange = false; }
-    // From now on, a line is selected only if mayKeep(where it starts in the file, as
-    // StationRecord::sourceOffset gives it) holds, asked before anything of the line is made:
-    // a caller that knows which lines cannot match spares the reader their records. An empty
-    // function selects every line again.
-    void setLineFilter(std::function<bool(qint64 sourceOffset)> mayKeep) {
-        lineFilter = std::move(mayKeep);
+    // From now on, only the lines that start at these places in the file (as
+    // StationRecord::sourceOffset gives them) are selected, by every selection: a caller that
+    // knows which lines can match spares the reader even a look at the others.
+    // keepToAllLines() selects every line again.
+    void keepToLines(std::vector<qint64> sourceOffsets);
+    void keepToAllLines() {
+        keepingToLines = false;
+        keptLines.clear();
     }
+
+    // The record of every line that a selection of every band could give on some day, in the
+    // file's order: what a search through the whole schedule looks at.
+    QList<StationRecord> readEveryLine(const QString &path);
 
     // 0 after a successful open, -1 after a failed one.
     int errorCode() const { return m_errorCode; }
@@ -129,7 +135,8 @@ private:
         return !hasFrequencyRange || (frequencyKhz >= lowestKhz && frequencyKhz <= highestKhz);
     }
 
-    std::function<bool(qint64)> lineFilter;
+    bool keepingToLines = false;
+    std::vector<qint64> keptLines; // ascending
     bool hasFrequencyRange = false;
     double lowestKhz = 0;
     double highestKhz = 0;
