@@ -1,3 +1,4 @@
+#include "bandtable.h"
 #include "latermodel.h"
 #include "minuteclock.h"
 #include "onairsearch.h"
@@ -49,8 +50,8 @@ private slots:
     void followsTheShownTime();
     void otherBandsFollowTheSettingUnlessAFrequency();
     void keptModelEqualsAFreshOne();
-    void frequencyIsTheWholeDaysNearIt_data();
-    void frequencyIsTheWholeDaysNearIt();
+    void foundIsWhatTheWholeDaysFind_data();
+    void foundIsWhatTheWholeDaysFind();
 
 private:
     QDateTime live = utc("2026-12-12 12:08");
@@ -274,7 +275,7 @@ void TestLaterModel::keptModelEqualsAFreshOne() {
     }
 }
 
-void TestLaterModel::frequencyIsTheWholeDaysNearIt_data() {
+void TestLaterModel::foundIsWhatTheWholeDaysFind_data() {
     QTest::addColumn<QString>("instant");
     QTest::addColumn<QString>("search");
     QTest::newRow("1386 at noon") << "2026-12-12 12:08"
@@ -295,11 +296,23 @@ void TestLaterModel::frequencyIsTheWholeDaysNearIt_data() {
                                                      << "1386";
     QTest::newRow("3850, after midnight") << "2026-03-01 02:00"
                                           << "3850";
+    QTest::newRow("polskie") << "2026-12-12 12:08"
+                             << "polskie";
+    QTest::newRow("polskie, the season's last evening") << "2026-10-24 18:00"
+                                                        << "polskie";
+    QTest::newRow("radio, before midnight") << "2026-12-12 23:50"
+                                            << "radio";
+    QTest::newRow("espanol, an endonym") << "2026-12-12 12:08"
+                                         << "espanol";
+    QTest::newRow("words in a band") << "2026-12-12 12:08"
+                                     << "radio 31 m";
+    QTest::newRow("words near a frequency") << "2026-12-12 12:08"
+                                            << "polskie 1386";
 }
 
-// On the whole season, what comes later on a frequency is what comes later in a reading of
-// every line of the two days, kept within 5 kHz of the frequency.
-void TestLaterModel::frequencyIsTheWholeDaysNearIt() {
+// On the whole season, what comes later is what comes later in a reading of every line of the
+// two days, kept to what the search finds: within 5 kHz of a frequency, or the words.
+void TestLaterModel::foundIsWhatTheWholeDaysFind() {
     QFETCH(QString, instant);
     QFETCH(QString, search);
     const QByteArray season = TestSupport::readFile(TestSupport::dataPath("sked-a26.csv"));
@@ -315,14 +328,14 @@ void TestLaterModel::frequencyIsTheWholeDaysNearIt() {
     later.setActive(true);
 
     const OnAirSearch wanted(search);
-    QVERIFY(wanted.looksForFrequency());
     ScheduleReader whole;
     QList<QList<DayTransmission>> days;
     for (const QList<DayTransmission> &day :
          whole.readDays(season, QString(), now.date(), 2, true)) {
         QList<DayTransmission> near;
         for (const DayTransmission &part : day) {
-            if (wanted.matches(part.record))
+            if (wanted.matches(part.record) &&
+                (wanted.looksForFrequency() || part.record.bandIndex != otherBandIndex()))
                 near << part;
         }
         days << near;

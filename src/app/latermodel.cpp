@@ -168,7 +168,7 @@ std::vector<qint64> LaterModel::linesMatchingWords() {
     }
     wordsLines.clear();
     for (auto folded = foldedTexts.cbegin(); folded != foldedTexts.cend(); ++folded) {
-        if (mayMatch(folded.key()))
+        if (search.matches(folded->frequencyKhz, folded->text))
             wordsLines.push_back(folded.key());
     }
     wordsLinesText = m_searchText;

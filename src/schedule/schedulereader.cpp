@@ -275,6 +275,7 @@ const uchar *bytesOf(const QByteArray &schedule) {
 class OnAirSelection {
 public:
     static constexpr bool warnsOfBadWindows = true;
+    static constexpr bool remembers = true;
 
     OnAirSelection(const QDateTime &now, QList<StationRecord> &records)
         : nowHHmm(now.time().hour() * 100 + now.time().minute())
@@ -315,6 +316,7 @@ private:
 class DaysSelection {
 public:
     static constexpr bool warnsOfBadWindows = false;
+    static constexpr bool remembers = true;
 
     DaysSelection(const QDate &firstDay, int dayCount)
         : days(emptyDays(dayCount)) {
@@ -379,6 +381,8 @@ private:
 class EveryLineSelection {
 public:
     static constexpr bool warnsOfBadWindows = false;
+    // Read once per schedule, its records are those of lines that most selections never want.
+    static constexpr bool remembers = false;
 
     explicit EveryLineSelection(QList<StationRecord> &records)
         : records(records) {}
@@ -560,6 +564,8 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
     outsideTheBands.bandIndex = -1;
     auto remember = [this, &lineDays](qint64 key, const uchar *bytes, int lineSize,
                                       const StationRecord &record) {
+        if (!Selection::remembers)
+            return;
         if (madeRecords.size() >= maximumMadeRecords)
             madeRecords.clear();
         madeRecords.insert(key,
