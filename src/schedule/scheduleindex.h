@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@ public:
         int size = 0;      // without its line end
         int start = 0;     // the daily window, HHmm as written, when windowRead
         int finish = 0;
+        qint16 frequencyBytes = 0; // the first field's, clipped as the reader clips fields
         bool windowRead = false;
     };
 
@@ -35,10 +37,12 @@ public:
     // the frequency's order: found by halving, not by looking at each line.
     std::pair<const int *, const int *> linesWithin(double lowKhz, double highKhz) const;
 
+    // The value of a frequency field as the schedule writes it, in kHz.
+    static double frequencyOf(const uchar *field, int size);
+
     // Made only by the reader, while it reads the schedule once for it.
-    void add(const Line &line, double frequencyKhz);
+    void add(const Line &line) { m_lines.push_back(line); }
     void setLongLines(int count) { m_longLines = count; }
-    void finish();
 
     // The index last made of these bytes by any reader, or none.
     static std::shared_ptr<const ScheduleIndex> lastOf(const uchar *data, qint64 size);
@@ -47,9 +51,13 @@ public:
 
 private:
     std::string bytes;
+    // The frequency's order, made when first asked: the list's first scan, which starts the
+    // application, never needs it.
+    void makeFrequencyOrder() const;
+
     std::vector<Line> m_lines;
-    std::vector<double> frequencies; // by lines()
-    std::vector<int> byFrequency;    // places in lines(), lowest frequency first
-    std::vector<double> sortedFrequencies;
     int m_longLines = 0;
+    mutable std::once_flag frequencyOrderMade;
+    mutable std::vector<int> byFrequency; // places in lines(), lowest frequency first
+    mutable std::vector<double> sortedFrequencies;
 };

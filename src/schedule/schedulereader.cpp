@@ -86,10 +86,6 @@ QString timeText(int start, int end) {
     return text;
 }
 
-bool isDigit(uchar c) {
-    return uchar(c - '0') < 10;
-}
-
 bool areFourDigits(const uchar *bytes) {
     quint32 word;
     std::memcpy(&word, bytes, sizeof word);
@@ -97,17 +93,8 @@ bool areFourDigits(const uchar *bytes) {
     return (((word - 0x30303030U) | (word + 0x46464646U) | word) & 0x80808080U) == 0;
 }
 
-// The frequency's value; whole numbers, by far the most common, without the general reader.
 double frequencyOf(Field field) {
-    if (field.size > 0 && field.size <= 9) {
-        int value = 0;
-        int i = 0;
-        for (; i < field.size && isDigit(field.data[i]); ++i)
-            value = value * 10 + (field.data[i] - '0');
-        if (i == field.size)
-            return value;
-    }
-    return ScheduleRules::readFrequency(field.data, field.size);
+    return ScheduleIndex::frequencyOf(field.data, field.size);
 }
 
 // The top bit of every byte of the eight at bytes that is ";", and no other bit.
@@ -712,10 +699,10 @@ std::shared_ptr<const ScheduleIndex> makeIndex(const uchar *data, qint64 size) {
         entry.offset = current.data - data;
         entry.size = current.size;
         entry.windowRead = readWindow(firstSeparator + 1, lineEnd, &entry.start, &entry.finish);
-        index->add(entry, frequencyOf(clippedField(current.data, firstSeparator)));
+        entry.frequencyBytes = qint16(clippedField(current.data, firstSeparator).size);
+        index->add(entry);
     }
     index->setLongLines(longLines);
-    index->finish();
     return index;
 }
 
