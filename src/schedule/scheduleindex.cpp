@@ -11,7 +11,7 @@
 
 namespace {
 
-// Readers live in the window's thread and in the workers of exports and reminders.
+// Readers may be made in any thread; the lock is taken at most once a scan.
 QMutex lastIndexMutex;
 std::shared_ptr<const ScheduleIndex> lastIndex;
 

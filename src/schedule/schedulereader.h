@@ -29,8 +29,9 @@ struct OnAirScan {
 };
 
 // Reads the stored schedule and selects the transmissions on the air at a given UTC time, or
-// on given UTC days. Every selection takes a line the same way, by the same rules; each reads
-// the whole file once. A schedule is given by its path, or as the bytes of a whole file.
+// on given UTC days. Every selection takes a line the same way, by the same rules, through the
+// index of the schedule's lines (ScheduleIndex), which every reader of the same bytes shares.
+// A schedule is given by its path, or as the bytes of a whole file.
 class ScheduleReader {
 public:
     ScheduleReader();
