@@ -108,8 +108,9 @@ Item {
         function test_localTimeShownAndHidden() {
             scheduleFile.fixZone(theStations, "America/New_York")
             const localClock = findChild(root.page, "localClock")
+            // The rows are made when the list is next laid out.
+            tryVerify(() => rowOf("Noon") !== null)
             const noon = rowOf("Noon")
-            verify(noon)
             const until = findChild(noon, "rowUntil")
             verify(!theStations.clock.showLocal)
             verify(!localClock.visible)
@@ -125,6 +126,7 @@ Item {
             compare(localClock.text, "Sat 20:00 local")
             tryVerify(badgeShown)
             compare(badge().text, "Sun 13 Dec, 01:00 UTC \u2014 not live\nSat 12 Dec, 20:00 local")
+            tryVerify(() => rowOf("All day") !== null)
             const allDay = rowOf("All day")
             compare(findChild(allDay, "rowUntil").text, "all day")
 
