@@ -2,8 +2,9 @@
 // input, one command a line, answering on its standard output:
 //   state                 -> "state tray=1 icon=1 visible=0" (the tray found, the icon in it)
 //   close                 -> closes the window as its close button does, then "state ..."
-//   click                 -> the icon's click, then "state ..."
-//   menu TEXT             -> chooses the tray menu's entry TEXT, then "state ..."
+//   icon                  -> "icon WINDOW": the X window of the tray's icon
+//   menu                  -> "menu 1 X Y" with the middle of its Quit entry while the tray's
+//                            menu is open, else "menu 0"
 //   star NAME             -> stars the station
 //   page NAME             -> opens the menu's page NAME ("settings"), then "state ..."
 //   remind YYYY-MM-DDTHH:MM:SS -> the reminders' clock runs on from that UTC instant
@@ -15,6 +16,7 @@
 #include "reminders.h"
 #include "startup.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -42,6 +44,9 @@ int main(int argc, char *argv[]) {
     configureApplication();
     const std::unique_ptr<QGuiApplication> application = createApplication(argc, argv);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/res/icons/icon.png")));
+    // The test clicks faster than a person: each click is one of its own, never half of a
+    // double click.
+    QApplication::setDoubleClickInterval(0);
     QQmlApplicationEngine engine;
     prepareEngine(engine);
     engine.load(QUrl(QStringLiteral("qrc:/qml/main")));
@@ -88,13 +93,24 @@ int main(int argc, char *argv[]) {
             const QString argument = text.section(QLatin1Char(' '), 1);
             if (command == "close") {
                 window->close();
-            } else if (command == "click") {
-                if (tray->icon())
-                    emit tray->icon()->activated(QSystemTrayIcon::Trigger);
+            } else if (command == "icon") {
+                // Its place as Qt knows it is where it was made, not where the tray put it: the
+                // window is found by the click instead.
+                WId icon = 0;
+                for (QWidget *widget : QApplication::topLevelWidgets())
+                    if (widget->inherits("QSystemTrayIconSys"))
+                        icon = widget->winId();
+                say(QByteArray("icon ") + QByteArray::number(qulonglong(icon)));
             } else if (command == "menu") {
-                for (QAction *action : tray->menu() ? tray->menu()->actions() : QList<QAction *>())
-                    if (action->text() == argument)
-                        action->trigger();
+                QMenu *menu = tray->menu();
+                if (menu && menu->isVisible()) {
+                    const QPoint middle = menu->mapToGlobal(
+                        menu->actionGeometry(menu->actions().constLast()).center());
+                    say(QByteArray("menu 1 ") + QByteArray::number(middle.x()) + ' ' +
+                        QByteArray::number(middle.y()));
+                } else {
+                    say("menu 0");
+                }
             } else if (command == "page") {
                 QMetaObject::invokeMethod(window, "openPage", Q_ARG(QVariant, argument));
             } else if (command == "star") {
@@ -109,7 +125,7 @@ int main(int argc, char *argv[]) {
                 });
                 model->reminders()->start();
             }
-            if (command != "star" && command != "remind")
+            if (command == "close" || command == "state" || command == "page")
                 state();
         }
     });

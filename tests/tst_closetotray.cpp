@@ -79,6 +79,9 @@ private slots:
 private:
     bool startProbe(TestProcess &probe, const QString &home);
     QByteArray ask(TestProcess &probe, const QByteArray &command);
+    // Clicks with the button on the X window or at the place the probe answered ("icon
+    // WINDOW", "menu 1 X Y").
+    bool clickAt(const QByteArray &answer, int button);
 
     DesktopSession desktop;
     // A bus with no notification service, for the notices of the tests that need none.
@@ -259,6 +262,24 @@ QByteArray TestCloseToTray::ask(TestProcess &probe, const QByteArray &command) {
     return probe.nextLine();
 }
 
+bool TestCloseToTray::clickAt(const QByteArray &answer, int button) {
+    const QStringList words = QString::fromLatin1(answer).split(QLatin1Char(' '));
+    QStringList arguments{QStringLiteral("mousemove")};
+    if (words.size() == 2 && words.last().toULongLong() != 0)
+        // A few pixels into the icon, wherever the tray put it.
+        arguments << QStringLiteral("--window") << words.last() << QStringLiteral("6")
+                  << QStringLiteral("6");
+    else if (words.size() == 4)
+        arguments << words.at(2) << words.at(3);
+    else
+        return false;
+    arguments << QStringLiteral("click") << QString::number(button);
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(desktop.environment(TestSupport::temporaryHome()));
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
+}
+
 void TestCloseToTray::noTrayHostClosingQuits() {
     QVERIFY(!trayOwnedOn(desktop.display()));
     QTemporaryDir home;
@@ -276,7 +297,10 @@ void TestCloseToTray::realTrayKeepsRemindersComing() {
     QVERIFY2(desktop.startDunst(), "dunst did not take the notification service");
     TestProcess trayHost;
     QVERIFY(trayHost.start(QStringLiteral("trayer"),
+                           // At the right, beside the window rather than under it: with no
+                           // window manager nothing keeps a panel on top.
                            {QStringLiteral("--edge"), QStringLiteral("top"),
+                            QStringLiteral("--align"), QStringLiteral("right"),
                             QStringLiteral("--widthtype"), QStringLiteral("request")},
                            desktop.environment(TestSupport::temporaryHome())));
     // The tray says nothing when it is ready: whether it owns the tray's selection is asked.
@@ -298,12 +322,22 @@ void TestCloseToTray::realTrayKeepsRemindersComing() {
         desktop.dunstctl({QStringLiteral("count"), QStringLiteral("displayed")}), QByteArray("2"),
         15000);
 
-    // The icon's click brings the window back; a second close tells nothing more.
-    QCOMPARE(ask(probe, "click"), QByteArray("state tray=1 icon=1 visible=1"));
+    // A click on the icon in the tray brings the window back, and another hides it again;
+    // a second close tells nothing more.
+    const QByteArray icon = ask(probe, "icon");
+    QVERIFY2(clickAt(icon, 1), icon.constData());
+    QTRY_COMPARE(ask(probe, "state"), QByteArray("state tray=1 icon=1 visible=1"));
+    QVERIFY(clickAt(icon, 1));
+    QTRY_COMPARE(ask(probe, "state"), QByteArray("state tray=1 icon=1 visible=0"));
+    QVERIFY(clickAt(icon, 1));
+    QTRY_COMPARE(ask(probe, "state"), QByteArray("state tray=1 icon=1 visible=1"));
     QCOMPARE(ask(probe, "close"), QByteArray("state tray=1 icon=1 visible=0"));
 
-    // Quit ends the process, with the window hidden.
-    QCOMPARE(ask(probe, "menu Quit"), QByteArray("state tray=1 icon=1 visible=0"));
+    // Quit in the icon's menu ends the process, with the window hidden.
+    QVERIFY(clickAt(icon, 3));
+    QByteArray menu;
+    QTRY_VERIFY((menu = ask(probe, "menu")).startsWith("menu 1 "));
+    QVERIFY2(clickAt(menu, 1), menu.constData());
     QCOMPARE(probe.nextLine(), QByteArray("quitting"));
     QVERIFY(probe.process.waitForFinished(10000));
     QCOMPARE(probe.process.exitStatus(), QProcess::NormalExit);
