@@ -3,8 +3,9 @@
 //   state                 -> "state tray=1 icon=1 visible=0" (the tray found, the icon in it)
 //   close                 -> closes the window as its close button does, then "state ..."
 //   icon                  -> "icon WINDOW": the X window of the tray's icon
-//   menu                  -> "menu 1 X Y" with the middle of its Quit entry while the tray's
-//                            menu is open, else "menu 0"
+//   focus                 -> "focus 1" while a window of the application has the keyboard,
+//                            else "focus 0"
+// When the tray's menu opens it says "menu X Y", with the middle of its Quit entry.
 //   star NAME             -> stars the station
 //   page NAME             -> opens the menu's page NAME ("settings"), then "state ..."
 //   remind YYYY-MM-DDTHH:MM:SS -> the reminders' clock runs on from that UTC instant
@@ -68,6 +69,16 @@ int main(int argc, char *argv[]) {
     first = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
         QObject::disconnect(first);
         QTimer::singleShot(0, window, [&] {
+            if (QMenu *menu = tray->menu())
+                QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] {
+                    // Placed once it is shown.
+                    QTimer::singleShot(0, menu, [menu] {
+                        const QPoint middle = menu->mapToGlobal(
+                            menu->actionGeometry(menu->actions().constLast()).center());
+                        say(QByteArray("menu ") + QByteArray::number(middle.x()) + ' ' +
+                            QByteArray::number(middle.y()));
+                    });
+                });
             say("started");
             state();
         });
@@ -101,16 +112,8 @@ int main(int argc, char *argv[]) {
                     if (widget->inherits("QSystemTrayIconSys"))
                         icon = widget->winId();
                 say(QByteArray("icon ") + QByteArray::number(qulonglong(icon)));
-            } else if (command == "menu") {
-                QMenu *menu = tray->menu();
-                if (menu && menu->isVisible()) {
-                    const QPoint middle = menu->mapToGlobal(
-                        menu->actionGeometry(menu->actions().constLast()).center());
-                    say(QByteArray("menu 1 ") + QByteArray::number(middle.x()) + ' ' +
-                        QByteArray::number(middle.y()));
-                } else {
-                    say("menu 0");
-                }
+            } else if (command == "focus") {
+                say(QGuiApplication::focusWindow() ? "focus 1" : "focus 0");
             } else if (command == "page") {
                 QMetaObject::invokeMethod(window, "openPage", Q_ARG(QVariant, argument));
             } else if (command == "star") {

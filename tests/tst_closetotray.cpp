@@ -79,9 +79,9 @@ private slots:
 private:
     bool startProbe(TestProcess &probe, const QString &home);
     QByteArray ask(TestProcess &probe, const QByteArray &command);
-    // Clicks with the button on the X window or at the place the probe answered ("icon
-    // WINDOW", "menu 1 X Y").
-    bool clickAt(const QByteArray &answer, int button);
+    // Acts with the pointer (xdotool's "click", "mousedown" or "mouseup" with a button) on
+    // the X window or at the place the probe answered ("icon WINDOW", "menu X Y").
+    bool pointer(const QByteArray &answer, const char *action, int button);
 
     DesktopSession desktop;
     // A bus with no notification service, for the notices of the tests that need none.
@@ -262,18 +262,18 @@ QByteArray TestCloseToTray::ask(TestProcess &probe, const QByteArray &command) {
     return probe.nextLine();
 }
 
-bool TestCloseToTray::clickAt(const QByteArray &answer, int button) {
+bool TestCloseToTray::pointer(const QByteArray &answer, const char *action, int button) {
     const QStringList words = QString::fromLatin1(answer).split(QLatin1Char(' '));
     QStringList arguments{QStringLiteral("mousemove")};
     if (words.size() == 2 && words.last().toULongLong() != 0)
         // A few pixels into the icon, wherever the tray put it.
         arguments << QStringLiteral("--window") << words.last() << QStringLiteral("6")
                   << QStringLiteral("6");
-    else if (words.size() == 4)
-        arguments << words.at(2) << words.at(3);
+    else if (words.size() == 3)
+        arguments << words.at(1) << words.at(2);
     else
         return false;
-    arguments << QStringLiteral("click") << QString::number(button);
+    arguments << QString::fromLatin1(action) << QString::number(button);
     QProcess xdotool;
     xdotool.setProcessEnvironment(desktop.environment(TestSupport::temporaryHome()));
     xdotool.start(QStringLiteral("xdotool"), arguments);
@@ -325,19 +325,21 @@ void TestCloseToTray::realTrayKeepsRemindersComing() {
     // A click on the icon in the tray brings the window back, and another hides it again;
     // a second close tells nothing more.
     const QByteArray icon = ask(probe, "icon");
-    QVERIFY2(clickAt(icon, 1), icon.constData());
+    QVERIFY2(pointer(icon, "click", 1), icon.constData());
     QTRY_COMPARE(ask(probe, "state"), QByteArray("state tray=1 icon=1 visible=1"));
-    QVERIFY(clickAt(icon, 1));
+    QVERIFY(pointer(icon, "click", 1));
     QTRY_COMPARE(ask(probe, "state"), QByteArray("state tray=1 icon=1 visible=0"));
-    QVERIFY(clickAt(icon, 1));
+    QVERIFY(pointer(icon, "click", 1));
     QTRY_COMPARE(ask(probe, "state"), QByteArray("state tray=1 icon=1 visible=1"));
     QCOMPARE(ask(probe, "close"), QByteArray("state tray=1 icon=1 visible=0"));
 
     // Quit in the icon's menu ends the process, with the window hidden.
-    QVERIFY(clickAt(icon, 3));
-    QByteArray menu;
-    QTRY_VERIFY((menu = ask(probe, "menu")).startsWith("menu 1 "));
-    QVERIFY2(clickAt(menu, 1), menu.constData());
+    // A popup closes when the keyboard moves to another window: the hidden window's loss of it
+    // comes first.
+    QTRY_COMPARE(ask(probe, "focus"), QByteArray("focus 0"));
+    QVERIFY(pointer(icon, "click", 3));
+    const QByteArray menu = probe.nextLine();
+    QVERIFY2(pointer(menu, "click", 1), menu.constData());
     QCOMPARE(probe.nextLine(), QByteArray("quitting"));
     QVERIFY(probe.process.waitForFinished(10000));
     QCOMPARE(probe.process.exitStatus(), QProcess::NormalExit);
