@@ -7,6 +7,7 @@
 //                            else "focus 0"
 // When the tray's menu opens it says "menu X Y", with the middle of its Quit entry.
 //   star NAME             -> stars the station
+//   receiver PORT         -> sets the receiver to 127.0.0.1:PORT
 //   page NAME             -> opens the menu's page NAME ("settings"), then "state ..."
 //   remind YYYY-MM-DDTHH:MM:SS -> the reminders' clock runs on from that UTC instant
 // It says "started" once the window's first frame is out and the tray looked for, and
@@ -15,6 +16,7 @@
 #include "favouritesmodel.h"
 #include "modelstations.h"
 #include "reminders.h"
+#include "rigcontrol.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -116,6 +118,10 @@ int main(int argc, char *argv[]) {
                 say(QGuiApplication::focusWindow() ? "focus 1" : "focus 0");
             } else if (command == "page") {
                 QMetaObject::invokeMethod(window, "openPage", Q_ARG(QVariant, argument));
+            } else if (command == "receiver") {
+                model->receiver()->setHost(QStringLiteral("127.0.0.1"));
+                model->receiver()->setPort(argument.toInt());
+                model->receiver()->setEnabled(true);
             } else if (command == "star") {
                 model->favourites()->toggle(argument);
             } else if (command == "remind") {

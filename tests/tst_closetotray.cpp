@@ -5,6 +5,7 @@
 #include "closetotray.h"
 #include "desktopnotifier.h"
 #include "desktopsession.h"
+#include "dummyrig.h"
 #include "schedulefixture.h"
 #include "settingsstore.h"
 #include "testsupport.h"
@@ -316,11 +317,22 @@ void TestCloseToTray::realTrayKeepsRemindersComing() {
     QCOMPARE(ask(probe, "state"), QByteArray("state tray=1 icon=1 visible=0"));
     QCOMPARE(probe.process.state(), QProcess::Running);
 
-    // A reminder due while the window is hidden comes at its minute.
-    probe.process.write("star Example Radio\nremind 2026-12-12T12:07:59\n");
+    // A reminder due while the window is hidden comes at its minute, and its Tune tunes the
+    // receiver. The notice of the close is put away first, so that the reminder is the one
+    // shown.
+    DummyRig rig;
+    QVERIFY2(rig.start(), qPrintable(rig.error()));
     QTRY_COMPARE_WITH_TIMEOUT(
-        desktop.dunstctl({QStringLiteral("count"), QStringLiteral("displayed")}), QByteArray("2"),
+        desktop.dunstctl({QStringLiteral("count"), QStringLiteral("displayed")}), QByteArray("1"),
+        10000);
+    QCOMPARE(desktop.dunstctl({QStringLiteral("close-all")}), QByteArray());
+    probe.process.write("receiver " + QByteArray::number(rig.port()) +
+                        "\nstar Example Radio\nremind 2026-12-12T12:07:59\n");
+    QTRY_COMPARE_WITH_TIMEOUT(
+        desktop.dunstctl({QStringLiteral("count"), QStringLiteral("displayed")}), QByteArray("1"),
         15000);
+    QCOMPARE(desktop.dunstctl({QStringLiteral("action"), QStringLiteral("0")}), QByteArray());
+    QTRY_COMPARE_WITH_TIMEOUT(rig.ask("f\n", 1), QByteArray("1386000"), 10000);
 
     // A click on the icon in the tray brings the window back, and another hides it again;
     // a second close tells nothing more.
