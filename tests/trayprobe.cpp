@@ -9,6 +9,8 @@
 //   star NAME             -> stars the station
 //   receiver PORT         -> sets the receiver to 127.0.0.1:PORT
 //   page NAME             -> opens the menu's page NAME ("settings"), then "state ..."
+//   shown NAME            -> "shown 1" when an item of that object name is shown, else
+//                            "shown 0"
 //   remind YYYY-MM-DDTHH:MM:SS -> the reminders' clock runs on from that UTC instant
 // It says "started" once the window's first frame is out and the tray looked for, and
 // "quitting" when the application quits.
@@ -25,15 +27,27 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSocketNotifier>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
+
+bool shownItem(QQuickItem *item, const QString &name) {
+    if (!item->isVisible())
+        return false;
+    if (item->objectName() == name)
+        return true;
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [&name](QQuickItem *child) { return shownItem(child, name); });
+}
 
 void say(const QByteArray &line) {
     std::fputs(line.constData(), stdout);
@@ -114,6 +128,8 @@ int main(int argc, char *argv[]) {
                     if (widget->inherits("QSystemTrayIconSys"))
                         icon = widget->winId();
                 say(QByteArray("icon ") + QByteArray::number(qulonglong(icon)));
+            } else if (command == "shown") {
+                say(shownItem(window->contentItem(), argument) ? "shown 1" : "shown 0");
             } else if (command == "focus") {
                 say(QGuiApplication::focusWindow() ? "focus 1" : "focus 0");
             } else if (command == "page") {

@@ -287,6 +287,10 @@ void TestCloseToTray::noTrayHostClosingQuits() {
     TestProcess probe;
     QVERIFY(startProbe(probe, home.path()));
     QCOMPARE(probe.nextLine(), QByteArray("state tray=0 icon=0 visible=1"));
+    // Nothing to keep it in: the setting is not offered.
+    QCOMPARE(ask(probe, "page settings"), QByteArray("state tray=0 icon=0 visible=1"));
+    QCOMPARE(ask(probe, "shown reminderMinutes"), QByteArray("shown 1"));
+    QCOMPARE(ask(probe, "shown closeToTraySwitch"), QByteArray("shown 0"));
     QCOMPARE(ask(probe, "close"), QByteArray("state tray=0 icon=0 visible=0"));
     QCOMPARE(probe.nextLine(), QByteArray("quitting"));
     QVERIFY(probe.process.waitForFinished(10000));
@@ -311,6 +315,8 @@ void TestCloseToTray::realTrayKeepsRemindersComing() {
     TestProcess probe;
     QVERIFY(startProbe(probe, home.path()));
     QCOMPARE(probe.nextLine(), QByteArray("state tray=1 icon=1 visible=1"));
+    QCOMPARE(ask(probe, "page settings"), QByteArray("state tray=1 icon=1 visible=1"));
+    QCOMPARE(ask(probe, "shown closeToTraySwitch"), QByteArray("shown 1"));
 
     // Closed: hidden, running, and told once through the notification service.
     QCOMPARE(ask(probe, "close"), QByteArray("state tray=1 icon=1 visible=0"));
