@@ -171,6 +171,34 @@ int main(int argc, char *argv[]) {
     std::printf("first scan of a new reader, median of %zu: %.3f ms\n", firstTimes.size(),
                 median(firstTimes));
 
+    // The first scan of a new schedule also finds where each line lies, once for every reader:
+    // the file written again with another byte in its header is another schedule.
+    {
+        QFile original(path);
+        original.open(QIODevice::ReadOnly);
+        const QByteArray bytes = original.readAll();
+        original.close();
+        std::vector<double> newSchedule;
+        for (int round = 0; round < 41; ++round) {
+            QByteArray changed = bytes;
+            changed[0] = char('a' + round % 26);
+            QFile written(path);
+            written.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            written.write(changed);
+            written.close();
+            ScheduleReader fresh;
+            timer.start();
+            const auto records = fresh.readOnAir(path, QString(), usual);
+            newSchedule.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        QFile restored(path);
+        restored.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        restored.write(bytes);
+        restored.close();
+        std::printf("first scan of a new schedule, median of %zu: %.3f ms\n", newSchedule.size(),
+                    median(newSchedule));
+    }
+
     // A station's page needs its day and the next: one reading of the file, against two.
     {
         const QString station = QStringLiteral("China Radio Int.");

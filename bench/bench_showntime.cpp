@@ -32,6 +32,14 @@ void print(const char *what, Figures &figures) {
                 figures.median(), figures.percentile95(), figures.most(), figures.times.size());
 }
 
+// The same, with the median as a multiple of the plain rebuild's in this run: Later and a
+// frequency's day are held to twice a rebuild.
+void printAgainst(const char *what, Figures &figures, Figures &rebuild) {
+    std::printf("%-40s median %6.3f ms, 95th %6.3f ms, max %6.3f ms (%zu), %.2fx the rebuild\n",
+                what, figures.median(), figures.percentile95(), figures.most(),
+                figures.times.size(), figures.median() / rebuild.median());
+}
+
 // Steps forth and back again, so that each step changes the rows.
 template <typename Wait>
 void stepAll(MinuteClock *clock, int minutes, Figures &figures, Wait afterStep) {
@@ -101,8 +109,10 @@ int main(int argc, char *argv[]) {
                 timer.start();
                 later.setActive(true);
                 if (round == 0)
-                    std::printf("\"%s\": the first, texts not yet folded: %.3f ms\n", query,
-                                timer.nsecsElapsed() / 1e6);
+                    std::printf("\"%s\": the first, texts not yet folded: %.3f ms, %.2fx the "
+                                "rebuild\n",
+                                query, timer.nsecsElapsed() / 1e6,
+                                timer.nsecsElapsed() / 1e6 / rebuild.median());
                 else
                     fresh.add(timer.nsecsElapsed() / 1e6);
                 timer.start();
@@ -110,7 +120,7 @@ int main(int argc, char *argv[]) {
                 stepped.add(timer.nsecsElapsed() / 1e6);
             }
             std::printf("\"%s\": %d later\n", query, later.rowCount());
-            print("  later, on another day", fresh);
+            printAgainst("  later, on another day", fresh, rebuild);
             print("  step with later and the list", stepped);
         }
 
@@ -135,7 +145,7 @@ int main(int argc, char *argv[]) {
                 rows = page.rowCount();
             }
             std::printf("%s: %d rows\n", what, rows);
-            print("  opened", opening);
+            printAgainst("  opened", opening, rebuild);
         }
         model.clock()->showNow();
     }

@@ -39,9 +39,11 @@ int main(int argc, char *argv[]) {
     if (!environment.contains("QT_QUICK_BACKEND"))
         environment.insert("QT_QUICK_BACKEND", "software");
 
-    const QRegularExpression firstFrame("first frame ([0-9.]+) ms \\((\\d+) rows\\)");
+    const QRegularExpression firstFrame(
+        "first frame ([0-9.]+) ms \\((\\d+) rows\\), processor ([0-9.]+) ms");
     const QRegularExpression rescanFrame("rescan to frame ([0-9.]+) ms");
-    std::vector<double> appTimes, emptyTimes, guiTimes, rescanTimes;
+    std::vector<double> appTimes, emptyTimes, guiTimes, rescanTimes, appProcessor, emptyProcessor,
+        guiProcessor;
     int rows = 0;
     for (int round = 0; round < 15; ++round) {
         for (const QString mode : {"app", "empty", "gui"}) {
@@ -59,6 +61,10 @@ int main(int argc, char *argv[]) {
              : mode == QLatin1String("gui") ? guiTimes
                                             : emptyTimes)
                 .push_back(first.captured(1).toDouble());
+            (mode == QLatin1String("app")   ? appProcessor
+             : mode == QLatin1String("gui") ? guiProcessor
+                                            : emptyProcessor)
+                .push_back(first.captured(3).toDouble());
             if (mode == QLatin1String("app")) {
                 rows = first.captured(2).toInt();
                 rescanTimes.push_back(rescanFrame.match(output).captured(1).toDouble());
@@ -72,9 +78,15 @@ int main(int argc, char *argv[]) {
     std::printf("cold start of an empty Material window, median of %zu: %.1f ms\n",
                 emptyTimes.size(), empty);
     std::printf("ratio: %.2f\n", app / empty);
-    std::printf("the same window on the plain GUI application object, median: %.1f ms (the "
-                "widgets' one costs %.1f ms)\n",
-                median(guiTimes), app - median(guiTimes));
+    // The processor's time alone moves less on a busy machine than the time to the frame.
+    std::printf("processor time to the first frame, medians: %.1f ms against %.1f ms, ratio "
+                "%.2f\n",
+                median(appProcessor), median(emptyProcessor),
+                median(appProcessor) / median(emptyProcessor));
+    std::printf("the same window on the plain GUI application object, medians: %.1f ms, "
+                "processor %.1f ms (the widgets' one costs %.1f ms, processor %.1f ms)\n",
+                median(guiTimes), median(guiProcessor), app - median(guiTimes),
+                median(appProcessor) - median(guiProcessor));
     std::printf("rescan with the list's rebuild to the next frame, median: %.1f ms\n",
                 median(rescanTimes));
     return 0;

@@ -65,8 +65,11 @@ int main(int argc, char *argv[]) {
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
         ++frames;
         if (frames == 1) {
-            std::printf("first frame %.1f ms (%d rows)\n",
-                        beforeMain + sinceMain.nsecsElapsed() / 1e6, model ? model->rowCount() : 0);
+            timespec cpu;
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+            std::printf("first frame %.1f ms (%d rows), processor %.1f ms\n",
+                        beforeMain + sinceMain.nsecsElapsed() / 1e6, model ? model->rowCount() : 0,
+                        cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6);
             if (!model) {
                 QTimer::singleShot(0, application.get(), &QCoreApplication::quit);
                 return;

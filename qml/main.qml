@@ -10,6 +10,8 @@ import com.vostrel.Kelvara 1.0
 ApplicationWindow {
     id: applicationWindow
 
+    // Set once the first frame is out: what is not needed to show it waits for it.
+    property bool firstFrameShown: false
     // The other pages are compiled when first pushed, not at start.
     readonly property Component viewStations: Component {
         Loader {
@@ -206,6 +208,7 @@ ApplicationWindow {
         target: applicationWindow
         function onFrameSwapped() {
             afterFirstFrame.enabled = false
+            applicationWindow.firstFrameShown = true
             stackView.prepareToolTip()
             // The tray's icon, where there is a tray: nothing of it is needed to start.
             CloseToTray.start(applicationWindow)
@@ -217,6 +220,7 @@ ApplicationWindow {
         OnTheAir {
             id: onTheAirPage
             stations: modelStations
+            windowShown: applicationWindow.firstFrameShown
             onPageRequested: (page) => applicationWindow.openPage(page)
             onStationRequested: (name) => applicationWindow.openStation(name)
             onFrequencyDayRequested: (khz) => stackView.push(applicationWindow.viewStation,

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 namespace TestSupport {
@@ -97,6 +98,22 @@ void writeFile(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+QStringList faultWarnings(const QList<QQmlError> &warnings) {
+    const auto incubationLeft = [](const QQmlError &warning) {
+        return warning.description() ==
+               QLatin1String("Object or context destroyed during incubation");
+    };
+    const bool pageLeft = std::any_of(warnings.cbegin(), warnings.cend(), incubationLeft);
+    QStringList texts;
+    for (const QQmlError &warning : warnings) {
+        if (pageLeft && (incubationLeft(warning) ||
+                         warning.description().endsWith(QLatin1String("Cannot create delegate"))))
+            continue;
+        texts << warning.toString();
+    }
+    return texts;
 }
 
 QString dataPath(const QString &name) {

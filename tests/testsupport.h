@@ -1,8 +1,11 @@
 #pragma once
 
+#include "animationclock.h"
+
 #include <QAbstractItemModelTester>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QQmlError>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QtTest>
@@ -58,10 +61,19 @@ QByteArray readFile(const QString &path);
 void writeFile(const QString &path, const QByteArray &bytes);
 QString dataPath(const QString &name);
 
+// The texts of the engine's warnings that tell of a fault. A page left while its list still
+// makes the rows beyond its edge in the background ends that making with two lines that are
+// the framework's and harm nothing; the faster clock of the tests' animations makes that
+// common, so those two lines are left out, and only as a pair.
+QStringList faultWarnings(const QList<QQmlError> &warnings);
+
 // How a QAbstractItemModelTester reports a broken contract: fatally, with the check that
 // failed. Its QtTest mode formats a message for every check that passes, which over a
 // season's rows costs seconds per test.
 constexpr auto contractFailures = QAbstractItemModelTester::FailureReportingMode::Fatal;
+
+// How much faster than the wall clock the tests' animations run.
+constexpr qreal animationSpeed = 8;
 
 } // namespace TestSupport
 
@@ -69,6 +81,8 @@ constexpr auto contractFailures = QAbstractItemModelTester::FailureReportingMode
     int main(int argc, char *argv[]) {                                                             \
         TestSupport::isolateUserFolders();                                                         \
         QGuiApplication application(argc, argv);                                                   \
+        AnimationClock animations(TestSupport::animationSpeed);                                    \
+        animations.install();                                                                      \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -1,3 +1,4 @@
+#include "bandtable.h"
 #include "latermodel.h"
 #include "minuteclock.h"
 #include "onairsearch.h"
@@ -49,6 +50,8 @@ private slots:
     void followsTheShownTime();
     void otherBandsFollowTheSettingUnlessAFrequency();
     void keptModelEqualsAFreshOne();
+    void foundIsWhatTheWholeDaysFind_data();
+    void foundIsWhatTheWholeDaysFind();
 
 private:
     QDateTime live = utc("2026-12-12 12:08");
@@ -237,7 +240,12 @@ void TestLaterModel::keptModelEqualsAFreshOne() {
         {"2026-12-13 00:10", "radio", true},       {"2026-12-13 00:10", "1386", true},
         {"2026-12-13 06:00", "7.78", false},       {"2026-12-13 06:00", "radio", false},
         {"2026-12-13 06:00", "radio 31 m", false}, {"2026-12-13 06:00", "espanol", false},
-        {"2026-12-12 12:08", "radio", false},
+        {"2026-12-12 12:08", "radio", false},      {"2026-12-12 23:50", "1386", false},
+        {"2026-12-13 00:10", "1386", false},       {"2026-12-13 00:10", "5045", false},
+        {"2026-12-13 00:10", "5040", false},       {"2026-10-14 06:00", "4181", false},
+        {"2026-06-30 19:00", "1386", false},       {"2026-07-01 19:00", "1386", false},
+        {"2026-10-24 23:30", "1386", false},       {"2026-10-25 00:30", "1386", false},
+        {"2026-10-25 00:30", "polskie", false},
     };
     auto starts = [](const LaterModel &model) {
         QStringList found;
@@ -265,6 +273,81 @@ void TestLaterModel::keptModelEqualsAFreshOne() {
         QVERIFY2(fresh.rowCount() > 0, step.instant);
         QCOMPARE(starts(kept), starts(fresh));
     }
+}
+
+void TestLaterModel::foundIsWhatTheWholeDaysFind_data() {
+    QTest::addColumn<QString>("instant");
+    QTest::addColumn<QString>("search");
+    QTest::newRow("1386 at noon") << "2026-12-12 12:08"
+                                  << "1386";
+    QTest::newRow("1386 before midnight") << "2026-12-12 23:50"
+                                          << "1386";
+    QTest::newRow("7.78, outside the bands") << "2026-12-12 12:08"
+                                             << "7.78";
+    QTest::newRow("5045, lines on both edges") << "2026-12-12 12:08"
+                                               << "5045";
+    QTest::newRow("5040, a line at the upper edge") << "2026-12-12 12:08"
+                                                    << "5040 kHz";
+    QTest::newRow("4181, We and Sa only") << "2026-10-13 22:00"
+                                          << "4181";
+    QTest::newRow("1386, dates ending") << "2026-06-30 19:00"
+                                        << "1386";
+    QTest::newRow("1386, the season's last evening") << "2026-10-24 18:00"
+                                                     << "1386";
+    QTest::newRow("3850, after midnight") << "2026-03-01 02:00"
+                                          << "3850";
+    QTest::newRow("polskie") << "2026-12-12 12:08"
+                             << "polskie";
+    QTest::newRow("polskie, the season's last evening") << "2026-10-24 18:00"
+                                                        << "polskie";
+    QTest::newRow("radio, before midnight") << "2026-12-12 23:50"
+                                            << "radio";
+    QTest::newRow("espanol, an endonym") << "2026-12-12 12:08"
+                                         << "espanol";
+    QTest::newRow("words in a band") << "2026-12-12 12:08"
+                                     << "radio 31 m";
+    QTest::newRow("words near a frequency") << "2026-12-12 12:08"
+                                            << "polskie 1386";
+}
+
+// On the whole season, what comes later is what comes later in a reading of every line of the
+// two days, kept to what the search finds: within 5 kHz of a frequency, or the words.
+void TestLaterModel::foundIsWhatTheWholeDaysFind() {
+    QFETCH(QString, instant);
+    QFETCH(QString, search);
+    const QByteArray season = TestSupport::readFile(TestSupport::dataPath("sked-a26.csv"));
+    TestSupport::writeFile(UpdateDatabase::databasePath(), season);
+    const auto restore =
+        qScopeGuard([] { TestSupport::writeFile(UpdateDatabase::databasePath(), fixture()); });
+    const QDateTime now = utc(instant);
+    MinuteClock clock;
+    clock.setSource([now] { return now; });
+    LaterModel later;
+    later.setClock(&clock);
+    later.setSearchText(search);
+    later.setActive(true);
+
+    const OnAirSearch wanted(search);
+    ScheduleReader whole;
+    QList<QList<DayTransmission>> days;
+    for (const QList<DayTransmission> &day :
+         whole.readDays(season, QString(), now.date(), 2, true)) {
+        QList<DayTransmission> near;
+        for (const DayTransmission &part : day) {
+            if (wanted.matches(part.record) &&
+                (wanted.looksForFrequency() || part.record.bandIndex != otherBandIndex()))
+                near << part;
+        }
+        days << near;
+    }
+    QStringList expected;
+    for (const TransmissionStart &start : startsAfter(days, now.date(), now))
+        expected << start.at.toString(Qt::ISODate) + ' ' + key(start.transmission.record);
+    QStringList found;
+    for (const TransmissionStart &start : later.starts())
+        found << start.at.toString(Qt::ISODate) + ' ' + key(start.transmission.record);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(found, expected);
 }
 
 KELVARA_TEST_MAIN(TestLaterModel)

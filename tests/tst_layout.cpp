@@ -108,8 +108,7 @@ void TestLayout::initTestCase() {
     engine.reset(new QQmlApplicationEngine);
     prepareEngine(*engine);
     connect(engine.data(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
-        for (const QQmlError &warning : warnings)
-            qmlWarnings << warning.toString();
+        qmlWarnings << TestSupport::faultWarnings(warnings);
     });
     engine->load(QUrl("qrc:/qml/main"));
     QCOMPARE(engine->rootObjects().size(), 1);

@@ -26,6 +26,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 
+#include <utility>
+
 namespace {
 
 // The records on the air on Saturday 2026-06-13 at 14:10 UTC.
@@ -77,15 +79,16 @@ void TestMainWindow::initTestCase() {
 }
 
 void TestMainWindow::cleanup() {
-    QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+    // Each test answers for its own warnings only.
+    const QStringList warnings = std::exchange(qmlWarnings, {});
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 
 void TestMainWindow::start(int rows) {
     engine.reset(new QQmlApplicationEngine);
     prepareEngine(*engine);
     connect(engine.data(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
-        for (const QQmlError &warning : warnings)
-            qmlWarnings << warning.toString();
+        qmlWarnings << TestSupport::faultWarnings(warnings);
     });
     engine->load(QUrl("qrc:/qml/main"));
     QCOMPARE(engine->rootObjects().size(), 1);

@@ -178,6 +178,7 @@ class Setup : public QObject {
 public slots:
     void applicationAvailable() {
         TestSupport::isolateUserFolders();
+        animations.install();
         // What the application knows of the schedules the tests write.
         const QString schedule = UpdateDatabase::databasePath();
         ScheduleRecord record;
@@ -202,6 +203,7 @@ public slots:
     }
 
 private:
+    AnimationClock animations{TestSupport::animationSpeed};
     UrlRecorder recorder;
     FetchRecorder fetches;
     RecordingNetworkFactory networkFactory{&fetches};

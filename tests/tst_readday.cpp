@@ -49,6 +49,7 @@ private slots:
     void agreesWithTheOnAirScanMinuteForMinute();
     void startsAfter_data();
     void startsAfter();
+    void frequencyRangeKeepsOnlyItsLines_data();
     void frequencyRangeKeepsOnlyItsLines();
 
 private:
@@ -314,23 +315,47 @@ void TestReadDay::startsAfter() {
     QCOMPARE(found, expected);
 }
 
-// A range keeps exactly the lines within it, on the first reading of the file and on those
-// after it, which take a line's record from what the first made; cleared, every line again.
+void TestReadDay::frequencyRangeKeepsOnlyItsLines_data() {
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<bool>("anything"); // whether the range holds a transmission on the days
+    // 2026-12-12 is a Saturday; the A26 season's date-limited lines on 1386 kHz end on 30 June,
+    // and the season itself on 24 October.
+    QTest::newRow("1386, a Saturday into a Sunday")
+        << QDate(2026, 12, 12) << 1381.0 << 1391.0 << true;
+    QTest::newRow("1386, dates ending") << QDate(2026, 6, 30) << 1381.0 << 1391.0 << true;
+    QTest::newRow("1386, the season's end") << QDate(2026, 10, 24) << 1381.0 << 1391.0 << true;
+    QTest::newRow("4181, We and Sa only") << QDate(2026, 10, 14) << 4176.0 << 4186.0 << true;
+    QTest::newRow("3850, after midnight, dates") << QDate(2026, 3, 1) << 3845.0 << 3855.0 << true;
+    QTest::newRow("lines on both edges") << QDate(2026, 12, 12) << 5040.0 << 5050.0 << true;
+    QTest::newRow("one frequency") << QDate(2026, 12, 12) << 5045.0 << 5045.0 << true;
+    QTest::newRow("below every line") << QDate(2026, 12, 12) << 1.0 << 2.0 << false;
+    QTest::newRow("above every line") << QDate(2026, 12, 12) << 1e6 << 2e6 << false;
+    QTest::newRow("upside down") << QDate(2026, 12, 12) << 1391.0 << 1381.0 << false;
+}
+
+// A range keeps exactly the lines within it, edges included, on the first reading of the file
+// and on those after it, which take a line's record from what the first made; cleared, every
+// line again. The whole reading is the measure: it looks at every line.
 void TestReadDay::frequencyRangeKeepsOnlyItsLines() {
+    QFETCH(QDate, day);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(bool, anything);
     const QByteArray real = TestSupport::readFile(season());
-    const QDate day(2026, 12, 12);
     ScheduleReader whole;
     const QList<QList<DayTransmission>> all = whole.readDays(real, QString(), day, 2, true);
     QList<QList<DayTransmission>> expected;
     for (const QList<DayTransmission> &parts : all) {
         QList<DayTransmission> kept;
         for (const DayTransmission &part : parts) {
-            if (part.record.frequencyKhz >= 1381 && part.record.frequencyKhz <= 1391)
+            if (part.record.frequencyKhz >= low && part.record.frequencyKhz <= high)
                 kept << part;
         }
         expected << kept;
     }
-    QVERIFY(!expected.first().isEmpty());
+    QCOMPARE(!expected.at(0).isEmpty() || !expected.at(1).isEmpty(), anything);
     auto describeDays = [](const QList<QList<DayTransmission>> &days) {
         QStringList texts;
         for (const QList<DayTransmission> &parts : days) {
@@ -346,7 +371,7 @@ void TestReadDay::frequencyRangeKeepsOnlyItsLines() {
     };
 
     ScheduleReader reader;
-    reader.setFrequencyRange(1381, 1391);
+    reader.setFrequencyRange(low, high);
     QCOMPARE(describeDays(reader.readDays(real, QString(), day, 2, true)), describeDays(expected));
     QCOMPARE(describeDays(reader.readDays(real, QString(), day, 2, true)), describeDays(expected));
     reader.clearFrequencyRange();

@@ -219,6 +219,8 @@ private slots:
     void fewRowsReadUnknown();
     void bytesAndFileReadAlike();
     void changedLinesAreReadAfresh();
+    void anotherScheduleOfTheSameSizeIsReadAfresh_data();
+    void anotherScheduleOfTheSameSizeIsReadAfresh();
 
 private:
     QList<StationRecord> read(const QByteArray &content, const QDateTime &instant,
@@ -1215,6 +1217,61 @@ void TestScheduleReader::changedLinesAreReadAfresh() {
     QCOMPARE(reader.readOnAir(first, QString(), at).records.value(0).name, "Radio One");
     QCOMPARE(reader.readOnAir(second, QString(), at).records.value(0).name, "Radio Two");
     QCOMPARE(reader.readDay(first, QString(), at.date()).value(0).record.name, "Radio One");
+}
+
+void TestScheduleReader::anotherScheduleOfTheSameSizeIsReadAfresh_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<bool>("ranged"); // within 5 kHz of 9420 only
+    QTest::addColumn<QStringList>("names");
+    const QByteArray other = line("6000", "0000-2400", "", "Other Radio");
+    QTest::newRow("another window")
+        << header + line("9420", "0000-0100") + other << header + line("9420", "1000-1100") + other
+        << false << QStringList{"Example Radio", "Other Radio"};
+    QTest::newRow("another window, ranged")
+        << header + line("9420", "0000-0100") + other << header + line("9420", "1000-1100") + other
+        << true << QStringList{"Example Radio"};
+    QTest::newRow("another frequency, ranged")
+        << header + line("7300", "1000-1100") + other << header + line("9421", "1000-1100") + other
+        << true << QStringList{"Example Radio"};
+    QTest::newRow("moved out of the range")
+        << header + line("9421", "1000-1100") + other << header + line("7300", "1000-1100") + other
+        << true << QStringList{};
+    QTest::newRow("lines cut elsewhere")
+        << header + line("9420", "1000-1100", "", "AB") + line("9420", "1000-1100", "", "CDEF")
+        << header + line("9420", "1000-1100", "", "ABCD") + line("9420", "1000-1100", "", "EF")
+        << false << QStringList{"ABCD", "EF"};
+}
+
+// What a reader knows of a schedule's lines is known of those bytes alone: a file written
+// again with as many bytes, read by the reader that read it before and by a new one, is read
+// as the new file.
+void TestScheduleReader::anotherScheduleOfTheSameSizeIsReadAfresh() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(bool, ranged);
+    QFETCH(QStringList, names);
+    QCOMPARE(after.size(), before.size());
+    const QDateTime at = utc("2026-12-12T10:30:00");
+    auto namesOf = [](const OnAirScan &scan) {
+        QStringList found;
+        for (const StationRecord &record : scan.records)
+            found << record.name;
+        return found;
+    };
+    ScheduleReader earlier;
+    if (ranged)
+        earlier.setFrequencyRange(9415, 9425);
+    TestSupport::writeFile(path, before);
+    QVERIFY(namesOf(earlier.readOnAir(path, QString(), at)) != names);
+
+    TestSupport::writeFile(path, after);
+    ScheduleReader later;
+    if (ranged)
+        later.setFrequencyRange(9415, 9425);
+    QCOMPARE(namesOf(later.readOnAir(path, QString(), at)), names);
+    QCOMPARE(namesOf(earlier.readOnAir(path, QString(), at)), names);
+    QCOMPARE(namesOf(earlier.readOnAir(after, QString(), at)), names);
 }
 
 KELVARA_TEST_MAIN(TestScheduleReader)

@@ -64,6 +64,8 @@ private slots:
     void missingScheduleIsSaid();
     void frequencyDayHoldsEveryStationNearIt();
     void frequencyDayIsWhatIsOnTheAirThere();
+    void frequencyDayIsTheWholeReadingsNearIt_data();
+    void frequencyDayIsTheWholeReadingsNearIt();
 
 private:
     // A page of the station at the test's clock.
@@ -317,6 +319,59 @@ void TestStationPageModel::frequencyDayIsWhatIsOnTheAirThere() {
         }
         QVERIFY2(shown == expected, qPrintable(now.toString(Qt::ISODate)));
     }
+}
+
+void TestStationPageModel::frequencyDayIsTheWholeReadingsNearIt_data() {
+    QTest::addColumn<QDateTime>("instant");
+    QTest::addColumn<double>("khz");
+    const QDateTime saturday(QDate(2026, 12, 12), QTime(12, 8), Qt::UTC);
+    QTest::newRow("1386") << saturday << 1386.0;
+    QTest::newRow("9420") << saturday << 9420.0;
+    QTest::newRow("7780, outside the bands") << saturday << 7780.0;
+    QTest::newRow("5045, lines on both edges") << saturday << 5045.0;
+    QTest::newRow("4181, We and Sa only")
+        << QDateTime(QDate(2026, 10, 14), QTime(6, 0), Qt::UTC) << 4181.0;
+    QTest::newRow("1386, the last minute of a day") << saturday.addSecs(711 * 60) << 1386.0;
+    QTest::newRow("1386, dates ending")
+        << QDateTime(QDate(2026, 6, 30), QTime(19, 0), Qt::UTC) << 1386.0;
+    QTest::newRow("1386, the season's last day")
+        << QDateTime(QDate(2026, 10, 24), QTime(23, 30), Qt::UTC) << 1386.0;
+    QTest::newRow("3850, after midnight")
+        << QDateTime(QDate(2026, 3, 1), QTime(2, 0), Qt::UTC) << 3850.0;
+}
+
+// On the whole season, a frequency's day holds what the reader's own reading of every line
+// of the day shown holds within 5 kHz of the frequency: no more, no fewer.
+void TestStationPageModel::frequencyDayIsTheWholeReadingsNearIt() {
+    QFETCH(QDateTime, instant);
+    QFETCH(double, khz);
+    const QByteArray season = TestSupport::readFile(TestSupport::dataPath("sked-a26.csv"));
+    TestSupport::writeFile(UpdateDatabase::databasePath(), season);
+    now = instant;
+    StationPageModel page;
+    page.setClock(&clock);
+    page.setFrequencyKhz(khz);
+    const QDate shown = instant.date().addDays(page.daysAhead());
+
+    ScheduleReader whole;
+    QStringList expected;
+    for (const DayTransmission &part : whole.readDay(season, QString(), shown, true)) {
+        if (std::abs(part.record.frequencyKhz - khz) <= 5 + 1e-6)
+            expected << QStringLiteral("%1 %2-%3")
+                            .arg(part.record.sourceOffset)
+                            .arg(part.startMinute)
+                            .arg(part.endMinute);
+    }
+    QStringList shownParts;
+    for (const StationPageModel::Entry &entry : page.entries())
+        shownParts << QStringLiteral("%1 %2-%3")
+                          .arg(entry.part.record.sourceOffset)
+                          .arg(entry.part.startMinute)
+                          .arg(entry.part.endMinute);
+    QVERIFY(!expected.isEmpty());
+    expected.sort();
+    shownParts.sort();
+    QCOMPARE(shownParts, expected);
 }
 
 KELVARA_TEST_MAIN(TestStationPageModel)

@@ -114,6 +114,9 @@ void LaterModel::setIncludeOtherBands(bool include) {
 }
 
 void LaterModel::reload() {
+    everyLineFolded = false;
+    wordsLines.clear();
+    wordsLinesText.clear();
     days.clear();
     lines.clear();
     matching.clear();
@@ -143,6 +146,33 @@ void LaterModel::indexLines() {
             lines[*known].parts << qMakePair(day, index);
         }
     }
+}
+
+std::vector<qint64> LaterModel::linesMatchingWords() {
+    if (wordsLinesText == m_searchText && everyLineFolded)
+        return wordsLines;
+    if (!everyLineFolded) {
+        // Every line of the schedule at once, whatever its days: the days read after it then
+        // make the records of the few lines that match, and no others.
+        reader->clearFrequencyRange();
+        reader->keepToAllLines();
+        const QList<StationRecord> records = reader->readEveryLine(UpdateDatabase::databasePath());
+        if (reader->errorCode() < 0)
+            return {};
+        foldedTexts.clear();
+        foldedTexts.reserve(records.size());
+        for (const StationRecord &record : records)
+            foldedTexts.insert(record.sourceOffset,
+                               {record.frequencyKhz, OnAirSearch::searchableText(record)});
+        everyLineFolded = true;
+    }
+    wordsLines.clear();
+    for (auto folded = foldedTexts.cbegin(); folded != foldedTexts.cend(); ++folded) {
+        if (search.matches(folded->frequencyKhz, folded->text))
+            wordsLines.push_back(folded.key());
+    }
+    wordsLinesText = m_searchText;
+    return wordsLines;
 }
 
 bool LaterModel::mayMatch(qint64 offset) {
@@ -186,13 +216,13 @@ void LaterModel::refresh() {
                 reader->setFrequencyRange(frequency - distance, frequency + distance);
             else
                 reader->clearFrequencyRange();
-            // Words: a line already folded that does not match is left unread; one not yet
-            // folded is read, and judged below like the rest.
-            if (words.isEmpty()) {
-                reader->setLineFilter(nullptr);
-            } else {
-                reader->setLineFilter([this](qint64 offset) { return mayMatch(offset); });
-            }
+            // Words: every line is folded once, and only those that match are read.
+            if (words.isEmpty())
+                reader->keepToAllLines();
+            else if (frequency > 0)
+                reader->keepToAllLines(); // its few lines are folded as they come
+            else
+                reader->keepToLines(linesMatchingWords());
             // Every band: whether those outside them count depends on what is searched.
             days = reader->readDays(UpdateDatabase::databasePath(), QString(), firstDay, 2, true);
             indexLines();

@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include <memory>
+#include <vector>
 
 class ScheduleReader;
 
@@ -117,17 +118,22 @@ private:
     QList<TransmissionStart> m_starts;
     // Each line's searchable texts folded once, by where the line starts, with its
     // frequency, for as long as the schedule is the same: folding is most of a word search's
-    // cost. Lines known by them not to match are not read at all for another day or other
-    // words; making the records of two whole days cost 30 times a rebuild of the list.
+    // cost. For words, every line of the schedule is folded at once, and a day is read only
+    // for the lines that match; making the records of two whole days cost 30 times a rebuild
+    // of the list, and looking at each line of them for another day twice a rebuild.
     struct Folded {
         double frequencyKhz = 0;
         QString text;
     };
     QHash<qint64, Folded> foldedTexts;
-    // Whether a line matches the words searched, by where it starts, once asked: a day read
-    // again for the same words then costs a look-up a line.
+    bool everyLineFolded = false;
+    // Whether a line matches the words searched, by where it starts, once asked.
     QHash<qint64, bool> verdicts;
     // Whether the line that starts at offset may match the words: not when it was folded and
     // does not.
     bool mayMatch(qint64 offset);
+    // Where the lines that match the words start, every line folded first.
+    std::vector<qint64> linesMatchingWords();
+    std::vector<qint64> wordsLines;
+    QString wordsLinesText;
 };

@@ -86,10 +86,6 @@ QString timeText(int start, int end) {
     return text;
 }
 
-bool isDigit(uchar c) {
-    return uchar(c - '0') < 10;
-}
-
 bool areFourDigits(const uchar *bytes) {
     quint32 word;
     std::memcpy(&word, bytes, sizeof word);
@@ -97,17 +93,8 @@ bool areFourDigits(const uchar *bytes) {
     return (((word - 0x30303030U) | (word + 0x46464646U) | word) & 0x80808080U) == 0;
 }
 
-// The frequency's value; whole numbers, by far the most common, without the general reader.
 double frequencyOf(Field field) {
-    if (field.size > 0 && field.size <= 9) {
-        int value = 0;
-        int i = 0;
-        for (; i < field.size && isDigit(field.data[i]); ++i)
-            value = value * 10 + (field.data[i] - '0');
-        if (i == field.size)
-            return value;
-    }
-    return ScheduleRules::readFrequency(field.data, field.size);
+    return ScheduleIndex::frequencyOf(field.data, field.size);
 }
 
 // The top bit of every byte of the eight at bytes that is ";", and no other bit.
@@ -275,6 +262,7 @@ const uchar *bytesOf(const QByteArray &schedule) {
 class OnAirSelection {
 public:
     static constexpr bool warnsOfBadWindows = true;
+    static constexpr bool remembers = true;
 
     OnAirSelection(const QDateTime &now, QList<StationRecord> &records)
         : nowHHmm(now.time().hour() * 100 + now.time().minute())
@@ -315,6 +303,7 @@ private:
 class DaysSelection {
 public:
     static constexpr bool warnsOfBadWindows = false;
+    static constexpr bool remembers = true;
 
     DaysSelection(const QDate &firstDay, int dayCount)
         : days(emptyDays(dayCount)) {
@@ -373,6 +362,30 @@ private:
     ScheduleRules::DayPart own;
     ScheduleRules::DayPart fromDayBefore;
     StationRecord record;
+};
+
+// What a search through the whole schedule asks of a line: nothing of its window or days.
+class EveryLineSelection {
+public:
+    static constexpr bool warnsOfBadWindows = false;
+    // Read once per schedule, its records are those of lines that most selections never want.
+    static constexpr bool remembers = false;
+
+    explicit EveryLineSelection(QList<StationRecord> &records)
+        : records(records) {}
+
+    bool coversWindow(int, int) { return true; }
+    template <typename RunsOn> bool runs(const RunsOn &) const { return true; }
+    StationRecord &add(const StationRecord &from) {
+        records.append(from);
+        return records.last();
+    }
+    void added() {}
+    // In the file's order, which the index's is.
+    void finish() {}
+
+private:
+    QList<StationRecord> &records;
 };
 
 } // namespace
@@ -515,12 +528,6 @@ bool ScheduleReader::open(const QString &path) {
 template <typename Selection>
 void ScheduleReader::scan(const uchar *data, qint64 size, const QString &stationName,
                           bool withOtherBands, Selection &selection) {
-    const uchar *const end = data + size;
-    // The first line is the header, never data.
-    const uchar *line =
-        size > 0 ? static_cast<const uchar *>(std::memchr(data, '\n', size_t(size))) : nullptr;
-    line = line ? line + 1 : end;
-
     Field fields[minimumFields];
     LineDays lineDays;
     const uchar *thisLine = nullptr;
@@ -544,6 +551,8 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
     outsideTheBands.bandIndex = -1;
     auto remember = [this, &lineDays](qint64 key, const uchar *bytes, int lineSize,
                                       const StationRecord &record) {
+        if (!Selection::remembers)
+            return;
         if (madeRecords.size() >= maximumMadeRecords)
             madeRecords.clear();
         madeRecords.insert(key,
@@ -551,60 +560,56 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
                                       record, lineDays});
     };
 
-    int longLines = 0;
-    while (line < end) {
-        const Field current = takeLine(line, end, &longLines);
-        thisLine = current.data;
-        const uchar *lineEnd = current.data + current.size;
+    // Each line as the index has it: where it lies, its window read once per schedule.
+    const auto take = [&](const ScheduleIndex::Line &indexed) {
+        thisLine = data + indexed.offset;
+        const uchar *lineEnd = thisLine + indexed.size;
 
-        // The time window is tested first, on the raw bytes: it rejects most lines. Whatever
-        // the order, a line is reported or kept exactly as the checks in their order decide.
-        const uchar *windowStart = nextSemicolon(thisLine, lineEnd);
-        if (windowStart == lineEnd)
-            continue; // a single field
-        ++windowStart;
-        int start = 0;
-        int finish = 0;
-        if (!readWindow(windowStart, lineEnd, &start, &finish)) {
+        // The time window is tested first: it rejects most lines. Whatever the order, a line
+        // is reported or kept exactly as the checks in their order decide.
+        const int start = indexed.start;
+        const int finish = indexed.finish;
+        if (!indexed.windowRead) {
             if (Selection::warnsOfBadWindows && isCandidate(thisLine, lineEnd)) {
                 const QString wholeLine =
                     decode(reinterpret_cast<const char *>(thisLine), int(lineEnd - thisLine));
                 qWarning() << "Error parse time!" << wholeLine.split(QLatin1Char(';'));
             }
-            continue;
+            return;
         }
-        if (!selection.coversWindow(start, finish) || (lineFilter && !lineFilter(thisLine - data)))
-            continue;
+        if (!selection.coversWindow(start, finish))
+            return;
 
         // A record depends on its line alone: a line seen by an earlier scan gives it again,
         // with what that scan found of its days. Found by where it stood; its bytes tell
         // whether it is still the same line.
-        const int lineSize = int(lineEnd - thisLine);
-        const qint64 lineKey = thisLine - data;
+        const int lineSize = indexed.size;
+        const qint64 lineKey = indexed.offset;
         const auto made = madeRecords.constFind(lineKey);
         if (made != madeRecords.cend() && made->line.size() == lineSize &&
             std::memcmp(made->line.constData(), thisLine, size_t(lineSize)) == 0) {
             // A line outside the bands may have been seen only as far as its band.
             const int band = made->record.bandIndex;
             if (!withOtherBands && (band < 0 || band == otherBandIndex()))
-                continue;
+                return;
             if (band >= 0) {
                 const LineDays &madeDays = made->days;
                 if ((!stationName.isEmpty() && made->record.name != stationName) ||
                     !inFrequencyRange(made->record.frequencyKhz) ||
-                    !selection.runs([&madeDays, thisLine](const ScheduleRules::CalendarDay &day) {
-                        return runsOn(madeDays, thisLine, day);
-                    }))
-                    continue;
+                    !selection.runs(
+                        [&madeDays, line = thisLine](const ScheduleRules::CalendarDay &day) {
+                            return runsOn(madeDays, line, day);
+                        }))
+                    return;
                 StationRecord &record = selection.add(made->record);
                 record.sourceOffset = lineKey;
                 selection.added();
-                continue;
+                return;
             }
         }
 
         if (!isCandidate(thisLine, lineEnd) || !selection.runs(runsByTheLine))
-            continue;
+            return;
 
         // The look-ups come before the band test: their warnings are due for every line
         // that got this far.
@@ -621,13 +626,13 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
             if (!withOtherBands || !(frequency > 0)) {
                 if (warnings.noted() == warned)
                     remember(lineKey, thisLine, lineSize, outsideTheBands);
-                continue;
+                return;
             }
             band = otherBandIndex();
         }
         // Not remembered: a later scan that wants it makes it then.
         if (!inFrequencyRange(frequency))
-            continue;
+            return;
         StationRecord &record = selection.add(StationRecord());
         fillRecord(record, fields, band, frequency, start, finish);
         const Field days = trimmed(fields[2]);
@@ -643,10 +648,75 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
         if (warnings.noted() == warned)
             remember(lineKey, thisLine, lineSize, record);
         selection.added();
+    };
+
+    const ScheduleIndex &indexed = indexOf(data, size);
+    if (keepingToLines) {
+        const std::vector<ScheduleIndex::Line> &lines = indexed.lines();
+        auto from = lines.cbegin();
+        for (const qint64 offset : keptLines) {
+            from = std::lower_bound(from, lines.cend(), offset,
+                                    [](const ScheduleIndex::Line &line, qint64 wanted) {
+                                        return line.offset < wanted;
+                                    });
+            if (from == lines.cend())
+                break;
+            if (from->offset == offset)
+                take(*from);
+        }
+    } else if (hasFrequencyRange) {
+        // Only the frequency's lines: the unknown codes of the others are the list's to tell.
+        const auto within = indexed.linesWithin(lowestKhz, highestKhz);
+        for (const int *at = within.first; at != within.second; ++at)
+            take(indexed.lines()[size_t(*at)]);
+    } else {
+        for (const ScheduleIndex::Line &line : indexed.lines())
+            take(line);
     }
     selection.finish();
     warnings.flush();
-    warnOfLongLines(longLines);
+    warnOfLongLines(indexed.longLines());
+}
+
+namespace {
+
+// Every line's place, window and frequency, read as a scan reads them.
+std::shared_ptr<const ScheduleIndex> makeIndex(const uchar *data, qint64 size) {
+    auto index = std::make_shared<ScheduleIndex>(data, size);
+    const uchar *const end = data + size;
+    // The first line is the header, never data.
+    const uchar *line =
+        size > 0 ? static_cast<const uchar *>(std::memchr(data, '\n', size_t(size))) : nullptr;
+    line = line ? line + 1 : end;
+    int longLines = 0;
+    while (line < end) {
+        const Field current = takeLine(line, end, &longLines);
+        const uchar *lineEnd = current.data + current.size;
+        const uchar *firstSeparator = nextSemicolon(current.data, lineEnd);
+        if (firstSeparator == lineEnd)
+            continue; // a single field
+        ScheduleIndex::Line entry;
+        entry.offset = current.data - data;
+        entry.size = current.size;
+        entry.windowRead = readWindow(firstSeparator + 1, lineEnd, &entry.start, &entry.finish);
+        entry.frequencyBytes = qint16(clippedField(current.data, firstSeparator).size);
+        index->add(entry);
+    }
+    index->setLongLines(longLines);
+    return index;
+}
+
+} // namespace
+
+const ScheduleIndex &ScheduleReader::indexOf(const uchar *data, qint64 size) {
+    if (!index || !index->holds(data, size)) {
+        index = ScheduleIndex::lastOf(data, size);
+        if (!index) {
+            index = makeIndex(data, size);
+            ScheduleIndex::keep(index);
+        }
+    }
+    return *index;
 }
 
 void ScheduleReader::setFrequencyRange(double lowKhz, double highKhz) {
@@ -735,6 +805,22 @@ QList<DayTransmission> ScheduleReader::readDay(const QByteArray &schedule,
                                                const QString &stationName, const QDate &utcDay,
                                                bool withOtherBands) {
     return readDays(schedule, stationName, utcDay, 1, withOtherBands).constFirst();
+}
+
+void ScheduleReader::keepToLines(std::vector<qint64> sourceOffsets) {
+    std::sort(sourceOffsets.begin(), sourceOffsets.end());
+    keptLines = std::move(sourceOffsets);
+    keepingToLines = true;
+}
+
+QList<StationRecord> ScheduleReader::readEveryLine(const QString &path) {
+    QList<StationRecord> records;
+    if (!open(path))
+        return records;
+    const FileBytes bytes(file);
+    EveryLineSelection selection(records);
+    scan(bytes.data, bytes.size, QString(), true, selection);
+    return records;
 }
 
 bool ScheduleReader::runsOn(const LineDays &days, const uchar *line,

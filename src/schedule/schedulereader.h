@@ -2,6 +2,7 @@
 
 #include "codewarnings.h"
 #include "daytransmission.h"
+#include "scheduleindex.h"
 #include "schedulerules.h"
 #include "stationrecord.h"
 
@@ -12,8 +13,8 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <memory>
+#include <vector>
 
 class LanguageTable;
 class QElapsedTimer;
@@ -28,8 +29,9 @@ struct OnAirScan {
 };
 
 // Reads the stored schedule and selects the transmissions on the air at a given UTC time, or
-// on given UTC days. Every selection takes a line the same way, by the same rules; each reads
-// the whole file once. A schedule is given by its path, or as the bytes of a whole file.
+// on given UTC days. Every selection takes a line the same way, by the same rules, through the
+// index of the schedule's lines (ScheduleIndex), which every reader of the same bytes shares.
+// A schedule is given by its path, or as the bytes of a whole file.
 class ScheduleReader {
 public:
     ScheduleReader();
@@ -70,13 +72,19 @@ public:
     // of all the others. clearFrequencyRange() selects every frequency again.
     void setFrequencyRange(double lowKhz, double highKhz);
     void clearFrequencyRange() { hasFrequencyRange = false; }
-    // From now on, a line is selected only if mayKeep(where it starts in the file, as
-    // StationRecord::sourceOffset gives it) holds, asked before anything of the line is made:
-    // a caller that knows which lines cannot match spares the reader their records. An empty
-    // function selects every line again.
-    void setLineFilter(std::function<bool(qint64 sourceOffset)> mayKeep) {
-        lineFilter = std::move(mayKeep);
+    // From now on, only the lines that start at these places in the file (as
+    // StationRecord::sourceOffset gives them) are selected, by every selection: a caller that
+    // knows which lines can match spares the reader even a look at the others.
+    // keepToAllLines() selects every line again.
+    void keepToLines(std::vector<qint64> sourceOffsets);
+    void keepToAllLines() {
+        keepingToLines = false;
+        keptLines.clear();
     }
+
+    // The record of every line that a selection of every band could give on some day, in the
+    // file's order: what a search through the whole schedule looks at.
+    QList<StationRecord> readEveryLine(const QString &path);
 
     // 0 after a successful open, -1 after a failed one.
     int errorCode() const { return m_errorCode; }
@@ -121,12 +129,15 @@ private:
                                              const QString &stationName, const QDate &firstDay,
                                              int dayCount, bool withOtherBands);
     void clearError();
+    // The index of these bytes: this reader's, another reader's, or made now.
+    const ScheduleIndex &indexOf(const uchar *data, qint64 size);
 
     bool inFrequencyRange(double frequencyKhz) const {
         return !hasFrequencyRange || (frequencyKhz >= lowestKhz && frequencyKhz <= highestKhz);
     }
 
-    std::function<bool(qint64)> lineFilter;
+    bool keepingToLines = false;
+    std::vector<qint64> keptLines; // ascending
     bool hasFrequencyRange = false;
     double lowestKhz = 0;
     double highestKhz = 0;
@@ -136,6 +147,7 @@ private:
     std::shared_ptr<const LanguageTable> languages;
     QTextCodec *codec;
     CodeWarnings warnings;
+    std::shared_ptr<const ScheduleIndex> index;
     // The records made by earlier scans, by where their line starts: the decoded texts of a
     // line never change, and a record shared is a record not allocated again. With them what
     // the scan found of the line's days, so that a later scan need not cut the line again.

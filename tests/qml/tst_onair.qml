@@ -300,11 +300,11 @@ Item {
             verify(button.visible)
             mouseClick(button)
             compare(tuneRequests.count, 1)
-            compare(tuneRequests.signalArguments[0][0], parseFloat(row.mFrequency))
+            compare(tuneRequests.signalArguments[0][0], row.mFrequencyKhz)
 
             mouseDoubleClickSequence(row, row.width / 3, row.height / 2)
             compare(tuneRequests.count, 2)
-            compare(tuneRequests.signalArguments[1][0], parseFloat(row.mFrequency))
+            compare(tuneRequests.signalArguments[1][0], row.mFrequencyKhz)
             verify(!findChild(row, "clickTimer").running)
             compare(stationRequests.count, 0)
 
@@ -335,6 +335,23 @@ Item {
             verify(!theStations.favourites.isStarred(row.mName))
             compare(row.starred, false)
             compare(stationRequests.count, 0)
+        }
+
+        // The menu's Gqrx bookmarks: the dialog opens with a place to save to, goes once
+        // closed, and opens again.
+        function test_bookmarksDialogOpensAndGoes() {
+            for (let round = 0; round < 2; ++round) {
+                mouseClick(findChild(root.page, "menuButton"))
+                const menu = root.page.contextMenu
+                tryCompare(menu, "opened", true)
+                findChild(menu, "bookmarksItem").triggered()
+                let path = null
+                tryVerify(() => (path = findChild(root.page, "bookmarksPath")) !== null
+                                && path.visible && path.text !== "")
+                verify(path.text.endsWith(".csv"))
+                keyClick(Qt.Key_Escape)
+                tryVerify(() => findChild(root.page, "bookmarksPath") === null)
+            }
         }
     }
 }

@@ -87,8 +87,9 @@ Item {
             var width = data.pixels !== undefined ? data.pixels : Math.ceil(Style.dpi * data.units)
             var page = openPage(width)
             compare(page.wide, data.wide)
+            // The headings are made only for the wide list.
             var headings = findNamed(page, "columnHeadings")
-            compare(headings.visible, data.wide)
+            compare(headings !== null && headings.visible, data.wide)
             compare(rowPart(page, 0, "rowTime").visible, data.wide)
             var name = rowPart(page, 0, "rowName")
             var language = rowPart(page, 0, "rowLanguage")
@@ -150,7 +151,8 @@ Item {
             verify(bar.width > barBefore * 1.5)
             // The same window is narrow at twice the size.
             verify(!page.wide)
-            verify(!findNamed(page, "columnHeadings").visible)
+            const headings = findNamed(page, "columnHeadings")
+            verify(!headings || !headings.visible)
         }
     }
 }

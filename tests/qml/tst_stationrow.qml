@@ -16,6 +16,7 @@ Item {
             width: root.width
             mName: "Polskie Radio"
             mFrequency: "1386"
+            mFrequencyKhz: 1386
             mBand: "MW"
             mLanguage: "Polish"
             mTargetArea: "Belarus"

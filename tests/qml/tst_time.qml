@@ -57,8 +57,14 @@ Item {
             return found
         }
 
+        // The badge's text, made while a chosen time is shown; null while live.
         function badge() {
             return findChild(root.page, "timeBadge")
+        }
+
+        function badgeShown() {
+            const text = badge()
+            return text !== null && text.visible
         }
 
         function initTestCase() {
@@ -117,7 +123,7 @@ Item {
             // A chosen time after UTC midnight is still the evening before in New York.
             theStations.clock.showText("2026-12-13 01:00")
             compare(localClock.text, "Sat 20:00 local")
-            tryCompare(badge(), "visible", true)
+            tryVerify(badgeShown)
             compare(badge().text, "Sun 13 Dec, 01:00 UTC \u2014 not live\nSat 12 Dec, 20:00 local")
             const allDay = rowOf("All day")
             compare(findChild(allDay, "rowUntil").text, "all day")
@@ -131,7 +137,7 @@ Item {
         function test_pickedTimeAndBackToNow() {
             const clockButton = findChild(root.page, "utcClock")
             compare(clockButton.text, "12:07 UTC")
-            verify(!badge().visible)
+            verify(!badgeShown())
             mouseClick(clockButton)
             const picker = findChild(root.page, "timePicker")
             tryCompare(picker, "opened", true)
@@ -145,7 +151,7 @@ Item {
 
             compare(names(), ["All day", "Evening"])
             compare(clockButton.text, "18:00 UTC")
-            tryCompare(badge(), "visible", true)
+            tryVerify(badgeShown)
             compare(badge().text, "Sat 12 Dec, 18:00 UTC \u2014 not live")
             verify(!theStations.clock.live)
 
@@ -158,7 +164,7 @@ Item {
 
             mouseClick(findChild(root.page, "nowButton"))
             verify(theStations.clock.live)
-            tryCompare(badge(), "visible", false)
+            tryVerify(() => !badgeShown())
             compare(clockButton.text, "12:07 UTC")
             compare(names(), ["All day", "Noon"])
         }
@@ -196,7 +202,7 @@ Item {
             keyClick(data.key, Qt.ControlModifier)
             compare(findChild(root.page, "utcClock").text, data.time)
             compare(names(), data.names)
-            tryCompare(badge(), "visible", true)
+            tryVerify(badgeShown)
             keyClick(Qt.Key_Home, Qt.ControlModifier)
             verify(theStations.clock.live)
             compare(names(), ["All day", "Noon"])

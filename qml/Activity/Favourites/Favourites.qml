@@ -38,6 +38,7 @@ Item {
 
             required property string mName
             required property string mFrequency
+            required property real mFrequencyKhz
             required property string mTime
             required property string mLanguage
             required property string mTargetArea
@@ -113,7 +114,7 @@ Item {
                 icon.width: Style.dpi * 4
                 icon.height: Style.dpi * 4
                 icon.color: Style.secondaryColor
-                onReleased: favouritesPage.stations.receiver.tune(parseFloat(entry.mFrequency))
+                onReleased: favouritesPage.stations.receiver.tune(entry.mFrequencyKhz)
                 Accessible.name: qsTr("Tune")
             }
 

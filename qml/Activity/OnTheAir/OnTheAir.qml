@@ -35,6 +35,9 @@ Item {
     readonly property RigControl receiver: onTheAir.stations.receiver
     property bool following: false
     readonly property bool followShown: onTheAir.following && onTheAir.receiver.enabled
+    // Whether the window has shown its first frame: the list makes the rows beyond its edge,
+    // for a smooth first scroll, only then, so that the window shows sooner.
+    property bool windowShown: true
 
     // Asks the window for one of the pages the menu offers: "stations", "settings", "about";
     // or "favourites", from the header.
@@ -325,7 +328,8 @@ Item {
             }
             onBookmarksRequested: {
                 pageChosen = true
-                bookmarksLoader.active = true
+                bookmarksLoader.setSource("qrc:/qml/Activity/OnTheAir/BookmarksSave",
+                                          { "list": onAirFilter, "visible": true })
             }
             onClosed: {
                 if (!pageChosen)
@@ -335,15 +339,14 @@ Item {
         }
     }
 
-    // Made when asked for, open from the start, and let go once closed.
+    // Made when asked for, open from the start, and let go once closed. Its document is read
+    // only then: it brings a module of layouts that nothing else at start needs.
     Loader {
         id: bookmarksLoader
-        active: false
-        sourceComponent: BookmarksSave {
-            list: onAirFilter
-            Component.onCompleted: open()
-            onClosed: {
-                bookmarksLoader.active = false
+        Connections {
+            target: bookmarksLoader.item
+            function onClosed() {
+                bookmarksLoader.source = ""
                 onTheAir.takeFocus()
             }
         }
@@ -510,38 +513,50 @@ Item {
               : "00:00 - 24:00"
     }
 
-    // The columns' names, over the rows they name.
-    StationRow {
-        id: columnHeadings
-        objectName: "columnHeadings"
+    // The width the language column's heading asks for, which the rows' keep to; set by the
+    // heading while there is one.
+    property real headingLanguageWidth: 0
+
+    // The columns' names, over the rows they name; made only for the wide list.
+    Loader {
+        id: columnHeadingsLoader
         anchors.top: searchBar.bottom
         width: listView.width
-        visible: onTheAir.wide
-        heading: true
-        wide: true
-        timeWidth: timeMetrics.advanceWidth
-        languageMinimum: columnHeadings.languageNatural
-        rightInset: scrollbarBands.width
-        // The rows' room for their buttons, so that the columns line up.
-        showTune: onTheAir.receiver.enabled
-        showStar: true
-        mFrequency: qsTr("kHz")
-        mName: qsTr("Station")
-        mLanguage: qsTr("Language")
-        mTargetArea: qsTr("Target")
-        mTime: qsTr("Time (UTC)")
-        mHomeCountry: qsTr("Country")
-        mTransmitterSite: ""
-        mBand: ""
-        mBandIndex: -1
-        mEndMinute: 0
-        mAllDay: false
-        mRelayCountryCode: ""
-        mCourse: onTheAir.stations.place.known ? qsTr("Distance") : ""
-        courseWidth: onTheAir.courseWidth
-        sortedByDistance: onAirFilter.byDistance
-        onCourseHeadingClicked: onAirFilter.byDistance = !onAirFilter.byDistance
-        mLimits: ""
+        active: onTheAir.wide
+        sourceComponent: StationRow {
+            id: columnHeadings
+            objectName: "columnHeadings"
+            width: listView.width
+            heading: true
+            wide: true
+            timeWidth: timeMetrics.advanceWidth
+            languageMinimum: columnHeadings.languageNatural
+            rightInset: scrollbarBands.width
+            // The rows' room for their buttons, so that the columns line up.
+            showTune: onTheAir.receiver.enabled
+            showStar: true
+            mFrequency: qsTr("kHz")
+            mFrequencyKhz: 0
+            mName: qsTr("Station")
+            mLanguage: qsTr("Language")
+            mTargetArea: qsTr("Target")
+            mTime: qsTr("Time (UTC)")
+            mHomeCountry: qsTr("Country")
+            mTransmitterSite: ""
+            mBand: ""
+            mBandIndex: -1
+            mEndMinute: 0
+            mAllDay: false
+            mRelayCountryCode: ""
+            mCourse: onTheAir.stations.place.known ? qsTr("Distance") : ""
+            courseWidth: onTheAir.courseWidth
+            sortedByDistance: onAirFilter.byDistance
+            onCourseHeadingClicked: onAirFilter.byDistance = !onAirFilter.byDistance
+            mLimits: ""
+            onLanguageNaturalChanged: onTheAir.headingLanguageWidth = columnHeadings.languageNatural
+            Component.onCompleted: onTheAir.headingLanguageWidth = columnHeadings.languageNatural
+            Component.onDestruction: onTheAir.headingLanguageWidth = 0
+        }
     }
 
     ListView {
@@ -612,7 +627,7 @@ Item {
                 onTheAir.stationRequested(onAirFilter.stationAt(listView.currentIndex))
         }
 
-        anchors.top: onTheAir.wide ? columnHeadings.bottom : searchBar.bottom
+        anchors.top: onTheAir.wide ? columnHeadingsLoader.bottom : searchBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -623,6 +638,8 @@ Item {
         keyNavigationEnabled: true
         currentIndex: -1
         highlightMoveDuration: 0
+        // The framework's own margin, in pixels.
+        cacheBuffer: onTheAir.windowShown ? 320 : 0
         highlightResizeDuration: 0
         highlight: Rectangle {
             color: Style.accentColor
@@ -650,9 +667,9 @@ Item {
             starred: onTheAir.stations.favourites.isStarred(row.mName,
                                                              onTheAir.stations.favourites.stations)
             onStarToggled: (name) => onTheAir.stations.favourites.toggle(name)
-            languageMinimum: columnHeadings.languageNatural
+            languageMinimum: onTheAir.headingLanguageWidth
             onArrowReleased: (name) => onTheAir.stationRequested(name)
-            onTuneRequested: (frequency) => onTheAir.tune(parseFloat(frequency))
+            onTuneRequested: (frequencyKhz) => onTheAir.tune(frequencyKhz)
 
             // The whole row does what its arrow does; the arrow stays on top of it. With a
             // receiver a double click tunes, so a click opens the page once it is no double.
@@ -669,7 +686,7 @@ Item {
                 onDoubleClicked: {
                     clickTimer.stop()
                     if (onTheAir.receiver.enabled)
-                        onTheAir.tune(parseFloat(row.mFrequency))
+                        onTheAir.tune(row.mFrequencyKhz)
                 }
             }
 

@@ -27,8 +27,10 @@ Rectangle {
                                           / (bandList.count - 1)))
         : Style.dpi
     // Under the ratio by two pixels a line: a line's height is not in proportion to its
-    // type's size, and both are rounded to whole pixels.
-    readonly property real typeScale: scrollbarBands.tightHeight > scrollbarBands.room
+    // type's size, and both are rounded to whole pixels. Before the page has a height there is
+    // nothing to fit, and no type of a passing size is loaded for nothing.
+    readonly property real typeScale: scrollbarBands.room > 0
+                                      && scrollbarBands.tightHeight > scrollbarBands.room
         ? Math.max(0.3, (scrollbarBands.room - 2 * bandList.count)
                         / scrollbarBands.tightHeight) : 1
 

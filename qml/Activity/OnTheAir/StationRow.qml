@@ -13,6 +13,7 @@ Item {
     // The row's fields, handed over by the list from the model's roles.
     required property string mName
     required property string mFrequency
+    required property real mFrequencyKhz
     required property string mBand
     required property string mLanguage
     required property string mTargetArea
@@ -69,7 +70,7 @@ Item {
     property bool starred: false
 
     signal arrowReleased(string name)
-    signal tuneRequested(string frequency)
+    signal tuneRequested(real frequencyKhz)
     // The course column's heading was clicked: the list sorts by distance, or no longer.
     signal courseHeadingClicked()
     signal starToggled(string name)
@@ -369,7 +370,7 @@ Item {
         enabled: stationRow.showsTune
         visible: stationRow.showsTune
         source: "qrc:/res/icons/tune.svg"
-        onReleased: stationRow.tuneRequested(stationRow.mFrequency)
+        onReleased: stationRow.tuneRequested(stationRow.mFrequencyKhz)
         name: qsTr("Tune")
         toolTip: qsTr("Tune the receiver to %1 kHz (Ctrl+T)").arg(stationRow.mFrequency)
     }

@@ -9,6 +9,8 @@ Item {
     id: receiverSettings
 
     required property RigControl receiver
+    // How much larger than the style's the switch is drawn, as the other settings' switches.
+    property real controlScale: 1
 
     implicitHeight: column.height + Style.dpi * 6
 
@@ -24,12 +26,12 @@ Item {
 
         Item {
             width: parent.width
-            height: Math.max(enabledLabel.height, enabledSwitch.height)
+            height: Math.max(enabledLabel.height, switchBox.height)
 
             Label {
                 id: enabledLabel
                 anchors.left: parent.left
-                anchors.right: enabledSwitch.left
+                anchors.right: switchBox.left
                 anchors.rightMargin: Style.dpi
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Tune a receiver (Hamlib rigctl, Gqrx, SDR programs)")
@@ -39,15 +41,23 @@ Item {
                 wrapMode: Text.WordWrap
             }
 
-            Switch {
-                id: enabledSwitch
-                objectName: "receiverSwitch"
+            Item {
+                id: switchBox
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                checked: receiverSettings.receiver.enabled
-                onToggled: {
-                    receiverSettings.receiver.enabled = enabledSwitch.checked
-                    enabledSwitch.checked = Qt.binding(() => receiverSettings.receiver.enabled)
+                width: enabledSwitch.implicitWidth * receiverSettings.controlScale
+                height: enabledSwitch.implicitHeight * receiverSettings.controlScale
+
+                Switch {
+                    id: enabledSwitch
+                    objectName: "receiverSwitch"
+                    anchors.centerIn: parent
+                    scale: receiverSettings.controlScale
+                    checked: receiverSettings.receiver.enabled
+                    onToggled: {
+                        receiverSettings.receiver.enabled = enabledSwitch.checked
+                        enabledSwitch.checked = Qt.binding(() => receiverSettings.receiver.enabled)
+                    }
                 }
             }
         }

@@ -249,44 +249,14 @@ Item {
                 }
             }
 
-            Item {
+            SwitchRow {
                 width: parent.width
-                height: milesRow.height + Style.dpi * 6
-
-                Item {
-                    id: milesRow
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: Style.dpi * 3
-                    height: Math.max(milesLabel.height, milesSwitch.height)
-
-                    Label {
-                        id: milesLabel
-                        anchors.left: parent.left
-                        anchors.right: milesSwitch.left
-                        anchors.rightMargin: Style.dpi * 1
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Distances in miles")
-                        font.bold: true
-                        font.pixelSize: Style.fontSize
-                        color: Style.foregroundColor
-                        wrapMode: Text.WordWrap
-                    }
-
-                    Switch {
-                        id: milesSwitch
-                        objectName: "milesSwitch"
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        checked: settingsActivity.stations.place.miles
-                        onToggled: {
-                            settingsActivity.stations.place.miles = milesSwitch.checked
-                            milesSwitch.checked = Qt.binding(
-                                () => settingsActivity.stations.place.miles)
-                        }
-                    }
-                }
+                text: qsTr("Distances in miles")
+                switchName: "milesSwitch"
+                labelName: "milesLabel"
+                controlScale: settingsActivity.controlScale
+                checked: settingsActivity.stations.place.miles
+                onToggled: (checked) => settingsActivity.stations.place.miles = checked
             }
 
             Rectangle {
@@ -299,6 +269,7 @@ Item {
                 width: parent.width
                 height: implicitHeight
                 receiver: settingsActivity.stations.receiver
+                controlScale: settingsActivity.controlScale
             }
 
             Rectangle {

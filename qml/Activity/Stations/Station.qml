@@ -184,15 +184,15 @@ Item {
             // From about 720 pixels at 100 %, as the list's rows.
             wide: listView.width >= Style.dpi * 158
             showTune: onStation.stations.receiver.enabled
-            onTuneRequested: (frequency) => onStation.stations.receiver.tune(parseFloat(frequency))
+            onTuneRequested: (frequencyKhz) => onStation.stations.receiver.tune(frequencyKhz)
             onMapRequested: (site) => onStation.mapRequested(site)
             showRemind: true
             reminderMinutes: onStation.stations.reminders.minutesBefore
             reminded: onStation.stations.reminders.hasTransmission(
-                          stationRow.name, parseFloat(stationRow.frequency), stationRow.time,
+                          stationRow.name, stationRow.frequencyKhz, stationRow.time,
                           onStation.stations.reminders.transmissions)
             onRemindRequested: onStation.stations.reminders.toggleTransmission(
-                                   stationRow.name, parseFloat(stationRow.frequency),
+                                   stationRow.name, stationRow.frequencyKhz,
                                    stationRow.time)
         }
 

@@ -10,6 +10,7 @@ Item {
     id: transmission
 
     required property string frequency
+    required property real frequencyKhz
     required property string band
     required property string time
     required property bool allDay
@@ -49,7 +50,7 @@ Item {
     property bool reminded: false
     property int reminderMinutes: 5
 
-    signal tuneRequested(string frequency)
+    signal tuneRequested(real frequencyKhz)
     signal mapRequested(int site)
     signal remindRequested()
     // In a wide row, what the language and target and the origin share beside the tag.
@@ -220,7 +221,7 @@ Item {
         enabled: transmission.showTune
         visible: transmission.showTune
         source: "qrc:/res/icons/tune.svg"
-        onReleased: transmission.tuneRequested(transmission.frequency)
+        onReleased: transmission.tuneRequested(transmission.frequencyKhz)
         name: qsTr("Tune")
         toolTip: qsTr("Tune the receiver to %1 kHz (Ctrl+T)").arg(transmission.frequency)
     }
