@@ -1,5 +1,7 @@
 // Cold starts of the application to its first frame with a real season's list, against an
-// empty Material window measured the same way in the same run, and the rescan of the list.
+// empty Material window measured the same way in the same run, and against the same window on
+// the plain GUI application object (what the widgets' one, for the tray, costs); and the
+// rescan of the list.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -40,10 +42,11 @@ int main(int argc, char *argv[]) {
     const QRegularExpression firstFrame(
         "first frame ([0-9.]+) ms \\((\\d+) rows\\), processor ([0-9.]+) ms");
     const QRegularExpression rescanFrame("rescan to frame ([0-9.]+) ms");
-    std::vector<double> appTimes, emptyTimes, rescanTimes, appProcessor, emptyProcessor;
+    std::vector<double> appTimes, emptyTimes, guiTimes, rescanTimes, appProcessor, emptyProcessor,
+        guiProcessor;
     int rows = 0;
     for (int round = 0; round < 15; ++round) {
-        for (const QString mode : {"app", "empty"}) {
+        for (const QString mode : {"app", "empty", "gui"}) {
             QProcess process;
             process.setProcessEnvironment(environment);
             process.start(QStringLiteral(KELVARA_STARTUP_FRAME), {mode});
@@ -54,9 +57,13 @@ int main(int argc, char *argv[]) {
                 std::printf("no frame from %s: %s\n", qPrintable(mode), qPrintable(output));
                 return 1;
             }
-            (mode == QLatin1String("app") ? appTimes : emptyTimes)
+            (mode == QLatin1String("app")   ? appTimes
+             : mode == QLatin1String("gui") ? guiTimes
+                                            : emptyTimes)
                 .push_back(first.captured(1).toDouble());
-            (mode == QLatin1String("app") ? appProcessor : emptyProcessor)
+            (mode == QLatin1String("app")   ? appProcessor
+             : mode == QLatin1String("gui") ? guiProcessor
+                                            : emptyProcessor)
                 .push_back(first.captured(3).toDouble());
             if (mode == QLatin1String("app")) {
                 rows = first.captured(2).toInt();
@@ -76,6 +83,10 @@ int main(int argc, char *argv[]) {
                 "%.2f\n",
                 median(appProcessor), median(emptyProcessor),
                 median(appProcessor) / median(emptyProcessor));
+    std::printf("the same window on the plain GUI application object, medians: %.1f ms, "
+                "processor %.1f ms (the widgets' one costs %.1f ms, processor %.1f ms)\n",
+                median(guiTimes), median(guiProcessor), app - median(guiTimes),
+                median(appProcessor) - median(guiProcessor));
     std::printf("rescan with the list's rebuild to the next frame, median: %.1f ms\n",
                 median(rescanTimes));
     return 0;

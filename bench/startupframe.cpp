@@ -1,5 +1,6 @@
 // One cold start measured from inside: the real main window with a season's schedule (or an
-// empty Material window for comparison) until its first frame, then a rescan until the
+// empty Material window for comparison, or the real window on the plain GUI application object
+// instead of the product's widgets one) until its first frame, then a rescan until the
 // rebuilt list's next frame. Prints milliseconds since the process began.
 #include "modelstations.h"
 #include "startup.h"
@@ -40,9 +41,12 @@ ApplicationWindow { width: 480; height: 700; visible: true; title: "Empty" }
 int main(int argc, char *argv[]) {
     QElapsedTimer sinceMain;
     sinceMain.start();
-    const bool empty = argc > 1 && QByteArray(argv[1]) == "empty";
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("app");
+    const bool empty = mode == "empty";
     configureApplication();
-    QGuiApplication application(argc, argv);
+    const std::unique_ptr<QGuiApplication> application =
+        mode == "app" ? createApplication(argc, argv)
+                      : std::make_unique<QGuiApplication>(argc, argv);
     QQmlApplicationEngine engine;
     if (empty) {
         engine.loadData(emptyWindow);
@@ -67,7 +71,7 @@ int main(int argc, char *argv[]) {
                         beforeMain + sinceMain.nsecsElapsed() / 1e6, model ? model->rowCount() : 0,
                         cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6);
             if (!model) {
-                QTimer::singleShot(0, &application, &QCoreApplication::quit);
+                QTimer::singleShot(0, application.get(), &QCoreApplication::quit);
                 return;
             }
             QTimer::singleShot(50, window, [&] {
@@ -79,7 +83,7 @@ int main(int argc, char *argv[]) {
             std::printf("rescan to frame %.1f ms (%d rows)\n", rescan.nsecsElapsed() / 1e6,
                         model->rowCount());
             rescan.invalidate();
-            QTimer::singleShot(0, &application, &QCoreApplication::quit);
+            QTimer::singleShot(0, application.get(), &QCoreApplication::quit);
         }
     });
     return QGuiApplication::exec();

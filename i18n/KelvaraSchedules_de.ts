@@ -151,6 +151,25 @@
     </message>
 </context>
 <context>
+    <name>CloseToTray</name>
+    <message>
+        <source>Show Kelvara</source>
+        <translation>Kelvara anzeigen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Kelvara</source>
+        <translation>Kelvara</translation>
+    </message>
+    <message>
+        <source>Kelvara keeps running in the tray to give reminders. Quit it from there.</source>
+        <translation>Kelvara läuft im Infobereich weiter, um an Sendungen zu erinnern. Beenden Sie es dort.</translation>
+    </message>
+</context>
+<context>
     <name>ContextMenu</name>
     <message>
         <source>Update Database</source>
@@ -835,6 +854,10 @@ Suchdauer: %3 ms</translation>
     <message>
         <source>Show local time beside UTC</source>
         <translation>Ortszeit neben UTC anzeigen</translation>
+    </message>
+    <message>
+        <source>Keep running in the tray when closed</source>
+        <translation>Beim Schließen im Infobereich weiterlaufen</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,8 @@ ApplicationWindow {
             afterFirstFrame.enabled = false
             applicationWindow.firstFrameShown = true
             stackView.prepareToolTip()
+            // The tray's icon, where there is a tray: nothing of it is needed to start.
+            CloseToTray.start(applicationWindow)
         }
     }
 
@@ -244,7 +246,7 @@ ApplicationWindow {
         id: errorHappenLoader
         active: false
         sourceComponent: ErrorMessage {
-            onCloseWindowRequested: applicationWindow.close()
+            onCloseWindowRequested: CloseToTray.quit()
             onClosed: applicationWindow.restoreFocus()
         }
     }
@@ -389,9 +391,10 @@ ApplicationWindow {
         onActivated: modelStations.updateDatabase()
     }
 
+    // Quits also where closing the window would keep the application in the tray.
     Shortcut {
         sequences: ["Ctrl+Q"]
-        onActivated: applicationWindow.close()
+        onActivated: CloseToTray.quit()
     }
 
     // Escape also stops a download, as its Cancel does; the stored schedule stays.
@@ -415,8 +418,12 @@ ApplicationWindow {
     // On a phone the system's back gesture closes the window: it goes back one step instead,
     // while there is one.
     onClosing: (close) => {
-        if (Qt.platform.os !== "android" && Qt.platform.os !== "ios")
+        if (Qt.platform.os !== "android" && Qt.platform.os !== "ios") {
+            // With a tray to come back from, the window only hides: the reminders keep coming.
+            if (CloseToTray.keepRunning())
+                close.accepted = false
             return
+        }
         if (applicationWindow.goBack())
             close.accepted = false
     }

@@ -15,7 +15,7 @@ packages=(
   appstream desktop-file-utils qttools5-dev qttools5-dev-tools libgl1-mesa-dri
   qttranslations5-l10n
   libgeographiclib-dev geographiclib-tools libnova-dev gmt-gshhg-low
-  libhamlib-utils dunst dbus dbus-daemon python3-icalendar
+  libhamlib-utils dunst dbus dbus-daemon python3-icalendar trayer xdotool libxcb1-dev
   lintian dpkg-dev file
 )
 

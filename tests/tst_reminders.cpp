@@ -2,6 +2,7 @@
 // start is reminded of once, and how it reaches the user, through a real notification server
 // (dunst on the test's own X display and session bus) or, without one, in the window.
 #include "desktopnotifier.h"
+#include "desktopsession.h"
 #include "dummyrig.h"
 #include "favouritesmodel.h"
 #include "minuteclock.h"
@@ -14,13 +15,8 @@
 #include "updatedatabase.h"
 
 #include <QDBusConnection>
-#include <QDBusServiceWatcher>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -57,38 +53,6 @@ QStringList dueAt(const QString &station, const QDateTime &now, int minutesBefor
     return texts;
 }
 
-// A program of the test's own, started by it and ended with it.
-class Helper {
-public:
-    ~Helper() { stop(); }
-    bool start(const QString &program, const QStringList &arguments,
-               const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
-        process.setProgram(program);
-        process.setArguments(arguments);
-        process.setProcessEnvironment(environment);
-        process.start();
-        return process.waitForStarted();
-    }
-    // Waits for the first line it writes: what it says once it is ready.
-    QByteArray firstLine() {
-        while (!process.canReadLine()) {
-            if (process.state() != QProcess::Running || !process.waitForReadyRead(10000))
-                return QByteArray();
-        }
-        return process.readLine().trimmed();
-    }
-    void stop() {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.terminate();
-        if (!process.waitForFinished(5000)) {
-            process.kill();
-            process.waitForFinished();
-        }
-    }
-    QProcess process;
-};
-
 } // namespace
 
 class TestReminders : public QObject {
@@ -107,64 +71,19 @@ private slots:
     void dunstShowsOneNotification();
 
 private:
-    bool startDunst();
-    QByteArray dunstctl(const QStringList &arguments);
-
-    QTemporaryDir folder;
-    Helper xserver;
-    Helper busDaemon;
-    Helper dunst;
-    QString display;
-    QString busAddress;
-    std::unique_ptr<QDBusConnection> bus;
+    DesktopSession desktop;
     DummyRig rig;
     QDateTime now;
 };
 
 void TestReminders::initTestCase() {
-    QVERIFY(folder.isValid());
     QDir().mkpath(QFileInfo(UpdateDatabase::databasePath()).absolutePath());
-    // The test's own display, on the first of its numbers that is free.
-    for (int number = 71; number <= 74 && display.isEmpty(); ++number) {
-        QVERIFY(xserver.start(QStringLiteral("Xvfb"),
-                              {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"),
-                               QStringLiteral("0"), QStringLiteral("640x480x24"),
-                               QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                               QStringLiteral("-displayfd"), QStringLiteral("1")}));
-        const QByteArray ready = xserver.firstLine();
-        if (!ready.isEmpty())
-            display = QStringLiteral(":") + QString::fromLatin1(ready);
-        else
-            xserver.stop();
-    }
-    QVERIFY2(!display.isEmpty(), "no X display of :71 to :74 could be started");
-    // A session bus of its own, which starts no service by itself: a missing notification
-    // server stays missing.
-    const QString config = folder.filePath(QStringLiteral("bus.conf"));
-    TestSupport::writeFile(
-        config, "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
-                "1.0//EN\" \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
-                "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\""
-                " eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/></policy>"
-                "</busconfig>\n");
-    QVERIFY(busDaemon.start(QStringLiteral("dbus-daemon"),
-                            {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
-                             QStringLiteral("--print-address=1")}));
-    busAddress = QString::fromUtf8(busDaemon.firstLine());
-    QVERIFY2(!busAddress.isEmpty(), "the test's session bus did not start");
-    bus = std::make_unique<QDBusConnection>(
-        QDBusConnection::connectToBus(busAddress, QStringLiteral("reminders-test")));
-    QVERIFY(bus->isConnected());
+    QVERIFY2(desktop.start(71, 74), qPrintable(desktop.error()));
     QVERIFY2(rig.start(), qPrintable(rig.error()));
 }
 
 void TestReminders::cleanupTestCase() {
-    dunst.stop();
-    bus.reset();
-    QDBusConnection::disconnectFromBus(QStringLiteral("reminders-test"));
-    busDaemon.stop();
-    xserver.stop();
+    desktop.stop();
     rig.stop();
 }
 
@@ -242,7 +161,7 @@ void TestReminders::remindedOnce() {
     favourites.toggle(QStringLiteral("Example Radio"));
     RigControl receiver;
     // The test's bus, with no notification server on it: reminders come as notices.
-    DesktopNotifier notifier(*bus);
+    DesktopNotifier notifier(desktop.bus());
     std::unique_ptr<Reminders> reminders;
     QStringList got;
     for (int step = 0; step < checks.size(); ++step) {
@@ -267,7 +186,7 @@ void TestReminders::singleTransmission() {
     // Not starred: only the transmission asked for is reminded of, and only its next start.
     FavouritesModel favourites;
     RigControl receiver;
-    DesktopNotifier notifier(*bus);
+    DesktopNotifier notifier(desktop.bus());
     Reminders reminders(&favourites, &receiver);
     reminders.setNotifier(&notifier);
     reminders.setClock([this] { return now; });
@@ -334,7 +253,7 @@ void TestReminders::noServiceIsAWindowNotice() {
     model.favourites()->toggle(QStringLiteral("Late Radio"));
     TestSupport::writeFile(UpdateDatabase::databasePath(),
                            fixture() + "6010;0000-0100;;CUB;Late Radio;S;Car;;;;\r\n");
-    DesktopNotifier notifier(*bus);
+    DesktopNotifier notifier(desktop.bus());
     QVERIFY(!notifier.available());
     model.reminders()->setNotifier(&notifier);
     QSignalSpy notices(&model, &ModelStations::notice);
@@ -376,50 +295,15 @@ void TestReminders::noServiceIsAWindowNotice() {
              QStringList{"Reminders shown in the window: no notification service"});
 }
 
-bool TestReminders::startDunst() {
-    const QString config = folder.filePath(QStringLiteral("dunstrc"));
-    // Shown long enough for the test to act on it, never for ever; kept in the history.
-    TestSupport::writeFile(config, "[global]\n"
-                                   "    timeout = 120\n"
-                                   "    idle_threshold = 0\n"
-                                   "    history_length = 20\n"
-                                   "    sticky_history = yes\n"
-                                   // Each notification of its own, as the test counts them.
-                                   "    stack_duplicates = false\n");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("HOME"), TestSupport::temporaryHome());
-    QDBusServiceWatcher watcher(DesktopNotifier::service, *bus,
-                                QDBusServiceWatcher::WatchForRegistration);
-    if (!dunst.start(QStringLiteral("dunst"), {QStringLiteral("-config"), config}, environment))
-        return false;
-    DesktopNotifier probe(*bus);
-    return TestSupport::waitUntil(&watcher, &QDBusServiceWatcher::serviceRegistered,
-                                  [&probe] { return probe.available(); });
-}
-
-QByteArray TestReminders::dunstctl(const QStringList &arguments) {
-    QProcess control;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
-    control.setProcessEnvironment(environment);
-    control.start(QStringLiteral("dunstctl"), arguments);
-    if (!control.waitForFinished(10000) || control.exitCode() != 0)
-        return QByteArray("failed: ") + control.readAllStandardError();
-    return control.readAllStandardOutput().trimmed();
-}
-
 void TestReminders::dunstShowsOneNotification() {
-    QVERIFY2(startDunst(), "dunst did not take the notification service");
+    QVERIFY2(desktop.startDunst(), "dunst did not take the notification service");
     FavouritesModel favourites;
     favourites.toggle(QStringLiteral("Example Radio"));
     RigControl receiver;
     receiver.setHost(QStringLiteral("127.0.0.1"));
     receiver.setPort(rig.port());
     receiver.setEnabled(true);
-    DesktopNotifier notifier(*bus);
+    DesktopNotifier notifier(desktop.bus());
     Reminders reminders(&favourites, &receiver);
     reminders.setNotifier(&notifier);
     reminders.setClock([this] { return now; });
@@ -434,20 +318,21 @@ void TestReminders::dunstShowsOneNotification() {
     now = utc(13, 11, 56);
     reminders.check();
     // dunst tells nobody when it has put a notification on the screen: its count is asked.
-    QTRY_COMPARE_WITH_TIMEOUT(dunstctl({QStringLiteral("count"), QStringLiteral("displayed")}),
-                              QByteArray("1"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        desktop.dunstctl({QStringLiteral("count"), QStringLiteral("displayed")}), QByteArray("1"),
+        10000);
 
     // Its Tune action tunes the receiver.
     QSignalSpy tuned(&receiver, &RigControl::tuned);
     QSignalSpy receiverNotices(&receiver, &RigControl::notice);
-    QCOMPARE(dunstctl({QStringLiteral("action"), QStringLiteral("0")}), QByteArray());
+    QCOMPARE(desktop.dunstctl({QStringLiteral("action"), QStringLiteral("0")}), QByteArray());
     // What the receiver and dunst said, should the Tune not come.
     QVERIFY2(
         tuned.wait(10000) || !tuned.isEmpty(),
         qPrintable(QStringLiteral("receiver: %1; dunst: %2")
                        .arg(receiverNotices.isEmpty() ? QStringLiteral("nothing")
                                                       : receiverNotices.first().first().toString(),
-                            QString::fromUtf8(dunstctl({QStringLiteral("history")})))));
+                            QString::fromUtf8(desktop.dunstctl({QStringLiteral("history")})))));
     QCOMPARE(rig.ask("f\n", 1), QByteArray("1386000"));
 
     // A last notification through the same connection: the bus keeps a sender's order, so
@@ -457,33 +342,15 @@ void TestReminders::dunstShowsOneNotification() {
         QStringLiteral("fence"), QString(), {}, [&fenceShown](uint) { fenceShown = true; },
         [](const QString &) {});
     QTRY_VERIFY_WITH_TIMEOUT(fenceShown, 10000);
-    QCOMPARE(dunstctl({QStringLiteral("close-all")}), QByteArray());
-    const QJsonObject history =
-        QJsonDocument::fromJson(dunstctl({QStringLiteral("history")})).object();
-    QStringList shown;
-    for (const QJsonValue &entry :
-         history.value(QStringLiteral("data")).toArray().at(0).toArray()) {
-        const QJsonObject fields = entry.toObject();
-        if (fields.value(QStringLiteral("appname")).toObject().value(QStringLiteral("data")) !=
-            QStringLiteral("Kelvara"))
-            continue;
-        const QString summary = fields.value(QStringLiteral("summary"))
-                                    .toObject()
-                                    .value(QStringLiteral("data"))
-                                    .toString();
-        if (summary == QStringLiteral("fence"))
-            continue;
-        shown << summary + QLatin1Char('|') +
-                     fields.value(QStringLiteral("body"))
-                         .toObject()
-                         .value(QStringLiteral("data"))
-                         .toString();
-    }
+    QCOMPARE(desktop.dunstctl({QStringLiteral("close-all")}), QByteArray());
+    // What is closed goes to the history.
+    QStringList shown = desktop.history(QStringLiteral("Kelvara"));
+    shown.removeAll(QStringLiteral("fence|"));
     QCOMPARE(shown, QStringList{QStringLiteral("Example Radio at 12:00 UTC|1386 kHz \u00b7 English "
                                                "\u00b7 to %1")
                                     .arg(europe)});
     QCOMPARE(notices.count(), 0);
-    dunst.stop();
+    desktop.stopDunst();
 }
 
 KELVARA_TEST_MAIN(TestReminders)

@@ -3,6 +3,7 @@
 #include "app.h"
 #include "bandbarmodel.h"
 #include "bookmarkexport.h"
+#include "closetotray.h"
 #include "defenvironment.h"
 #include "environment.h"
 #include "favouritesmodel.h"
@@ -74,6 +75,9 @@ QList<QmlTypeEntry> registerAll() {
     singleton<Style>(types, "Style", [](QQmlEngine *engine, QJSEngine *) -> QObject * {
         return Style::create(*engine);
     });
+    // One per engine, made when the window first asks for it: after its first frame.
+    singleton<CloseToTray>(types, "CloseToTray",
+                           [](QQmlEngine *, QJSEngine *) -> QObject * { return new CloseToTray; });
     creatable<ModelStations>(types, "ModelStations");
     creatable<DefEnvironment>(types, "DefEnvironment");
     creatable<StatusBar>(types, "StatusBar");

@@ -4,7 +4,7 @@
 #include "documenturlinterceptor.h"
 #include "qmltypes.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QTranslator>
@@ -30,10 +30,15 @@ void prepareEngine(QQmlEngine &engine) {
     registerQmlTypes();
 }
 
+std::unique_ptr<QGuiApplication> createApplication(int &argc, char **argv) {
+    // The window itself is Qt Quick's; the tray's icon is made after its first frame.
+    return std::make_unique<QApplication>(argc, argv);
+}
+
 int runApplication(int &argc, char **argv, const QUrl &mainDocument) {
     configureApplication();
 
-    QGuiApplication application(argc, argv);
+    const std::unique_ptr<QGuiApplication> application = createApplication(argc, argv);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/res/icons/icon.png")));
 
     QTranslator translator;
@@ -44,7 +49,7 @@ int runApplication(int &argc, char **argv, const QUrl &mainDocument) {
         QQmlApplicationEngine engine;
         prepareEngine(engine);
         QObject::connect(
-            &engine, &QQmlApplicationEngine::objectCreated, &application,
+            &engine, &QQmlApplicationEngine::objectCreated, application.get(),
             [mainDocument](QObject *object, const QUrl &url) {
                 if (!object && (url == mainDocument ||
                                 url == DocumentUrlInterceptor::documentFile(mainDocument)))

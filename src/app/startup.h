@@ -6,11 +6,18 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
+
+class QGuiApplication;
 class QQmlEngine;
 
 // Names the application for the settings store and switches on the framework's high-DPI
 // scaling with the screen's factor unrounded; before the application object exists.
 void configureApplication();
+
+// The application object the product runs on: the widgets' one, which the tray's icon and
+// menu need.
+std::unique_ptr<QGuiApplication> createApplication(int &argc, char **argv);
 
 // Readies an engine for the documents: their addresses, the application object and every
 // registered type.

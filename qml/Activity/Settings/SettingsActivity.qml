@@ -284,6 +284,20 @@ Item {
                 reminders: settingsActivity.stations.reminders
             }
 
+            // Offered only where there is a tray to keep the application in.
+            Loader {
+                width: parent.width
+                active: CloseToTray.available
+                sourceComponent: SwitchRow {
+                    text: qsTr("Keep running in the tray when closed")
+                    switchName: "closeToTraySwitch"
+                    labelName: "closeToTrayLabel"
+                    controlScale: settingsActivity.controlScale
+                    checked: CloseToTray.enabled
+                    onToggled: (checked) => CloseToTray.enabled = checked
+                }
+            }
+
             Rectangle {
                 width: parent.width
                 height: Math.max(1, Style.dpi * 0.3)
