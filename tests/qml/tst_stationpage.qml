@@ -190,6 +190,16 @@ Item {
             signalName: "notice"
         }
 
+        // A station's page has its star; a frequency's day, of many stations, has none.
+        function test_starOnlyOnAStationsPage() {
+            open("2026-06-13T12:10:00Z", "Example Radio")
+            verify(findNamed(root.shown, "stationStar").visible)
+            root.shown.destroy()
+            root.shown = stationComponent.createObject(root, { "frequencyKhz": 1386 })
+            tryVerify(() => list().count > 0)
+            verify(!findNamed(root.shown, "stationStar").visible)
+        }
+
         function test_bellAsksForAReminder() {
             open("2026-06-13T12:10:00Z", "Example Radio")
             const view = list()

@@ -58,6 +58,8 @@ Item {
 
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
+            // A frequency's day is of many stations: there is none to star.
+            visible: onStation.frequencyKhz <= 0
             icon.source: star.starred ? "qrc:/res/icons/star_filled.svg"
                                       : "qrc:/res/icons/star.svg"
             icon.width: Style.iconSize
