@@ -225,11 +225,7 @@ std::vector<qint64> LaterModel::linesMatchingWords() {
         foldedTexts = fold->texts(); // shared, not copied
         everyLineFolded = true;
     }
-    wordsLines.clear();
-    for (auto folded = foldedTexts.cbegin(); folded != foldedTexts.cend(); ++folded) {
-        if (search.matches(folded->frequencyKhz, folded->text))
-            wordsLines.push_back(folded.key());
-    }
+    wordsLines = fold->linesMatching(search);
     wordsLinesText = m_searchText;
     return wordsLines;
 }
@@ -249,12 +245,13 @@ bool LaterModel::mayMatch(qint64 offset) {
 bool LaterModel::matches(const Line &line) {
     if (!search.looksForWords())
         return search.matches(line.frequencyKhz, QString());
-    auto folded = foldedTexts.find(line.offset);
-    if (folded == foldedTexts.end()) {
+    // Looked up without a change: the texts are the fold's, shared, and a change would copy
+    // them all.
+    if (foldedTexts.constFind(line.offset) == foldedTexts.cend()) {
         const QPair<int, int> first = line.parts.first();
-        folded = foldedTexts.insert(
-            line.offset, {line.frequencyKhz, OnAirSearch::searchableText(
-                                                 days.at(first.first).at(first.second).record)});
+        foldedTexts.insert(line.offset,
+                           {line.frequencyKhz, OnAirSearch::searchableText(
+                                                   days.at(first.first).at(first.second).record)});
     }
     return mayMatch(line.offset);
 }

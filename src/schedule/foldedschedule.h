@@ -36,6 +36,8 @@ public:
 
     // The texts of the lines folded so far.
     const QHash<qint64, Text> &texts() const { return folded; }
+    // Where the lines folded so far that the search finds start, in the file's order.
+    std::vector<qint64> linesMatching(const OnAirSearch &search) const;
 
 private:
     QByteArray bytes;
@@ -43,4 +45,14 @@ private:
     int next = 0;
     int total = 0;
     QHash<qint64, Text> folded;
+    // The distinct texts one after another in UTF-8, each ended by a line feed, which no word
+    // holds: a word is found in the whole at once, many times faster than in each text apart,
+    // and only the lines of the texts it is found in are judged by the whole search. Many
+    // lines share their texts: one station, language and target on several frequencies.
+    QByteArray joined;
+    std::vector<int> startsInJoined;       // by distinct text
+    std::vector<std::vector<int>> linesOf; // by distinct text, places in offsets
+    QHash<QString, int> distinct;
+    std::vector<qint64> offsets;
+    std::vector<double> frequencies;
 };
