@@ -17,6 +17,10 @@ LaterModel::LaterModel(QObject *parent)
     // A zero timer runs when nothing else waits: a part between frames and input.
     idle.setInterval(0);
     connect(&idle, &QTimer::timeout, this, &LaterModel::prepareSlice);
+    // The list rebuilt with the schedule has its frame first.
+    afterReload.setSingleShot(true);
+    afterReload.setInterval(pauseAfterReloadMs);
+    connect(&afterReload, &QTimer::timeout, &idle, qOverload<>(&QTimer::start));
 }
 
 LaterModel::~LaterModel() = default;
@@ -124,6 +128,7 @@ void LaterModel::setPrepareAhead(bool ahead) {
         return;
     m_prepareAhead = ahead;
     emit prepareAheadChanged();
+    afterReload.stop();
     if (m_prepareAhead && !m_prepared)
         idle.start();
     else
@@ -173,8 +178,9 @@ bool LaterModel::prepareSlice() {
 void LaterModel::reload() {
     foldChecked = false;
     setPrepared(false);
+    idle.stop();
     if (m_prepareAhead)
-        idle.start();
+        afterReload.start();
     everyLineFolded = false;
     wordsLines.clear();
     wordsLinesText.clear();
@@ -221,6 +227,7 @@ std::vector<qint64> LaterModel::linesMatchingWords() {
             return {};
         fold->finish();
         idle.stop();
+        afterReload.stop();
         setPrepared(true);
         foldedTexts = fold->texts(); // shared, not copied
         everyLineFolded = true;

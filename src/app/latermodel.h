@@ -86,7 +86,7 @@ public:
     bool prepareSlice();
     // How long a part may take: well under a frame, so that no frame is late for it. Zero
     // folds one small batch of lines a part, the same every time.
-    static constexpr qint64 defaultSliceNanoseconds = 1500000;
+    static constexpr qint64 defaultSliceNanoseconds = 1000000;
     void setSliceNanoseconds(qint64 nanoseconds) { sliceNanoseconds = nanoseconds; }
 
     // Reads the schedule again, as after a new one was stored.
@@ -112,6 +112,10 @@ private:
     bool m_prepared = false;
     qint64 sliceNanoseconds = defaultSliceNanoseconds;
     QTimer idle;
+    // A schedule read again waits this long before its texts are looked at, so that the
+    // list's rebuild reaches the screen first.
+    static constexpr int pauseAfterReloadMs = 200;
+    QTimer afterReload;
     std::unique_ptr<FoldedSchedule> fold;
     // Whether fold was compared with the stored schedule since it was last said to change.
     bool foldChecked = false;
