@@ -338,6 +338,8 @@ void TestLaterModel::foundIsWhatTheWholeDaysFind_data() {
                                   << "radio";
     add("espanol, an endonym") << "2026-12-12 12:08"
                                << "espanol";
+    add("русский, an endonym in another script") << "2026-12-12 12:08"
+                                                 << "русский";
     add("words in a band") << "2026-12-12 12:08"
                            << "radio 31 m";
     add("words near a frequency") << "2026-12-12 12:08"
