@@ -219,10 +219,9 @@ std::vector<qint64> LaterModel::linesMatchingWords() {
     if (wordsLinesText == m_searchText && everyLineFolded)
         return wordsLines;
     if (!everyLineFolded) {
-        // Every line of the schedule at once, whatever its days: the days read after it then
-        // make the records of the few lines that match, and no others.
-        // What the idle parts have not folded yet is folded now, so that the search finds
-        // what it would have found without them.
+        // Every line of the schedule, whatever its days: the days read after it then make the
+        // records of the few lines that match, and no others. What the idle parts have not
+        // folded yet is folded now, so that the search finds what it would without them.
         if (!checkFold())
             return {};
         fold->finish();

@@ -155,9 +155,10 @@ private:
     QList<TransmissionStart> m_starts;
     // Each line's searchable texts folded once, by where the line starts, with its
     // frequency, for as long as the schedule is the same: folding is most of a word search's
-    // cost. For words, every line of the schedule is folded at once, and a day is read only
-    // for the lines that match; making the records of two whole days cost 30 times a rebuild
-    // of the list, and looking at each line of them for another day twice a rebuild.
+    // cost. For words, every line of the schedule is folded (by fold, ahead where it could),
+    // and a day is read only for the lines that match; making the records of two whole days
+    // cost 30 times a rebuild of the list, and looking at each line of them for another day
+    // twice a rebuild.
     using Folded = FoldedSchedule::Text;
     QHash<qint64, Folded> foldedTexts;
     bool everyLineFolded = false;
