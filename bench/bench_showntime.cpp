@@ -3,7 +3,8 @@
 //   the same list;
 // - the real window: from a step to the list's next frame, against a frame with nothing new;
 // - "Later" for a search that finds nothing on the air, against a plain rebuild of the list:
-//   the first time, on another day (read afresh), and a step with the list and it;
+//   the first time, on another day (read afresh), and a step with the list and it; the
+//   first word search after the schedule's texts were folded ahead, in parts, and the parts;
 // - a frequency's day opened, against a station's page.
 // Prints medians and maxima in milliseconds.
 #include "benchsupport.h"
@@ -122,6 +123,40 @@ int main(int argc, char *argv[]) {
             std::printf("\"%s\": %d later\n", query, later.rowCount());
             printAgainst("  later, on another day", fresh, rebuild);
             print("  step with later and the list", stepped);
+        }
+
+        // The first word search once the schedule's texts were folded in idle parts, as the
+        // window has them after its first frame: each part, the parts in all, and the search.
+        {
+            Figures parts;
+            Figures preparations;
+            Figures firstSearch;
+            int partCount = 0;
+            for (int round = 0; round < 10; ++round) {
+                model.clock()->showTime(noon);
+                LaterModel later;
+                later.setClock(model.clock());
+                double all = 0;
+                partCount = 0;
+                for (bool done = false; !done; ++partCount) {
+                    QElapsedTimer timer;
+                    timer.start();
+                    done = later.prepareSlice();
+                    const double part = timer.nsecsElapsed() / 1e6;
+                    parts.add(part);
+                    all += part;
+                }
+                preparations.add(all);
+                later.setSearchText(QStringLiteral("polskie"));
+                QElapsedTimer timer;
+                timer.start();
+                later.setActive(true);
+                firstSearch.add(timer.nsecsElapsed() / 1e6);
+            }
+            std::printf("preparation ahead: %d parts\n", partCount);
+            print("  a part of it", parts);
+            print("  all its parts", preparations);
+            printAgainst("\"polskie\": the first, after it", firstSearch, rebuild);
         }
 
         // A frequency's day, opened, against a station's page of as many transmissions.

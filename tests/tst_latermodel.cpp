@@ -37,6 +37,22 @@ QString key(const StationRecord &record) {
     return QString::number(record.sourceOffset) + ' ' + record.time;
 }
 
+// Folds the schedule's texts ahead: parts of a fixed size, or (-1) the whole, in idle moments
+// as the window has it done.
+bool prepare(LaterModel &later, int parts) {
+    if (parts < 0) {
+        QSignalSpy prepared(&later, &LaterModel::preparedChanged);
+        later.setPrepareAhead(true);
+        return prepared.wait() && later.prepared();
+    }
+    later.setSliceNanoseconds(0);
+    for (int part = 0; part < parts; ++part) {
+        if (later.prepareSlice())
+            return false; // the part was not the small one asked for
+    }
+    return !later.prepared();
+}
+
 } // namespace
 
 class TestLaterModel : public QObject {
@@ -52,6 +68,8 @@ private slots:
     void keptModelEqualsAFreshOne();
     void foundIsWhatTheWholeDaysFind_data();
     void foundIsWhatTheWholeDaysFind();
+    void aNewScheduleIsTheOneSearched_data();
+    void aNewScheduleIsTheOneSearched();
 
 private:
     QDateTime live = utc("2026-12-12 12:08");
@@ -278,36 +296,65 @@ void TestLaterModel::keptModelEqualsAFreshOne() {
 void TestLaterModel::foundIsWhatTheWholeDaysFind_data() {
     QTest::addColumn<QString>("instant");
     QTest::addColumn<QString>("search");
-    QTest::newRow("1386 at noon") << "2026-12-12 12:08"
-                                  << "1386";
-    QTest::newRow("1386 before midnight") << "2026-12-12 23:50"
-                                          << "1386";
-    QTest::newRow("7.78, outside the bands") << "2026-12-12 12:08"
-                                             << "7.78";
-    QTest::newRow("5045, lines on both edges") << "2026-12-12 12:08"
-                                               << "5045";
-    QTest::newRow("5040, a line at the upper edge") << "2026-12-12 12:08"
-                                                    << "5040 kHz";
-    QTest::newRow("4181, We and Sa only") << "2026-10-13 22:00"
-                                          << "4181";
-    QTest::newRow("1386, dates ending") << "2026-06-30 19:00"
-                                        << "1386";
-    QTest::newRow("1386, the season's last evening") << "2026-10-24 18:00"
-                                                     << "1386";
-    QTest::newRow("3850, after midnight") << "2026-03-01 02:00"
-                                          << "3850";
-    QTest::newRow("polskie") << "2026-12-12 12:08"
-                             << "polskie";
-    QTest::newRow("polskie, the season's last evening") << "2026-10-24 18:00"
-                                                        << "polskie";
-    QTest::newRow("radio, before midnight") << "2026-12-12 23:50"
-                                            << "radio";
-    QTest::newRow("espanol, an endonym") << "2026-12-12 12:08"
-                                         << "espanol";
-    QTest::newRow("words in a band") << "2026-12-12 12:08"
-                                     << "radio 31 m";
-    QTest::newRow("words near a frequency") << "2026-12-12 12:08"
-                                            << "polskie 1386";
+    QTest::addColumn<int>("partsPrepared"); // -1: the whole preparation, in idle moments
+    // Every search as it goes before the texts are folded, midway and after.
+    struct Row {
+        QString name;
+        QString instant;
+        QString search;
+        Row &operator<<(const char *text) {
+            (instant.isEmpty() ? instant : search) = QString::fromUtf8(text);
+            return *this;
+        }
+    };
+    QList<Row> rows;
+    auto add = [&rows](const char *name) -> Row & {
+        rows.append(Row{QString::fromUtf8(name), QString(), QString()});
+        return rows.last();
+    };
+    add("1386 at noon") << "2026-12-12 12:08"
+                        << "1386";
+    add("1386 before midnight") << "2026-12-12 23:50"
+                                << "1386";
+    add("7.78, outside the bands") << "2026-12-12 12:08"
+                                   << "7.78";
+    add("5045, lines on both edges") << "2026-12-12 12:08"
+                                     << "5045";
+    add("5040, a line at the upper edge") << "2026-12-12 12:08"
+                                          << "5040 kHz";
+    add("4181, We and Sa only") << "2026-10-13 22:00"
+                                << "4181";
+    add("1386, dates ending") << "2026-06-30 19:00"
+                              << "1386";
+    add("1386, the season's last evening") << "2026-10-24 18:00"
+                                           << "1386";
+    add("3850, after midnight") << "2026-03-01 02:00"
+                                << "3850";
+    add("polskie") << "2026-12-12 12:08"
+                   << "polskie";
+    add("polskie, the season's last evening") << "2026-10-24 18:00"
+                                              << "polskie";
+    add("radio, before midnight") << "2026-12-12 23:50"
+                                  << "radio";
+    add("espanol, an endonym") << "2026-12-12 12:08"
+                               << "espanol";
+    add("русский, an endonym in another script") << "2026-12-12 12:08"
+                                                 << "русский";
+    add("words in a band") << "2026-12-12 12:08"
+                           << "radio 31 m";
+    add("words near a frequency") << "2026-12-12 12:08"
+                                  << "polskie 1386";
+    for (const Row &row : qAsConst(rows)) {
+        if (!OnAirSearch(row.search).looksForWords()) {
+            QTest::newRow(qPrintable(row.name)) << row.instant << row.search << 0;
+            continue;
+        }
+        for (const auto &[state, parts] :
+             {std::make_pair("not prepared", 0), std::make_pair("3 parts prepared", 3),
+              std::make_pair("prepared", -1)})
+            QTest::newRow(qPrintable(row.name + ", " + state))
+                << row.instant << row.search << parts;
+    }
 }
 
 // On the whole season, what comes later is what comes later in a reading of every line of the
@@ -315,6 +362,7 @@ void TestLaterModel::foundIsWhatTheWholeDaysFind_data() {
 void TestLaterModel::foundIsWhatTheWholeDaysFind() {
     QFETCH(QString, instant);
     QFETCH(QString, search);
+    QFETCH(int, partsPrepared);
     const QByteArray season = TestSupport::readFile(TestSupport::dataPath("sked-a26.csv"));
     TestSupport::writeFile(UpdateDatabase::databasePath(), season);
     const auto restore =
@@ -324,6 +372,7 @@ void TestLaterModel::foundIsWhatTheWholeDaysFind() {
     clock.setSource([now] { return now; });
     LaterModel later;
     later.setClock(&clock);
+    QVERIFY(prepare(later, partsPrepared));
     later.setSearchText(search);
     later.setActive(true);
 
@@ -348,6 +397,53 @@ void TestLaterModel::foundIsWhatTheWholeDaysFind() {
         found << start.at.toString(Qt::ISODate) + ' ' + key(start.transmission.record);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(found, expected);
+}
+
+void TestLaterModel::aNewScheduleIsTheOneSearched_data() {
+    QTest::addColumn<int>("partsPrepared");
+    QTest::addColumn<bool>("preparedAgain");
+    QTest::newRow("during the preparation") << 3 << false;
+    QTest::newRow("during the preparation, prepared again") << 3 << true;
+    QTest::newRow("after it") << -1 << false;
+    QTest::newRow("after it, prepared again") << -1 << true;
+}
+
+// Texts folded of the season are not those of the schedule stored after it: its lines stand
+// elsewhere, and some are gone.
+void TestLaterModel::aNewScheduleIsTheOneSearched() {
+    QFETCH(int, partsPrepared);
+    QFETCH(bool, preparedAgain);
+    TestSupport::writeFile(UpdateDatabase::databasePath(),
+                           TestSupport::readFile(TestSupport::dataPath("sked-a26.csv")));
+    const auto restore =
+        qScopeGuard([] { TestSupport::writeFile(UpdateDatabase::databasePath(), fixture()); });
+    const QDateTime now = utc("2026-12-12 12:08");
+    MinuteClock clock;
+    clock.setSource([now] { return now; });
+    LaterModel later;
+    later.setClock(&clock);
+    QVERIFY(prepare(later, partsPrepared));
+
+    TestSupport::writeFile(UpdateDatabase::databasePath(), fixture());
+    later.reload();
+    QVERIFY(!later.prepared());
+    if (preparedAgain)
+        QVERIFY(prepare(later, -1));
+    later.setSearchText("polskie");
+    later.setActive(true);
+
+    LaterModel fresh;
+    fresh.setClock(&clock);
+    fresh.setSearchText("polskie");
+    fresh.setActive(true);
+    auto starts = [](const LaterModel &model) {
+        QStringList found;
+        for (const TransmissionStart &start : model.starts())
+            found << start.at.toString(Qt::ISODate) + ' ' + key(start.transmission.record);
+        return found;
+    };
+    QVERIFY(fresh.rowCount() > 0);
+    QCOMPARE(starts(later), starts(fresh));
 }
 
 KELVARA_TEST_MAIN(TestLaterModel)

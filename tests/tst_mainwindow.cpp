@@ -4,6 +4,7 @@
 #include "bandtable.h"
 #include "dummyrig.h"
 #include "httpserver.h"
+#include "latermodel.h"
 #include "mapview.h"
 #include "modelstations.h"
 #include "onairfiltermodel.h"
@@ -55,6 +56,7 @@ private slots:
     void sizeAndScrollOffsetPersistThroughARestart();
     void absurdStoredSizeIsFitted();
     void hugeFieldsLeaveTheWindowUsable();
+    void laterFoldsTheTextsAfterTheFirstFrame();
 
 private:
     void start(int rows = onAirCount);
@@ -890,6 +892,28 @@ void TestMainWindow::hugeFieldsLeaveTheWindowUsable() {
     QVERIFY(name.startsWith("Radio LLL"));
     QVERIFY2(name.size() <= 256, qPrintable(QString::number(name.size())));
     TestSupport::writeFile(UpdateDatabase::databasePath(), season);
+}
+
+// The schedule's texts are folded for the first word search in idle moments, and never before
+// the window's first frame, which they would delay.
+void TestMainWindow::laterFoldsTheTextsAfterTheFirstFrame() {
+    stop();
+    engine.reset(new QQmlApplicationEngine);
+    prepareEngine(*engine);
+    engine->load(QUrl("qrc:/qml/main"));
+    QCOMPARE(engine->rootObjects().size(), 1);
+    window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+    QVERIFY(window);
+    model = window->findChild<ModelStations *>("modelStations");
+    auto *later = window->findChild<LaterModel *>();
+    QVERIFY(later);
+    QVERIFY(!later->prepareAhead());
+    QSignalSpy prepared(later, &LaterModel::preparedChanged);
+    QVERIFY(QSignalSpy(window, &QQuickWindow::frameSwapped).wait());
+    QVERIFY(later->prepareAhead());
+    QVERIFY(later->prepared() || prepared.wait());
+    QVERIFY(later->prepared());
+    QTRY_COMPARE(model->rowCount(), onAirCount);
 }
 
 KELVARA_TEST_MAIN(TestMainWindow)

@@ -5,13 +5,23 @@
 #include "stationtexts.h"
 #include "updatedatabase.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLocale>
 
 #include <algorithm>
 
 LaterModel::LaterModel(QObject *parent)
     : QAbstractListModel(parent)
-    , reader(std::make_unique<ScheduleReader>()) {}
+    , reader(std::make_unique<ScheduleReader>()) {
+    // A zero timer runs when nothing else waits: a part between frames and input.
+    idle.setInterval(0);
+    connect(&idle, &QTimer::timeout, this, &LaterModel::prepareSlice);
+    // The list rebuilt with the schedule has its frame first.
+    afterReload.setSingleShot(true);
+    afterReload.setInterval(pauseAfterReloadMs);
+    connect(&afterReload, &QTimer::timeout, &idle, qOverload<>(&QTimer::start));
+}
 
 LaterModel::~LaterModel() = default;
 
@@ -113,7 +123,64 @@ void LaterModel::setIncludeOtherBands(bool include) {
     refresh();
 }
 
+void LaterModel::setPrepareAhead(bool ahead) {
+    if (ahead == m_prepareAhead)
+        return;
+    m_prepareAhead = ahead;
+    emit prepareAheadChanged();
+    afterReload.stop();
+    if (m_prepareAhead && !m_prepared)
+        idle.start();
+    else
+        idle.stop();
+}
+
+void LaterModel::setPrepared(bool prepared) {
+    if (prepared == m_prepared)
+        return;
+    m_prepared = prepared;
+    emit preparedChanged();
+}
+
+bool LaterModel::checkFold() {
+    if (fold && foldChecked)
+        return true;
+    QFile file(UpdateDatabase::databasePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        fold.reset();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    // The same schedule stored again, or the list rebuilt for another reason: its fold holds.
+    if (!fold || !fold->holds(bytes))
+        fold = std::make_unique<FoldedSchedule>(bytes);
+    foldChecked = true;
+    return true;
+}
+
+bool LaterModel::prepareSlice() {
+    QElapsedTimer timer;
+    timer.start();
+    // Some 128 lines take a quarter of a millisecond: the time is looked at between them.
+    constexpr int linesAtOnce = 128;
+    if (checkFold()) {
+        while (!fold->advance(linesAtOnce) && timer.nsecsElapsed() < sliceNanoseconds) {
+        }
+    }
+    const bool finished = !fold || fold->done();
+    if (finished) {
+        idle.stop();
+        setPrepared(fold != nullptr);
+    }
+    return finished;
+}
+
 void LaterModel::reload() {
+    foldChecked = false;
+    setPrepared(false);
+    idle.stop();
+    if (m_prepareAhead)
+        afterReload.start();
     everyLineFolded = false;
     wordsLines.clear();
     wordsLinesText.clear();
@@ -152,25 +219,19 @@ std::vector<qint64> LaterModel::linesMatchingWords() {
     if (wordsLinesText == m_searchText && everyLineFolded)
         return wordsLines;
     if (!everyLineFolded) {
-        // Every line of the schedule at once, whatever its days: the days read after it then
-        // make the records of the few lines that match, and no others.
-        reader->clearFrequencyRange();
-        reader->keepToAllLines();
-        const QList<StationRecord> records = reader->readEveryLine(UpdateDatabase::databasePath());
-        if (reader->errorCode() < 0)
+        // Every line of the schedule, whatever its days: the days read after it then make the
+        // records of the few lines that match, and no others. What the idle parts have not
+        // folded yet is folded now, so that the search finds what it would without them.
+        if (!checkFold())
             return {};
-        foldedTexts.clear();
-        foldedTexts.reserve(records.size());
-        for (const StationRecord &record : records)
-            foldedTexts.insert(record.sourceOffset,
-                               {record.frequencyKhz, OnAirSearch::searchableText(record)});
+        fold->finish();
+        idle.stop();
+        afterReload.stop();
+        setPrepared(true);
+        foldedTexts = fold->texts(); // shared, not copied
         everyLineFolded = true;
     }
-    wordsLines.clear();
-    for (auto folded = foldedTexts.cbegin(); folded != foldedTexts.cend(); ++folded) {
-        if (search.matches(folded->frequencyKhz, folded->text))
-            wordsLines.push_back(folded.key());
-    }
+    wordsLines = fold->linesMatching(search);
     wordsLinesText = m_searchText;
     return wordsLines;
 }
@@ -190,12 +251,13 @@ bool LaterModel::mayMatch(qint64 offset) {
 bool LaterModel::matches(const Line &line) {
     if (!search.looksForWords())
         return search.matches(line.frequencyKhz, QString());
-    auto folded = foldedTexts.find(line.offset);
-    if (folded == foldedTexts.end()) {
+    // Looked up without a change: the texts are the fold's, shared, and a change would copy
+    // them all.
+    if (foldedTexts.constFind(line.offset) == foldedTexts.cend()) {
         const QPair<int, int> first = line.parts.first();
-        folded = foldedTexts.insert(
-            line.offset, {line.frequencyKhz, OnAirSearch::searchableText(
-                                                 days.at(first.first).at(first.second).record)});
+        foldedTexts.insert(line.offset,
+                           {line.frequencyKhz, OnAirSearch::searchableText(
+                                                   days.at(first.first).at(first.second).record)});
     }
     return mayMatch(line.offset);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "daytransmission.h"
+#include "foldedschedule.h"
 #include "minuteclock.h"
 #include "onairsearch.h"
 
@@ -11,6 +12,7 @@
 #include <QPair>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QVector>
 
 #include <memory>
@@ -34,6 +36,11 @@ class LaterModel : public QAbstractListModel {
                    includeOtherBandsChanged)
     // How many transmissions are to come.
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // Whether the texts of the schedule's lines are folded in idle moments, before any word
+    // is searched: the window sets it once its first frame is shown, never before.
+    Q_PROPERTY(bool prepareAhead READ prepareAhead WRITE setPrepareAhead NOTIFY prepareAheadChanged)
+    // Whether the schedule in use is ready for a word search, its every line folded.
+    Q_PROPERTY(bool prepared READ prepared NOTIFY preparedChanged)
 public:
     enum Roles {
         NameRole = Qt::UserRole + 1,
@@ -70,6 +77,18 @@ public:
     const QList<TransmissionStart> &starts() const { return m_starts; }
     int count() const { return m_starts.size(); }
 
+    bool prepareAhead() const { return m_prepareAhead; }
+    void setPrepareAhead(bool ahead);
+    bool prepared() const { return m_prepared; }
+
+    // One part of the preparation, of about sliceNanoseconds (the idle timer's part, which
+    // a caller may also drive); whether the preparation is finished.
+    bool prepareSlice();
+    // How long a part may take: well under a frame, so that no frame is late for it. Zero
+    // folds one small batch of lines a part, the same every time.
+    static constexpr qint64 defaultSliceNanoseconds = 1000000;
+    void setSliceNanoseconds(qint64 nanoseconds) { sliceNanoseconds = nanoseconds; }
+
     // Reads the schedule again, as after a new one was stored.
     Q_INVOKABLE void reload();
 
@@ -79,9 +98,27 @@ signals:
     void activeChanged();
     void includeOtherBandsChanged();
     void countChanged();
+    void prepareAheadChanged();
+    void preparedChanged();
 
 private:
     void refresh();
+    // The fold of the stored schedule, begun anew when the schedule's bytes are no longer
+    // those folded; false when there is no schedule to read.
+    bool checkFold();
+    void setPrepared(bool prepared);
+
+    bool m_prepareAhead = false;
+    bool m_prepared = false;
+    qint64 sliceNanoseconds = defaultSliceNanoseconds;
+    QTimer idle;
+    // A schedule read again waits this long before its texts are looked at, so that the
+    // list's rebuild reaches the screen first.
+    static constexpr int pauseAfterReloadMs = 200;
+    QTimer afterReload;
+    std::unique_ptr<FoldedSchedule> fold;
+    // Whether fold was compared with the stored schedule since it was last said to change.
+    bool foldChecked = false;
 
     QPointer<MinuteClock> m_clock;
     QString m_searchText;
@@ -118,13 +155,11 @@ private:
     QList<TransmissionStart> m_starts;
     // Each line's searchable texts folded once, by where the line starts, with its
     // frequency, for as long as the schedule is the same: folding is most of a word search's
-    // cost. For words, every line of the schedule is folded at once, and a day is read only
-    // for the lines that match; making the records of two whole days cost 30 times a rebuild
-    // of the list, and looking at each line of them for another day twice a rebuild.
-    struct Folded {
-        double frequencyKhz = 0;
-        QString text;
-    };
+    // cost. For words, every line of the schedule is folded (by fold, ahead where it could),
+    // and a day is read only for the lines that match; making the records of two whole days
+    // cost 30 times a rebuild of the list, and looking at each line of them for another day
+    // twice a rebuild.
+    using Folded = FoldedSchedule::Text;
     QHash<qint64, Folded> foldedTexts;
     bool everyLineFolded = false;
     // Whether a line matches the words searched, by where it starts, once asked.

@@ -25,6 +25,8 @@ public:
     double frequency() const { return frequencies.isEmpty() ? 0 : frequencies.first(); }
     // Whether any word is looked for, so that a row's texts are needed at all.
     bool looksForWords() const { return !words.isEmpty(); }
+    // The words looked for, folded.
+    const QStringList &wordsSought() const { return words; }
 
     bool matches(const StationRecord &record) const;
     // The same, with the record's searchable text already folded (see searchableText).

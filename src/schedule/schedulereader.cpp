@@ -527,7 +527,7 @@ bool ScheduleReader::open(const QString &path) {
 
 template <typename Selection>
 void ScheduleReader::scan(const uchar *data, qint64 size, const QString &stationName,
-                          bool withOtherBands, Selection &selection) {
+                          bool withOtherBands, Selection &selection, int firstLine, int lineCount) {
     Field fields[minimumFields];
     LineDays lineDays;
     const uchar *thisLine = nullptr;
@@ -670,8 +670,17 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
         for (const int *at = within.first; at != within.second; ++at)
             take(indexed.lines()[size_t(*at)]);
     } else {
-        for (const ScheduleIndex::Line &line : indexed.lines())
-            take(line);
+        const std::vector<ScheduleIndex::Line> &lines = indexed.lines();
+        const size_t from = std::min(size_t(qMax(firstLine, 0)), lines.size());
+        const size_t to =
+            lineCount < 0 ? lines.size() : std::min(lines.size(), from + size_t(lineCount));
+        for (size_t line = from; line < to; ++line)
+            take(lines[line]);
+        if (to < lines.size()) {
+            selection.finish();
+            warnings.flush();
+            return;
+        }
     }
     selection.finish();
     warnings.flush();
@@ -821,6 +830,21 @@ QList<StationRecord> ScheduleReader::readEveryLine(const QString &path) {
     EveryLineSelection selection(records);
     scan(bytes.data, bytes.size, QString(), true, selection);
     return records;
+}
+
+QList<StationRecord> ScheduleReader::readEveryLine(const QByteArray &schedule, int firstLine,
+                                                   int lineCount) {
+    QList<StationRecord> records;
+    clearError();
+    if (lineCount <= 0)
+        return records;
+    EveryLineSelection selection(records);
+    scan(bytesOf(schedule), schedule.size(), QString(), true, selection, firstLine, lineCount);
+    return records;
+}
+
+int ScheduleReader::lineCount(const QByteArray &schedule) {
+    return int(indexOf(bytesOf(schedule), schedule.size()).lines().size());
 }
 
 bool ScheduleReader::runsOn(const LineDays &days, const uchar *line,

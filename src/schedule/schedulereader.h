@@ -85,6 +85,12 @@ public:
     // The record of every line that a selection of every band could give on some day, in the
     // file's order: what a search through the whole schedule looks at.
     QList<StationRecord> readEveryLine(const QString &path);
+    // The same, of lineCount of the schedule's lines from firstLine on (of lineCount(), in
+    // the file's order): a whole schedule read a part at a time, so that no part keeps the
+    // interface waiting. The long lines are told once, by the part that reaches the end.
+    QList<StationRecord> readEveryLine(const QByteArray &schedule, int firstLine, int lineCount);
+    // How many lines readEveryLine's parts go through.
+    int lineCount(const QByteArray &schedule);
 
     // 0 after a successful open, -1 after a failed one.
     int errorCode() const { return m_errorCode; }
@@ -119,7 +125,7 @@ private:
     // selection decides which times and days it asks for and keeps what it is given.
     template <typename Selection>
     void scan(const uchar *data, qint64 size, const QString &stationName, bool withOtherBands,
-              Selection &selection);
+              Selection &selection, int firstLine = 0, int lineCount = -1);
     // The start of an on-the-air selection, logged, with its timer started.
     static OnAirScan startOnAir(const QDateTime &utcNow, QElapsedTimer *timer);
     void selectOnAir(const uchar *data, qint64 size, const QString &stationName,

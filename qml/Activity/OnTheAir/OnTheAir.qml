@@ -743,6 +743,8 @@ Item {
         searchText: onAirFilter.searchText
         includeOtherBands: onTheAir.stations.includeOtherBands
         active: onTheAir.nothingFound
+        // The first word searched then finds the texts folded, and the first frame waits not.
+        prepareAhead: onTheAir.windowShown
     }
 
     Connections {
