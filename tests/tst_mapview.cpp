@@ -234,11 +234,13 @@ void TestMapView::groundDrawnAheadMatchesAFreshPaint() {
         return image;
     };
     MapView settled;
+    // A moment after the paint, the ground is drawn ahead by itself: sooner than in the
+    // product, so that the rows do not wait for it.
+    settled.setGroundAheadDelay(1);
     makeMap(settled);
     painted(settled);
-    // A moment after the paint, the ground is drawn ahead by itself.
     QVERIFY(!settled.groundFits());
-    QTRY_VERIFY(settled.groundFits());
+    QVERIFY(QTest::qWaitFor([&] { return settled.groundFits(); }));
 
     MapView fresh;
     makeMap(fresh);

@@ -101,6 +101,9 @@ public:
     // around the item, so that the paints of a pan only move it. Done on its own a moment
     // after the view settles; false when the ground drawn already fits.
     bool drawGroundAhead();
+    // How long after the view settles the ground is drawn ahead: long enough that the steps
+    // of a drag or a zoom never wait for it.
+    void setGroundAheadDelay(int milliseconds) { m_groundAhead.setInterval(milliseconds); }
     // Whether the next paint only moves the ground drawn ahead.
     bool groundFits() const;
     // Draws the ground of the minute after the shown one for the view as it is, for the turn
