@@ -376,22 +376,27 @@ void TestLaterModel::foundIsWhatTheWholeDaysFind() {
     later.setSearchText(search);
     later.setActive(true);
 
-    const OnAirSearch wanted(search);
-    ScheduleReader whole;
-    QList<QList<DayTransmission>> days;
-    for (const QList<DayTransmission> &day :
-         whole.readDays(season, QString(), now.date(), 2, true)) {
-        QList<DayTransmission> near;
-        for (const DayTransmission &part : day) {
-            if (wanted.matches(part.record) &&
-                (wanted.looksForFrequency() || part.record.bandIndex != otherBandIndex()))
-                near << part;
+    // The reading of every line, once for the search at its instant: the rows that differ
+    // only in how far the texts were folded ahead expect the same.
+    static QHash<QString, QStringList> expectedFor;
+    QStringList &expected = expectedFor[instant + QLatin1Char('\n') + search];
+    if (expected.isEmpty()) {
+        const OnAirSearch wanted(search);
+        ScheduleReader whole;
+        QList<QList<DayTransmission>> days;
+        for (const QList<DayTransmission> &day :
+             whole.readDays(season, QString(), now.date(), 2, true)) {
+            QList<DayTransmission> near;
+            for (const DayTransmission &part : day) {
+                if (wanted.matches(part.record) &&
+                    (wanted.looksForFrequency() || part.record.bandIndex != otherBandIndex()))
+                    near << part;
+            }
+            days << near;
         }
-        days << near;
+        for (const TransmissionStart &start : startsAfter(days, now.date(), now))
+            expected << start.at.toString(Qt::ISODate) + ' ' + key(start.transmission.record);
     }
-    QStringList expected;
-    for (const TransmissionStart &start : startsAfter(days, now.date(), now))
-        expected << start.at.toString(Qt::ISODate) + ' ' + key(start.transmission.record);
     QStringList found;
     for (const TransmissionStart &start : later.starts())
         found << start.at.toString(Qt::ISODate) + ' ' + key(start.transmission.record);
