@@ -38,6 +38,9 @@ Item {
     // Whether the window has shown its first frame: the list makes the rows beyond its edge,
     // for a smooth first scroll, only then, so that the window shows sooner.
     property bool windowShown: true
+    // The width the language column's heading asks for, which the rows keep to; set by the
+    // heading while there is one.
+    property real headingLanguageWidth: 0
 
     // Asks the window for one of the pages the menu offers: "stations", "settings", "about";
     // or "favourites", from the header.
@@ -512,10 +515,6 @@ Item {
                 + Qt.locale().dayName(3, Locale.ShortFormat) + " "
               : "00:00 - 24:00"
     }
-
-    // The width the language column's heading asks for, which the rows' keep to; set by the
-    // heading while there is one.
-    property real headingLanguageWidth: 0
 
     // The columns' names, over the rows they name; made only for the wide list.
     Loader {
