@@ -344,8 +344,11 @@ void TestReadDay::frequencyRangeKeepsOnlyItsLines() {
     QFETCH(double, high);
     QFETCH(bool, anything);
     const QByteArray real = TestSupport::readFile(season());
-    ScheduleReader whole;
-    const QList<QList<DayTransmission>> all = whole.readDays(real, QString(), day, 2, true);
+    // The whole reading of each day once, whatever the rows' ranges on it.
+    static QHash<QDate, QList<QList<DayTransmission>>> wholeDays;
+    if (!wholeDays.contains(day))
+        wholeDays.insert(day, ScheduleReader().readDays(real, QString(), day, 2, true));
+    const QList<QList<DayTransmission>> all = wholeDays.value(day);
     QList<QList<DayTransmission>> expected;
     for (const QList<DayTransmission> &parts : all) {
         QList<DayTransmission> kept;
@@ -375,7 +378,11 @@ void TestReadDay::frequencyRangeKeepsOnlyItsLines() {
     QCOMPARE(describeDays(reader.readDays(real, QString(), day, 2, true)), describeDays(expected));
     QCOMPARE(describeDays(reader.readDays(real, QString(), day, 2, true)), describeDays(expected));
     reader.clearFrequencyRange();
-    QCOMPARE(describeDays(reader.readDays(real, QString(), day, 2, true)), describeDays(all));
+    static QHash<QDate, QStringList> wholeDescribed;
+    if (!wholeDescribed.contains(day))
+        wholeDescribed.insert(day, describeDays(all));
+    QCOMPARE(describeDays(reader.readDays(real, QString(), day, 2, true)),
+             wholeDescribed.value(day));
 }
 
 KELVARA_TEST_MAIN(TestReadDay)
