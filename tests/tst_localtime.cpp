@@ -32,8 +32,6 @@ private slots:
     void window();
     void windowDay_data();
     void windowDay();
-    void readsOnlyWindows_data();
-    void readsOnlyWindows();
     void offUntilTurnedOnAndStored();
     void clockTextsFollowTheShownTime();
 };
@@ -169,31 +167,6 @@ void TestLocalTime::windowDay() {
     QTEST(LocalTimeText::dayOfWindow(utc(instant), start, end), "day");
 }
 
-void TestLocalTime::readsOnlyWindows_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("read");
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("end");
-
-    QTest::newRow("the schedule's") << "13:00 - 15:00" << true << 780 << 900;
-    QTest::newRow("bare") << "2200-0100" << true << 1320 << 60;
-    QTest::newRow("to 24:00") << "22:00 - 24:00" << true << 1320 << 1440;
-    QTest::newRow("empty") << "" << false << 0 << 0;
-    QTest::newRow("all day in words") << "all day" << false << 0 << 0;
-    QTest::newRow("minute 60") << "13:60 - 15:00" << false << 0 << 0;
-    QTest::newRow("start at 24:00") << "24:00 - 01:00" << false << 0 << 0;
-    QTest::newRow("end past 24:00") << "13:00 - 24:30" << false << 0 << 0;
-}
-
-void TestLocalTime::readsOnlyWindows() {
-    QFETCH(QString, text);
-    int start = 0;
-    int end = 0;
-    QTEST(LocalTimeText::readWindow(text, &start, &end), "read");
-    QTEST(start, "start");
-    QTEST(end, "end");
-}
-
 void TestLocalTime::offUntilTurnedOnAndStored() {
     writeSettings(MinuteClock::showLocalKey, QVariant());
     {
@@ -202,7 +175,7 @@ void TestLocalTime::offUntilTurnedOnAndStored() {
         clock.setLocalZone(zone("Europe/Berlin"));
         QVERIFY(!clock.showLocal());
         QCOMPARE(clock.localTime(), QString());
-        QCOMPARE(clock.localWindow("13:00 - 15:00"), QString());
+        QCOMPARE(clock.localWindow(13 * 60, 15 * 60), QString());
         QCOMPARE(clock.localAt(utc("2026-12-12 13:00")), QString());
 
         QSignalSpy changed(&clock, &MinuteClock::localChanged);
@@ -226,10 +199,10 @@ void TestLocalTime::clockTextsFollowTheShownTime() {
     clock.setShowLocal(true);
     QCOMPARE(clock.localTime(), "07:07 local");
     QCOMPARE(clock.localBadge(), QString());
-    QCOMPARE(clock.localWindow("13:00 - 15:00"), "08:00–10:00 local");
-    QCOMPARE(clock.localEnd("13:00 - 15:00"), "10:00 local");
-    QCOMPARE(clock.localWindow("00:00 - 24:00"), QString());
-    QCOMPARE(clock.localEnd("00:00 - 24:00"), QString());
+    QCOMPARE(clock.localWindow(13 * 60, 15 * 60), "08:00–10:00 local");
+    QCOMPARE(clock.localEnd(13 * 60, 15 * 60), "10:00 local");
+    QCOMPARE(clock.localWindow(0, 1440), QString());
+    QCOMPARE(clock.localEnd(0, 1440), QString());
     QCOMPARE(clock.localAt(utc("2026-12-13 01:00")), "Sat 20:00 local");
 
     QSignalSpy changed(&clock, &MinuteClock::localChanged);
@@ -238,14 +211,14 @@ void TestLocalTime::clockTextsFollowTheShownTime() {
     QCOMPARE(clock.localTime(), "Sat 20:00 local");
     QCOMPARE(clock.localBadge(), "Sat 12 Dec, 20:00 local");
     // On the air at 01:00 UTC, a window across midnight began the UTC evening before.
-    QCOMPARE(clock.localWindow("23:00 - 02:00"), "18:00–21:00 local");
-    QCOMPARE(clock.localWindow("00:00 - 02:00"), "Sat 19:00–21:00 local");
+    QCOMPARE(clock.localWindow(23 * 60, 2 * 60), "18:00–21:00 local");
+    QCOMPARE(clock.localWindow(0, 2 * 60), "Sat 19:00–21:00 local");
 
     // A day's page: the morning part of a window across midnight began the day before.
-    QCOMPARE(clock.localWindowOnDay("23:00 - 02:00", 1, 0), "18:00–21:00 local");
-    QCOMPARE(clock.localWindowOnDay("00:00 - 02:00", 1, 0), "Sun 19:00–21:00 local");
+    QCOMPARE(clock.localWindowOnDay(23 * 60, 2 * 60, 1, 0), "18:00–21:00 local");
+    QCOMPARE(clock.localWindowOnDay(0, 2 * 60, 1, 0), "Sun 19:00–21:00 local");
     // What comes later, by when it starts.
-    QCOMPARE(clock.localWindow("13:00 - 15:00", utc("2026-12-13 13:00")), "08:00–10:00 local");
+    QCOMPARE(clock.localWindow(13 * 60, 15 * 60, utc("2026-12-13 13:00")), "08:00–10:00 local");
 
     clock.setLocalZone(zone("Asia/Kolkata"));
     QCOMPARE(changed.count(), 2);

@@ -54,16 +54,26 @@ QVariant FavouritesModel::data(const QModelIndex &index, int role) const {
         const QDate today = m_clock ? m_clock->now().date() : entry.start.date();
         return entry.start.date() == today ? time : tr("tomorrow %1").arg(time);
     }
+    case StartMinuteRole:
+        return record.startMinute();
+    case EndMinuteRole:
+        return record.endMinute();
     default:
         return QVariant();
     }
 }
 
 QHash<int, QByteArray> FavouritesModel::roleNames() const {
-    return {
-        {NameRole, "mName"},   {FrequencyRole, "mFrequency"}, {FrequencyKhzRole, "mFrequencyKhz"},
-        {TimeRole, "mTime"},   {LanguageRole, "mLanguage"},   {TargetAreaRole, "mTargetArea"},
-        {OnAirRole, "mOnAir"}, {StartsRole, "mStarts"}};
+    return {{NameRole, "mName"},
+            {FrequencyRole, "mFrequency"},
+            {FrequencyKhzRole, "mFrequencyKhz"},
+            {TimeRole, "mTime"},
+            {LanguageRole, "mLanguage"},
+            {TargetAreaRole, "mTargetArea"},
+            {OnAirRole, "mOnAir"},
+            {StartsRole, "mStarts"},
+            {StartMinuteRole, "mStartMinute"},
+            {EndMinuteRole, "mEndMinute"}};
 }
 
 bool FavouritesModel::isStarred(const QString &station, const QStringList &) const {

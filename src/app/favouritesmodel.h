@@ -30,7 +30,9 @@ public:
         LanguageRole,
         TargetAreaRole,
         OnAirRole,
-        StartsRole, // "14:30", "tomorrow 06:00"; empty while on the air
+        StartsRole,      // "14:30", "tomorrow 06:00"; empty while on the air
+        StartMinuteRole, // the daily window in minutes of the UTC day, end 1440 for 24:00
+        EndMinuteRole,
     };
 
     struct Entry {

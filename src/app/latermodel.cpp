@@ -64,6 +64,10 @@ QVariant LaterModel::data(const QModelIndex &index, int role) const {
         return start.at.date() == firstDay;
     case StartRole:
         return start.at;
+    case StartMinuteRole:
+        return record.startMinute();
+    case EndMinuteRole:
+        return record.endMinute();
     default:
         return QVariant();
     }
@@ -82,7 +86,9 @@ QHash<int, QByteArray> LaterModel::roleNames() const {
             {StartTimeRole, "startTime"},
             {StartDayRole, "startDay"},
             {StartsTodayRole, "startsToday"},
-            {StartRole, "startUtc"}};
+            {StartRole, "startUtc"},
+            {StartMinuteRole, "startMinute"},
+            {EndMinuteRole, "endMinute"}};
 }
 
 void LaterModel::setClock(MinuteClock *clock) {
@@ -278,11 +284,10 @@ void LaterModel::refresh() {
                 reader->setFrequencyRange(frequency - distance, frequency + distance);
             else
                 reader->clearFrequencyRange();
-            // Words: every line is folded once, and only those that match are read.
-            if (words.isEmpty())
+            // Words alone: every line is folded once, and only those that match are read. A
+            // frequency's few lines are folded as they come.
+            if (words.isEmpty() || frequency > 0)
                 reader->keepToAllLines();
-            else if (frequency > 0)
-                reader->keepToAllLines(); // its few lines are folded as they come
             else
                 reader->keepToLines(linesMatchingWords());
             // Every band: whether those outside them count depends on what is searched.

@@ -56,6 +56,8 @@ public:
         StartDayRole,    // "Sat 12 Dec"
         StartsTodayRole, // on the shown time's UTC day
         StartRole,       // the UTC instant it begins
+        StartMinuteRole, // the daily window in minutes of the UTC day, end 1440 for 24:00
+        EndMinuteRole,
     };
 
     explicit LaterModel(QObject *parent = nullptr);

@@ -1,7 +1,6 @@
 #include "localtimetext.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace {
 
@@ -49,20 +48,4 @@ QDate LocalTimeText::dayOfWindow(const QDateTime &instant, int startMinute, int 
     if (endMinute <= startMinute)
         return minute < endMinute ? utc.date().addDays(-1) : utc.date();
     return minute < endMinute ? utc.date() : utc.date().addDays(1);
-}
-
-bool LocalTimeText::readWindow(const QString &text, int *startMinute, int *endMinute) {
-    static const QRegularExpression form(
-        QStringLiteral("^\\s*(\\d\\d):?(\\d\\d)\\s*-\\s*(\\d\\d):?(\\d\\d)\\s*$"));
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch())
-        return false;
-    const int start = match.captured(1).toInt() * 60 + match.captured(2).toInt();
-    const int end = match.captured(3).toInt() * 60 + match.captured(4).toInt();
-    if (match.captured(2).toInt() > 59 || match.captured(4).toInt() > 59 || start >= 1440 ||
-        end > 1440)
-        return false;
-    *startMinute = start;
-    *endMinute = end;
-    return true;
 }

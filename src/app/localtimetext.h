@@ -26,6 +26,4 @@ public:
     // begins: the instant's own day; the day before when the window runs across midnight and
     // the instant is in its morning part; the day after when it ended on the instant's day.
     static QDate dayOfWindow(const QDateTime &instant, int startMinute, int endMinute);
-    // "13:00 - 15:00" (or "1300-1500") as minutes of the day; false when it is no window.
-    static bool readWindow(const QString &text, int *startMinute, int *endMinute);
 };

@@ -79,26 +79,22 @@ QString MinuteClock::localBadge() const {
              local.toString(QStringLiteral("HH:mm")));
 }
 
-QString MinuteClock::localWindow(const QString &utcWindow, const QDateTime &inside) const {
-    int start = 0;
-    int end = 0;
-    if (!m_showLocal || !LocalTimeText::readWindow(utcWindow, &start, &end))
+QString MinuteClock::localWindow(int start, int end, const QDateTime &inside) const {
+    if (!m_showLocal)
         return QString();
     const QDate day = LocalTimeText::dayOfWindow(inside.isValid() ? inside : now(), start, end);
     const QString window = LocalTimeText::window(day, start, end, zone);
     return window.isEmpty() ? QString() : tr("%1 local").arg(window);
 }
 
-QString MinuteClock::localWindowOnDay(const QString &utcWindow, int daysAhead, int minute) const {
+QString MinuteClock::localWindowOnDay(int startMinute, int endMinute, int daysAhead,
+                                      int minute) const {
     const QDateTime day(now().toUTC().date().addDays(daysAhead), QTime(0, 0), Qt::UTC);
-    return localWindow(utcWindow, day.addSecs(qint64(minute) * 60));
+    return localWindow(startMinute, endMinute, day.addSecs(qint64(minute) * 60));
 }
 
-QString MinuteClock::localEnd(const QString &utcWindow) const {
-    int start = 0;
-    int end = 0;
-    if (!m_showLocal || !LocalTimeText::readWindow(utcWindow, &start, &end) ||
-        (start == 0 && end == 1440))
+QString MinuteClock::localEnd(int start, int end) const {
+    if (!m_showLocal || (start == 0 && end == 1440))
         return QString();
     return tr("%1 local")
         .arg(LocalTimeText::windowEnd(LocalTimeText::dayOfWindow(now(), start, end), start, end,

@@ -62,17 +62,18 @@ public:
     void setShowLocal(bool show);
     QString localTime() const;
     QString localBadge() const;
-    // A window of the schedule's, "13:00 - 15:00", in local time: "14:00–16:00 local". The
+    // A window of the schedule's in minutes of the UTC day (an end at or below the start is
+    // the next day's, 1440 is 24:00), 13:00 to 15:00, in local time: "14:00–16:00 local". The
     // occurrence meant is the one the instant is in or that comes next after it, the shown
-    // time when none is given. Empty while local time is not shown, for a whole day, or for a
-    // text that is no window.
-    Q_INVOKABLE QString localWindow(const QString &utcWindow,
+    // time when none is given. Empty while local time is not shown, or for a whole day.
+    Q_INVOKABLE QString localWindow(int startMinute, int endMinute,
                                     const QDateTime &inside = QDateTime()) const;
     // The same for the occurrence that a day's page shows at minute of the UTC day daysAhead
     // of the shown one.
-    Q_INVOKABLE QString localWindowOnDay(const QString &utcWindow, int daysAhead, int minute) const;
+    Q_INVOKABLE QString localWindowOnDay(int startMinute, int endMinute, int daysAhead,
+                                         int minute) const;
     // When such a window ends in local time, "16:00 local".
-    Q_INVOKABLE QString localEnd(const QString &utcWindow) const;
+    Q_INVOKABLE QString localEnd(int startMinute, int endMinute) const;
     // A UTC instant in local time, "14:00 local" or "Sun 01:00 local".
     Q_INVOKABLE QString localAt(const QDateTime &utc) const;
     // The zone local time is shown in; the system's unless a test sets another.

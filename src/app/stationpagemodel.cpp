@@ -68,6 +68,10 @@ QVariant StationPageModel::data(const QModelIndex &index, int role) const {
         return StationTexts::limits(record);
     case SiteIndexRole:
         return siteIndex(record);
+    case WindowStartMinuteRole:
+        return record.startMinute();
+    case WindowEndMinuteRole:
+        return record.endMinute();
     default:
         return QVariant();
     }
@@ -94,7 +98,9 @@ QHash<int, QByteArray> StationPageModel::roleNames() const {
             {NameRole, "name"},
             {CourseRole, "course"},
             {LimitsRole, "limits"},
-            {SiteIndexRole, "siteIndex"}};
+            {SiteIndexRole, "siteIndex"},
+            {WindowStartMinuteRole, "windowStartMinute"},
+            {WindowEndMinuteRole, "windowEndMinute"}};
 }
 
 void StationPageModel::setStation(const QString &station) {

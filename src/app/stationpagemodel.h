@@ -66,6 +66,8 @@ public:
         CourseRole,    // "2,140 km, 312° NW" from the listener's place; empty when not known
         LimitsRole,    // the days and dates the line is limited to, in words
         SiteIndexRole, // the site it is sent from, as the map knows it; -1 for none with a place
+        WindowStartMinuteRole, // the line's whole daily window, of which the part is the day's
+        WindowEndMinuteRole,   // share; end 1440 for 24:00, at or below the start the next day
     };
 
     // A transmission on the day shown, as the page lists it and the timeline draws it.

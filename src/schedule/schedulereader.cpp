@@ -388,10 +388,6 @@ private:
     QList<StationRecord> &records;
 };
 
-} // namespace
-
-namespace {
-
 // The table is the same for every reader and never changes: made once, for the first reader,
 // instead of once per reader (a window makes several at start).
 std::shared_ptr<const LanguageTable> sharedLanguages() {
@@ -651,6 +647,7 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
     };
 
     const ScheduleIndex &indexed = indexOf(data, size);
+    bool reachesEnd = true;
     if (keepingToLines) {
         const std::vector<ScheduleIndex::Line> &lines = indexed.lines();
         auto from = lines.cbegin();
@@ -676,15 +673,13 @@ void ScheduleReader::scan(const uchar *data, qint64 size, const QString &station
             lineCount < 0 ? lines.size() : std::min(lines.size(), from + size_t(lineCount));
         for (size_t line = from; line < to; ++line)
             take(lines[line]);
-        if (to < lines.size()) {
-            selection.finish();
-            warnings.flush();
-            return;
-        }
+        // A part short of the end leaves the long lines to the part that reaches it.
+        reachesEnd = to == lines.size();
     }
     selection.finish();
     warnings.flush();
-    warnOfLongLines(indexed.longLines());
+    if (reachesEnd)
+        warnOfLongLines(indexed.longLines());
 }
 
 namespace {
@@ -820,16 +815,6 @@ void ScheduleReader::keepToLines(std::vector<qint64> sourceOffsets) {
     std::sort(sourceOffsets.begin(), sourceOffsets.end());
     keptLines = std::move(sourceOffsets);
     keepingToLines = true;
-}
-
-QList<StationRecord> ScheduleReader::readEveryLine(const QString &path) {
-    QList<StationRecord> records;
-    if (!open(path))
-        return records;
-    const FileBytes bytes(file);
-    EveryLineSelection selection(records);
-    scan(bytes.data, bytes.size, QString(), true, selection);
-    return records;
 }
 
 QList<StationRecord> ScheduleReader::readEveryLine(const QByteArray &schedule, int firstLine,

@@ -82,12 +82,11 @@ public:
         keptLines.clear();
     }
 
-    // The record of every line that a selection of every band could give on some day, in the
-    // file's order: what a search through the whole schedule looks at.
-    QList<StationRecord> readEveryLine(const QString &path);
-    // The same, of lineCount of the schedule's lines from firstLine on (of lineCount(), in
-    // the file's order): a whole schedule read a part at a time, so that no part keeps the
-    // interface waiting. The long lines are told once, by the part that reaches the end.
+    // The record of every line that a selection of every band could give on some day, of
+    // lineCount of the schedule's lines from firstLine on (of lineCount(), in the file's
+    // order): what a search through the whole schedule looks at, read a part at a time, so
+    // that no part keeps the interface waiting. The long lines are told once, by the part
+    // that reaches the end.
     QList<StationRecord> readEveryLine(const QByteArray &schedule, int firstLine, int lineCount);
     // How many lines readEveryLine's parts go through.
     int lineCount(const QByteArray &schedule);

@@ -24,6 +24,7 @@ Item {
             mTransmitterSite: "relayed from Viesintos, Lithuania"
             mTime: "15:00 - 17:00"
             mBandIndex: 14
+            mStartMinute: 15 * 60
             mEndMinute: 17 * 60
             mAllDay: false
             mRelayCountryCode: "LTU"

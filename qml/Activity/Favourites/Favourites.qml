@@ -40,6 +40,8 @@ Item {
             required property string mFrequency
             required property real mFrequencyKhz
             required property string mTime
+            required property int mStartMinute
+            required property int mEndMinute
             required property string mLanguage
             required property string mTargetArea
             required property bool mOnAir
@@ -90,7 +92,8 @@ Item {
                     color: Style.secondaryColor
                     wrapMode: Text.Wrap
                     text: [entry.mTime, favouritesPage.stations.clock.showLocal
-                                        ? favouritesPage.stations.clock.localWindow(entry.mTime)
+                                        ? favouritesPage.stations.clock.localWindow(entry.mStartMinute,
+                                                                                   entry.mEndMinute)
                                         : "",
                            entry.mLanguage, entry.mTargetArea]
                           .filter((part) => part !== "").join(", ")

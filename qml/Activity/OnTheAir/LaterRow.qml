@@ -14,11 +14,14 @@ ItemDelegate {
     required property string language
     required property string targetArea
     required property date startUtc
+    required property int startMinute
+    required property int endMinute
 
     // The time shown, for local time beside UTC.
     property MinuteClock clock: null
     readonly property string localWindow: laterRow.clock && laterRow.clock.showLocal
-                                          ? laterRow.clock.localWindow(laterRow.time,
+                                          ? laterRow.clock.localWindow(laterRow.startMinute,
+                                                                       laterRow.endMinute,
                                                                        laterRow.startUtc)
                                           : ""
 

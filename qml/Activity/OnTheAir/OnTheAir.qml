@@ -511,7 +511,7 @@ Item {
         id: timeMetrics
         font.pixelSize: Style.fontSize
         text: onTheAir.stations.clock.showLocal
-              ? onTheAir.stations.clock.localWindowOnDay("00:00 - 23:59", 0, 0)
+              ? onTheAir.stations.clock.localWindowOnDay(0, 23 * 60 + 59, 0, 0)
                 + Qt.locale().dayName(3, Locale.ShortFormat) + " "
               : "00:00 - 24:00"
     }
@@ -544,6 +544,7 @@ Item {
             mTransmitterSite: ""
             mBand: ""
             mBandIndex: -1
+            mStartMinute: 0
             mEndMinute: 0
             mAllDay: false
             mRelayCountryCode: ""

@@ -21,6 +21,7 @@ Item {
     required property string mTransmitterSite
     required property string mTime
     required property int mBandIndex
+    required property int mStartMinute
     required property int mEndMinute
     required property bool mAllDay
     required property string mRelayCountryCode
@@ -35,10 +36,14 @@ Item {
     // The window in local time, "14:00–16:00 local", while the user asks for local time.
     readonly property string localWindow: stationRow.clock && stationRow.clock.showLocal
                                           && !stationRow.heading
-                                          ? stationRow.clock.localWindow(stationRow.mTime) : ""
+                                          ? stationRow.clock.localWindow(stationRow.mStartMinute,
+                                                                          stationRow.mEndMinute)
+                                          : ""
     readonly property string localEnd: stationRow.clock && stationRow.clock.showLocal
                                        && !stationRow.heading
-                                       ? stationRow.clock.localEnd(stationRow.mTime) : ""
+                                       ? stationRow.clock.localEnd(stationRow.mStartMinute,
+                                                                    stationRow.mEndMinute)
+                                       : ""
 
     // The band's place in the band bar.
     readonly property int bandIndex: stationRow.mBandIndex

@@ -15,6 +15,8 @@ Item {
     required property string time
     required property bool allDay
     required property int startMinute
+    required property int windowStartMinute
+    required property int windowEndMinute
     required property string language
     required property string targetArea
     required property string homeCountry
@@ -37,7 +39,8 @@ Item {
     property MinuteClock clock: null
     property int daysAhead: 0
     readonly property string localWindow: transmission.clock && transmission.clock.showLocal
-        ? transmission.clock.localWindowOnDay(transmission.time, transmission.daysAhead,
+        ? transmission.clock.localWindowOnDay(transmission.windowStartMinute,
+                                              transmission.windowEndMinute, transmission.daysAhead,
                                               transmission.startMinute)
         : ""
     readonly property bool showsLocal: transmission.localWindow !== ""
